@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing wellen need, and only what is missing.
+set -euo pipefail
+
+packages=(
+  g++ cmake make              # compiler and build
+  qt6-base-dev                # Qt 6 Core, Gui, Widgets, Test and the platform plugins
+  libgtest-dev libgmock-dev   # GoogleTest
+  libbenchmark-dev            # Google Benchmark
+  xvfb xauth x11-utils        # real-window tests: virtual X server, xvfb-run, xwininfo
+  fonts-liberation2           # Liberation Sans: Arial's metrics for the picture's captions
+)
+
+if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
+  echo "install-deps: this system has no apt. Please install by hand: a C++20 compiler, CMake 3.25+," \
+       "Qt 6 (Core, Gui, Widgets, Test), GoogleTest, Google Benchmark, Xvfb with xauth and" \
+       "xwininfo, and the Liberation Sans font." >&2
+  exit 1
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "install-deps: installing ${missing[*]}"
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null 2>&1; then
+    echo "install-deps: need root or sudo to install: ${missing[*]}" >&2
+    exit 1
+  fi
+  sudo=(sudo)
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace wellen {
+
+/// Number of entries in each displacement row: positions 0..660.
+inline constexpr int kRowSize = 661;
+/// Last position computed for the infinitely long medium.
+inline constexpr int kLastPosition = kRowSize - 1;
+
+/// Boundary mode, the selected index of the radio group "Ende".
+inline constexpr int kUnendlichLang = 0;
+inline constexpr int kFestesEnde = 1;
+inline constexpr int kLosesEnde = 2;
+
+/// Direction of the first displacement, the selected index of the radio group "Auslenkung".
+inline constexpr int kNachOben = 0;
+inline constexpr int kNachUnten = 1;
+
+/// Amplitude of the incident and of the reflected wave, in pixels.
+inline constexpr int kAmplitude = 50;
+
+using Row = std::array<std::int32_t, kRowSize>;
+
+/// Everything the simulation knows. Displacements are whole pixels, upward positive.
+/// All fields start at zero; the window sets the start values when it is created.
+struct WaveState
+{
+    std::int32_t f = 0; ///< frequency of the exciting oscillation, Hz (5..20)
+    std::int32_t c = 0; ///< propagation speed, pixels per step (5..40)
+    std::int32_t lamda = 0; ///< wavelength in pixels, written by each frame drawn (25..800)
+    std::int32_t t = 0; ///< steps since the last reset
+    std::int32_t pause = 0; ///< wait after each frame, milliseconds (1..300)
+    bool laeuft = false; ///< the animation is running
+    std::int32_t laenge = 0; ///< length of the medium = position of its end, pixels (0..649)
+    Row einlaufend{}; ///< incident wave at position x
+    Row reflektiert{}; ///< reflected wave at distance j from the end, i.e. position laenge - j
+    Row summe{}; ///< superposition at position x
+};
+
+/// Wavelength in pixels: Round(100 c / f), the product in integers, the quotient in
+/// extended precision, ties to even (c 5, f 8 gives 62).
+std::int32_t wavelength(std::int32_t f, std::int32_t c);
+
+/// True once the front has travelled to the end and back (c t >= 2 laenge). Neither the run
+/// nor a single step advances t past this point; it holds in every boundary mode.
+bool hasRunItsCourse(const WaveState &s);
+
+/// Fills the displacement rows for the current step. In mode kUnendlichLang only
+/// einlaufend[0..660] is written; in the bounded modes all three rows over 0..laenge, and
+/// entries above laenge keep what they held. mode <= 0 counts as infinitely long, any
+/// direction other than kNachOben as downward.
+void Rechne(WaveState &s, int mode, int direction);
+
+} // namespace wellen

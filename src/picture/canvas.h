@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QRgb>
+
+#include <string>
+
+namespace wellen {
+
+/// The drawing area: 650 x 260 pixels, origin top left, x to the right, y downward.
+inline constexpr int kAreaWidth = 650;
+inline constexpr int kAreaHeight = 260;
+/// Row of the medium at rest; a displacement v is drawn at row kRestRow - v.
+inline constexpr int kRestRow = 130;
+
+inline constexpr QRgb clCream = qRgb(255, 251, 240);
+inline constexpr QRgb clGray = qRgb(128, 128, 128);
+inline constexpr QRgb clBlack = qRgb(0, 0, 0);
+inline constexpr QRgb clBlue = qRgb(0, 0, 255);
+inline constexpr QRgb clGreen = qRgb(0, 128, 0);
+inline constexpr QRgb clRed = qRgb(255, 0, 0);
+
+/// What the picture needs from a drawing surface. Colours stay as last set; everything drawn is
+/// clipped to the area. Pen: solid, 1 pixel wide; brush: solid.
+class Canvas
+{
+public:
+    virtual ~Canvas() = default;
+
+    /// Colour of lines and of rectangle outlines from now on.
+    virtual void setPenColor(QRgb color) = 0;
+    /// Fill of rectangles and background behind text from now on.
+    virtual void setBrushColor(QRgb color) = 0;
+    /// Colour of text from now on.
+    virtual void setFontColor(QRgb color) = 0;
+    /// Makes (x, y) the current position; draws nothing.
+    virtual void MoveTo(int x, int y) = 0;
+    /// Line in the pen colour from the current position to (x, y), the end pixel not painted,
+    /// so a line to the current position paints nothing; (x, y) becomes the current position.
+    virtual void LineTo(int x, int y) = 0;
+    /// Covers columns x1..x2-1 and rows y1..y2-1: outline in the pen colour, inside in the brush
+    /// colour.
+    virtual void Rectangle(int x1, int y1, int x2, int y2) = 0;
+    /// UTF-8 text with its top-left corner at (x, y), in the font colour on the brush colour.
+    virtual void TextOut(int x, int y, const std::string &text) = 0;
+};
+
+} // namespace wellen

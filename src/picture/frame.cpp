@@ -1,0 +1,112 @@
+#include "frame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace wellen {
+
+namespace {
+
+bool isBounded(int mode)
+{
+    return mode == kFestesEnde || mode == kLosesEnde;
+}
+
+int rowOf(std::int32_t displacement)
+{
+    return kRestRow - displacement;
+}
+
+} // namespace
+
+void Loesche(Canvas &canvas)
+{
+    canvas.setPenColor(clCream);
+    canvas.setBrushColor(clCream);
+    canvas.Rectangle(0, 0, kAreaWidth, kAreaHeight);
+}
+
+void Zeichne(Canvas &canvas, WaveState &s, int mode)
+{
+    const bool bounded = isBounded(mode);
+
+    // Caption row: step counter, wavelength, and in the bounded modes the legend.
+    canvas.setFontColor(clBlack);
+    canvas.TextOut(10, 10, std::to_string(s.t));
+    s.lamda = wavelength(s.f, s.c);
+    canvas.TextOut(80, 10, "Lamda = c / f = " + std::to_string(s.lamda) + " px");
+    if (bounded) {
+        canvas.setFontColor(clBlue);
+        canvas.TextOut(200, 10, "einlaufend");
+        canvas.setFontColor(clGreen);
+        canvas.TextOut(280, 10, "reflektiert");
+        canvas.setFontColor(clRed);
+        canvas.TextOut(350, 10, "Summe");
+    }
+
+    // Rest line with a tick every wavelength, none beyond the end of the line.
+    canvas.setPenColor(clGray);
+    canvas.MoveTo(0, kRestRow);
+    canvas.LineTo(bounded ? s.laenge : kAreaWidth, kRestRow);
+    const long double lineLength = bounded ? s.laenge : kAreaWidth;
+    const auto ticks = static_cast<std::int32_t>(std::trunc(lineLength / s.lamda));
+    for (std::int32_t k = 0; k <= ticks; ++k) {
+        canvas.MoveTo(k * s.lamda, kRestRow - 5);
+        canvas.LineTo(k * s.lamda, kRestRow + 5);
+    }
+
+    // The end of the medium: a fixed end is a solid bar, a free end an outlined one.
+    if (bounded) {
+        canvas.setBrushColor(mode == kFestesEnde ? clGray : clCream);
+        canvas.Rectangle(s.laenge, 30, s.laenge + 10, 230);
+        canvas.setFontColor(clBlack);
+        canvas.setBrushColor(clCream);
+        canvas.TextOut(10, 240, "Länge des Wellenträgers " + std::to_string(s.laenge) + " px");
+    }
+
+    // Incident wave up to its front at c t. The first stroke rises from the rest line at x 0,
+    // which has zero length while the oscillator there is still at rest.
+    const std::int32_t front = s.c * s.t;
+    const int lastIncident = bounded ? s.laenge : kLastPosition;
+    for (int x = 0; x <= lastIncident && x <= front; ++x) {
+        canvas.setPenColor(clBlue);
+        if (x == 0)
+            canvas.MoveTo(0, kRestRow);
+        canvas.LineTo(x, rowOf(s.einlaufend[x]));
+    }
+    if (!bounded)
+        return;
+
+    // The reflected front has come back to s = 2 laenge - c t. The reflected value at position
+    // x is reflektiert[laenge - x].
+    const std::int32_t reflectedFront = 2 * s.laenge - front;
+    if (front > s.laenge) {
+        for (int x = std::max(reflectedFront, 0); x <= s.laenge; ++x) {
+            canvas.setPenColor(clGreen);
+            if (x == 0)
+                canvas.MoveTo(0, kRestRow);
+            else if (x < s.laenge)
+                canvas.MoveTo(x - 1, rowOf(s.reflektiert[s.laenge - x + 1]));
+            canvas.LineTo(x, rowOf(s.reflektiert[s.laenge - x]));
+        }
+    }
+    // The sum exists from the reflected front to the end; drawn already when the incident front
+    // just touches the end (c t = laenge), as one segment.
+    if (reflectedFront <= s.laenge) {
+        for (int x = std::max(reflectedFront, 1); x <= s.laenge; ++x) {
+            canvas.setPenColor(clRed);
+            canvas.MoveTo(x - 1, rowOf(s.summe[x - 1]));
+            canvas.LineTo(x, rowOf(s.summe[x]));
+        }
+    }
+}
+
+void redraw(Canvas &canvas, WaveState &s, int mode, int direction)
+{
+    Loesche(canvas);
+    Rechne(s, mode, direction);
+    Zeichne(canvas, s, mode);
+}
+
+} // namespace wellen

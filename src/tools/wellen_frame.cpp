@@ -1,0 +1,305 @@
+// wellen-frame: one frame of the wave picture as a PNG, and its rows as CSV, without a window.
+
+#include "frame.h"
+#include "raster_canvas.h"
+#include "wave.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QSaveFile>
+#include <QString>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr std::string_view kUsage = R"(Usage: wellen-frame [options]
+Draws one frame of a wave travelling along a medium and its reflection at the end,
+as a 650 x 260 PNG, and writes the displacements as CSV.
+
+  --f HZ           frequency, 5..20                          (default 10)
+  --c PX           propagation speed in px per step, 5..40    (default 20)
+  --length PX      length of the medium, 0..649               (default 400)
+  --end MODE       infinite | fixed | free                    (default infinite)
+  --direction DIR  up | down                                  (default up)
+  --t STEP         step count, 0..100000                      (default 0)
+  --png FILE       write the frame as a 650 x 260 PNG
+  --csv FILE       write the rows as CSV; '-' is standard output
+  --help           this text
+
+At least one of --png and --csv is required. Options take their value as
+'--opt VALUE' or '--opt=VALUE'.
+)";
+
+// Bad input: exit status 2 with one line on standard error.
+struct UsageError
+{
+    std::string message;
+};
+
+struct Options
+{
+    int f = 10;
+    int c = 20;
+    int length = 400;
+    int mode = wellen::kUnendlichLang;
+    int direction = wellen::kNachOben;
+    int t = 0;
+    std::string png;
+    std::string csv;
+};
+
+struct IntOption
+{
+    int Options::*field;
+    int min;
+    int max;
+};
+
+struct WordOption
+{
+    int Options::*field;
+    std::vector<std::pair<std::string_view, int>> words;
+};
+
+const std::map<std::string_view, IntOption> kIntOptions = {
+    {"f", {&Options::f, 5, 20}},
+    {"c", {&Options::c, 5, 40}},
+    {"length", {&Options::length, 0, 649}},
+    {"t", {&Options::t, 0, 100000}},
+};
+
+const std::map<std::string_view, WordOption> kWordOptions = {
+    {"end",
+     {&Options::mode,
+      {{"infinite", wellen::kUnendlichLang},
+       {"fixed", wellen::kFestesEnde},
+       {"free", wellen::kLosesEnde}}}},
+    {"direction", {&Options::direction, {{"up", wellen::kNachOben}, {"down", wellen::kNachUnten}}}},
+};
+
+const std::map<std::string_view, std::string Options::*> kFileOptions = {
+    {"png", &Options::png},
+    {"csv", &Options::csv},
+};
+
+std::string rangeText(const IntOption &o)
+{
+    return "a whole number from " + std::to_string(o.min) + " to " + std::to_string(o.max);
+}
+
+std::string wordsText(const WordOption &o)
+{
+    std::string text = "one of ";
+    for (std::size_t i = 0; i < o.words.size(); ++i)
+        text += (i == 0 ? "" : ", ") + std::string(o.words[i].first);
+    return text;
+}
+
+// What an option accepts, for the message when its value is missing.
+std::string acceptedText(std::string_view name)
+{
+    if (auto it = kIntOptions.find(name); it != kIntOptions.end())
+        return rangeText(it->second);
+    if (auto it = kWordOptions.find(name); it != kWordOptions.end())
+        return wordsText(it->second);
+    return name == "csv" ? "a file name, or '-' for standard output" : "a file name";
+}
+
+void setOption(Options &options, std::string_view name, const std::string &value)
+{
+    const std::string flag = "--" + std::string(name);
+    if (auto it = kIntOptions.find(name); it != kIntOptions.end()) {
+        const IntOption &o = it->second;
+        long long number = 0;
+        const char *end = value.data() + value.size();
+        const auto [ptr, ec] = std::from_chars(value.data(), end, number);
+        if (value.empty() || ptr != end || ec == std::errc::invalid_argument)
+            throw UsageError{flag + " must be " + rangeText(o) + ", got '" + value + "'"};
+        if (ec == std::errc::result_out_of_range || number < o.min || number > o.max)
+            throw UsageError{flag + " must be " + rangeText(o) + ", got '" + value + "'"};
+        options.*o.field = static_cast<int>(number);
+        return;
+    }
+    if (auto it = kWordOptions.find(name); it != kWordOptions.end()) {
+        for (const auto &[word, index] : it->second.words) {
+            if (value == word) {
+                options.*it->second.field = index;
+                return;
+            }
+        }
+        throw UsageError{flag + " must be " + wordsText(it->second) + ", got '" + value + "'"};
+    }
+    const auto it = kFileOptions.find(name);
+    if (value.empty())
+        throw UsageError{flag + " needs " + acceptedText(name)};
+    if (value == "-" && name != "csv")
+        throw UsageError{flag + " needs a file name; '-' (standard output) is only for --csv"};
+    if (value != "-" && QFileInfo(QString::fromStdString(value)).isDir())
+        throw UsageError{flag + " must name a file, '" + value + "' is a folder"};
+    options.*it->second = value;
+}
+
+bool isKnown(std::string_view name)
+{
+    return kIntOptions.contains(name) || kWordOptions.contains(name) || kFileOptions.contains(name);
+}
+
+// Returns nullopt when --help was asked for.
+std::optional<Options> parse(const std::vector<std::string> &args)
+{
+    for (const auto &arg : args) {
+        if (arg == "--help" || arg == "-h")
+            return std::nullopt;
+    }
+    Options options;
+    std::vector<std::string> seen;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string &arg = args[i];
+        if (!arg.starts_with("--"))
+            throw UsageError{"unexpected argument '" + arg + "' (see --help)"};
+        const std::size_t eq = arg.find('=');
+        const std::string name = arg.substr(2, eq == std::string::npos ? std::string::npos : eq - 2);
+        if (!isKnown(name))
+            throw UsageError{"unknown option '--" + name + "' (see --help)"};
+        if (std::find(seen.begin(), seen.end(), name) != seen.end())
+            throw UsageError{"--" + name + " is given more than once"};
+        seen.push_back(name);
+        std::string value;
+        if (eq != std::string::npos) {
+            value = arg.substr(eq + 1);
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
+        } else {
+            throw UsageError{"--" + name + " needs a value: " + acceptedText(name)};
+        }
+        setOption(options, name, value);
+    }
+    if (options.png.empty() && options.csv.empty())
+        throw UsageError{"nothing to write: give --png FILE, --csv FILE or both (see --help)"};
+    return options;
+}
+
+std::string csvText(const wellen::WaveState &s, int mode)
+{
+    std::ostringstream out;
+    if (mode == wellen::kUnendlichLang) {
+        out << "x,einlaufend\n";
+        for (int x = 0; x <= wellen::kLastPosition; ++x)
+            out << x << ',' << s.einlaufend[x] << '\n';
+        return out.str();
+    }
+    // One line per place on the medium: the reflected value at position x is stored at
+    // distance laenge - x from the end.
+    out << "x,einlaufend,reflektiert,summe\n";
+    for (int x = 0; x <= s.laenge; ++x) {
+        out << x << ',' << s.einlaufend[x] << ',' << s.reflektiert[s.laenge - x] << ','
+            << s.summe[x] << '\n';
+    }
+    return out.str();
+}
+
+// Failed write: exit status 1 with the reason.
+struct WriteError
+{
+    std::string message;
+};
+
+// Writes into a temporary file beside the target; nothing replaces the target until commit().
+void stage(QSaveFile &file, const QByteArray &data)
+{
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size()) {
+        throw WriteError{"cannot write '" + file.fileName().toStdString()
+                         + "': " + file.errorString().toStdString()};
+    }
+}
+
+// Qt's own notes about the environment (no runtime folder and the like) are not for the user of
+// a command-line tool; only real failures get through.
+void quietQtMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::cerr << "wellen-frame: " << message.toStdString() << '\n';
+}
+
+int run(const Options &options)
+{
+    qInstallMessageHandler(quietQtMessages);
+    // Headless whatever the environment says: fonts only, no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "wellen-frame";
+    char *argv[] = {name, nullptr};
+    QGuiApplication app(argc, argv);
+
+    wellen::WaveState state;
+    state.f = options.f;
+    state.c = options.c;
+    state.laenge = options.length;
+    state.t = options.t;
+    wellen::RasterCanvas canvas;
+    wellen::redraw(canvas, state, options.mode, options.direction);
+
+    const std::string csv = options.csv.empty() ? std::string() : csvText(state, options.mode);
+    try {
+        // Stage every file first, then put them in place, so a failure leaves none behind.
+        std::vector<std::unique_ptr<QSaveFile>> files;
+        if (!options.png.empty()) {
+            QByteArray png;
+            {
+                QBuffer buffer(&png);
+                buffer.open(QIODevice::WriteOnly);
+                canvas.image().save(&buffer, "PNG");
+            }
+            files.push_back(std::make_unique<QSaveFile>(QString::fromStdString(options.png)));
+            stage(*files.back(), png);
+        }
+        if (!options.csv.empty() && options.csv != "-") {
+            files.push_back(std::make_unique<QSaveFile>(QString::fromStdString(options.csv)));
+            stage(*files.back(), QByteArray::fromStdString(csv));
+        }
+        for (auto &file : files) {
+            if (!file->commit()) {
+                throw WriteError{"cannot write '" + file->fileName().toStdString()
+                                 + "': " + file->errorString().toStdString()};
+            }
+        }
+    } catch (const WriteError &e) {
+        std::cerr << "wellen-frame: " << e.message << '\n';
+        return 1;
+    }
+    if (options.csv == "-")
+        std::cout << csv << std::flush;
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::optional<Options> options;
+    try {
+        options = parse(args);
+    } catch (const UsageError &e) {
+        std::cerr << "wellen-frame: " << e.message << '\n';
+        return 2;
+    }
+    if (!options) {
+        std::cout << kUsage;
+        return 0;
+    }
+    return run(*options);
+}

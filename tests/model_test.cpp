@@ -1,0 +1,178 @@
+#include "wave.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace wellen {
+namespace {
+
+WaveState startState(std::int32_t t = 0)
+{
+    WaveState s;
+    s.f = 10;
+    s.c = 20;
+    s.laenge = 400;
+    s.pause = 150;
+    s.t = t;
+    return s;
+}
+
+struct WavelengthCase
+{
+    const char *name;
+    std::int32_t f;
+    std::int32_t c;
+    std::int32_t lamda;
+};
+
+class Wavelength : public testing::TestWithParam<WavelengthCase>
+{};
+
+TEST_P(Wavelength, RoundsTheQuotientHalfToEven)
+{
+    EXPECT_EQ(wavelength(GetParam().f, GetParam().c), GetParam().lamda);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Wavelength,
+                         testing::Values(WavelengthCase{"start", 10, 20, 200},
+                                         WavelengthCase{"tieDown_62_5", 8, 5, 62},
+                                         WavelengthCase{"tieUp_187_5", 8, 15, 188},
+                                         WavelengthCase{"shortest", 20, 5, 25},
+                                         WavelengthCase{"longest", 5, 40, 800}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(StopTest, StartValuesStopAfterFortySteps)
+{
+    EXPECT_FALSE(hasRunItsCourse(startState(39)));
+    EXPECT_TRUE(hasRunItsCourse(startState(40)));
+    EXPECT_TRUE(hasRunItsCourse(startState(41)));
+}
+
+TEST(StopTest, ZeroLengthHoldsAtOnceForEverySpeed)
+{
+    for (std::int32_t c = 5; c <= 40; ++c) {
+        WaveState s = startState();
+        s.laenge = 0;
+        s.c = c;
+        EXPECT_TRUE(hasRunItsCourse(s)) << "c " << c;
+    }
+}
+
+// Known values of the rows; row 'e' einlaufend, 'r' reflektiert, 's' summe.
+struct RowCase
+{
+    const char *name;
+    int mode;
+    std::int32_t t;
+    char row;
+    int index;
+    std::int32_t value;
+};
+
+class Rows : public testing::TestWithParam<RowCase>
+{};
+
+TEST_P(Rows, HoldTheKnownValue)
+{
+    const RowCase &p = GetParam();
+    WaveState s = startState(p.t);
+    Rechne(s, p.mode, kNachOben);
+    const Row &row = p.row == 'e' ? s.einlaufend : p.row == 'r' ? s.reflektiert : s.summe;
+    EXPECT_EQ(row[p.index], p.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Rows,
+    testing::Values(RowCase{"originAtRest", kUnendlichLang, 0, 'e', 0, 0},
+                    RowCase{"quarterWaveAhead", kUnendlichLang, 0, 'e', 50, -50},
+                    RowCase{"firstStep", kUnendlichLang, 1, 'e', 0, 29},
+                    RowCase{"secondStep", kUnendlichLang, 2, 'e', 0, 48},
+                    RowCase{"lastPositionComputed", kUnendlichLang, 40, 'e', 660, -48},
+                    RowCase{"fixedIncident", kFestesEnde, 25, 'e', 350, -50},
+                    RowCase{"fixedReflected", kFestesEnde, 25, 'r', 50, -50},
+                    RowCase{"fixedSumTrough", kFestesEnde, 25, 's', 350, -100},
+                    RowCase{"fixedSumAtEnd", kFestesEnde, 25, 's', 400, 0},
+                    RowCase{"freeIncidentAtEnd", kLosesEnde, 22, 'e', 400, 48},
+                    RowCase{"freeSumAtEnd", kLosesEnde, 22, 's', 400, 96}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(Rechne, FixedEndCancelsAndFreeEndDoublesAtTheEnd)
+{
+    for (std::int32_t laenge : {0, 1, 137, 400, 649}) {
+        for (std::int32_t t = 0; t <= 60; ++t) {
+            WaveState fixed = startState(t);
+            fixed.laenge = laenge;
+            fixed.c = 7;
+            fixed.f = 13;
+            WaveState free = fixed;
+            Rechne(fixed, kFestesEnde, kNachOben);
+            Rechne(free, kLosesEnde, kNachOben);
+            EXPECT_EQ(fixed.summe[laenge], 0) << "laenge " << laenge << " t " << t;
+            EXPECT_EQ(free.summe[laenge], 2 * free.einlaufend[laenge])
+                << "laenge " << laenge << " t " << t;
+        }
+    }
+}
+
+TEST(Rechne, DownwardNegatesEveryRow)
+{
+    for (int mode : {kUnendlichLang, kFestesEnde, kLosesEnde}) {
+        for (std::int32_t t : {0, 7, 25, 40}) {
+            WaveState up = startState(t);
+            Rechne(up, mode, kNachOben);
+            WaveState down = startState(t);
+            Rechne(down, mode, kNachUnten);
+            const int last = mode == kUnendlichLang ? kLastPosition : up.laenge;
+            for (int x = 0; x <= last; ++x) {
+                ASSERT_EQ(down.einlaufend[x], -up.einlaufend[x]) << mode << " t " << t << " x " << x;
+                ASSERT_EQ(down.reflektiert[x], -up.reflektiert[x]) << mode << " t " << t;
+                ASSERT_EQ(down.summe[x], -up.summe[x]) << mode << " t " << t << " x " << x;
+            }
+        }
+    }
+}
+
+TEST(Rechne, SumPairsValuesOfTheSamePosition)
+{
+    WaveState s = startState(31);
+    s.laenge = 333;
+    Rechne(s, kLosesEnde, kNachUnten);
+    for (int x = 0; x <= s.laenge; ++x)
+        ASSERT_EQ(s.summe[x], s.einlaufend[x] + s.reflektiert[s.laenge - x]) << "x " << x;
+}
+
+// Rechne writes exactly the entries its mode computes and leaves the rest as they were.
+TEST(Rechne, WritesOnlyTheRangeOfItsMode)
+{
+    constexpr std::int32_t kUntouched = 12345;
+    struct Case
+    {
+        int mode;
+        std::int32_t laenge;
+        int lastIncident;
+        int lastBounded; // -1: reflektiert and summe not written
+    };
+    for (const Case &k : {Case{kUnendlichLang, 400, kLastPosition, -1},
+                          Case{kFestesEnde, 0, 0, 0}, Case{kLosesEnde, 649, 649, 649},
+                          Case{kFestesEnde, 400, 400, 400}}) {
+        WaveState s = startState(33);
+        s.laenge = k.laenge;
+        s.einlaufend.fill(kUntouched);
+        s.reflektiert.fill(kUntouched);
+        s.summe.fill(kUntouched);
+        Rechne(s, k.mode, kNachOben);
+        for (int x = 0; x <= kLastPosition; ++x) {
+            ASSERT_EQ(s.einlaufend[x] == kUntouched, x > k.lastIncident) << k.mode << " x " << x;
+            ASSERT_EQ(s.reflektiert[x] == kUntouched, x > k.lastBounded) << k.mode << " x " << x;
+            ASSERT_EQ(s.summe[x] == kUntouched, x > k.lastBounded) << k.mode << " x " << x;
+        }
+    }
+    WaveState zero = startState(0);
+    zero.laenge = 0;
+    Rechne(zero, kFestesEnde, kNachOben);
+    EXPECT_EQ(zero.summe[0], zero.einlaufend[0] + zero.reflektiert[0]);
+}
+
+} // namespace
+} // namespace wellen

@@ -1,0 +1,428 @@
+#include "frame.h"
+#include "raster_canvas.h"
+#include "recording_canvas.h"
+
+#include <QFontMetrics>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace wellen {
+namespace {
+
+using test::RecordingCanvas;
+using Point = std::pair<int, int>;
+
+WaveState state(std::int32_t t, std::int32_t laenge = 400, std::int32_t f = 10, std::int32_t c = 20)
+{
+    WaveState s;
+    s.f = f;
+    s.c = c;
+    s.laenge = laenge;
+    s.t = t;
+    return s;
+}
+
+std::set<Point> paintedPixels(const QImage &image)
+{
+    std::set<Point> painted;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != clCream)
+                painted.insert({x, y});
+        }
+    }
+    return painted;
+}
+
+// ---- Raster canvas: the pixel rules of lines and rectangles ----
+
+struct LineCase
+{
+    const char *name;
+    Point from;
+    Point to;
+    std::vector<Point> painted;
+};
+
+class RasterLine : public testing::TestWithParam<LineCase>
+{};
+
+TEST_P(RasterLine, PaintsFromTheStartUpToButNotIncludingTheEnd)
+{
+    const LineCase &p = GetParam();
+    RasterCanvas canvas;
+    Loesche(canvas);
+    canvas.setPenColor(clBlue);
+    canvas.MoveTo(p.from.first, p.from.second);
+    canvas.LineTo(p.to.first, p.to.second);
+    const std::set<Point> expected(p.painted.begin(), p.painted.end());
+    EXPECT_EQ(paintedPixels(canvas.image()), expected);
+    for (const Point &pt : p.painted)
+        EXPECT_EQ(canvas.image().pixel(pt.first, pt.second), clBlue);
+}
+
+std::vector<Point> rowSpan(int y, int x1, int x2)
+{
+    std::vector<Point> points;
+    for (int x = x1; x <= x2; ++x)
+        points.push_back({x, y});
+    return points;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RasterLine,
+    testing::Values(LineCase{"zeroLength", {5, 5}, {5, 5}, {}},
+                    LineCase{"restLine", {0, 130}, {650, 130}, rowSpan(130, 0, 649)},
+                    LineCase{"rightward", {10, 10}, {13, 10}, {{10, 10}, {11, 10}, {12, 10}}},
+                    LineCase{"leftward", {13, 10}, {10, 10}, {{13, 10}, {12, 10}, {11, 10}}},
+                    LineCase{"tick", {3, 125}, {3, 135}, {{3, 125}, {3, 126}, {3, 127}, {3, 128},
+                                                          {3, 129}, {3, 130}, {3, 131}, {3, 132},
+                                                          {3, 133}, {3, 134}}},
+                    LineCase{"diagonal", {0, 0}, {3, 3}, {{0, 0}, {1, 1}, {2, 2}}},
+                    LineCase{"steepSegment", {0, 0}, {1, 4}, {{0, 0}, {0, 1}, {1, 2}, {1, 3}}},
+                    LineCase{"clippedAtTopLeft", {-3, -3}, {2, 2}, {{0, 0}, {1, 1}}},
+                    LineCase{"beyondRightEdge", {655, 130}, {660, 120}, {}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(RasterLine, ContinuesFromTheLastEndPoint)
+{
+    RasterCanvas canvas;
+    Loesche(canvas);
+    canvas.setPenColor(clRed);
+    canvas.MoveTo(0, 0);
+    canvas.LineTo(2, 0);
+    canvas.LineTo(2, 2);
+    EXPECT_EQ(paintedPixels(canvas.image()), (std::set<Point>{{0, 0}, {1, 0}, {2, 0}, {2, 1}}));
+}
+
+struct RectCase
+{
+    const char *name;
+    int x1, y1, x2, y2;
+    // Expected cover: columns left..right, rows top..bottom, inclusive; empty when right < left.
+    int left, top, right, bottom;
+};
+
+class RasterRectangle : public testing::TestWithParam<RectCase>
+{};
+
+TEST_P(RasterRectangle, CoversUpToButNotIncludingTheSecondCorner)
+{
+    const RectCase &p = GetParam();
+    RasterCanvas canvas;
+    Loesche(canvas);
+    canvas.setPenColor(clGray);
+    canvas.setBrushColor(clBlue);
+    canvas.Rectangle(p.x1, p.y1, p.x2, p.y2);
+    const QImage &image = canvas.image();
+    for (int y = 0; y < kAreaHeight; ++y) {
+        for (int x = 0; x < kAreaWidth; ++x) {
+            const bool inside = x >= p.left && x <= p.right && y >= p.top && y <= p.bottom;
+            const bool border = x == p.left || x == p.right || y == p.top || y == p.bottom;
+            const QRgb expected = !inside ? clCream : border ? clGray : clBlue;
+            ASSERT_EQ(image.pixel(x, y), expected) << "x " << x << " y " << y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RasterRectangle,
+    testing::Values(RectCase{"endBar", 400, 30, 410, 230, 400, 30, 409, 229},
+                    RectCase{"cornersSwapped", 410, 230, 400, 30, 400, 30, 409, 229},
+                    RectCase{"barAtTheRightEdge", 649, 30, 659, 230, 649, 30, 649, 229},
+                    RectCase{"twoByTwo", 5, 5, 7, 7, 5, 5, 6, 6},
+                    RectCase{"empty", 5, 5, 5, 9, 0, 0, -1, -1}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(Loesche, LeavesTheWholeAreaAndPenAndBrushCream)
+{
+    RecordingCanvas recording;
+    Loesche(recording);
+    EXPECT_EQ(recording.calls,
+              (std::vector<std::string>{"pen #fffbf0", "brush #fffbf0", "rect 0 0 650 260"}));
+
+    RasterCanvas canvas;
+    canvas.setPenColor(clRed);
+    canvas.setBrushColor(clBlue);
+    canvas.Rectangle(-5, -5, 700, 300);
+    Loesche(canvas);
+    EXPECT_TRUE(paintedPixels(canvas.image()).empty());
+}
+
+TEST(RasterText, FillsTheTextCellWithTheBrushColour)
+{
+    RasterCanvas canvas;
+    Loesche(canvas);
+    canvas.setBrushColor(clBlue);
+    canvas.setFontColor(clBlack);
+    canvas.TextOut(10, 10, "Summe");
+    const QFontMetrics metrics(pictureFont());
+    const int width = metrics.horizontalAdvance(QStringLiteral("Summe"));
+    int dark = 0;
+    int brush = 0;
+    for (const auto &[x, y] : paintedPixels(canvas.image())) {
+        EXPECT_TRUE(x >= 10 && x < 10 + width && y >= 10 && y < 10 + metrics.height())
+            << "x " << x << " y " << y;
+        brush += canvas.image().pixel(x, y) == clBlue;
+        dark += qGray(canvas.image().pixel(x, y)) < 64;
+    }
+    EXPECT_GT(dark, 20);
+    EXPECT_GT(brush, width * metrics.height() / 2);
+}
+
+// The caption row stays apart with the picture's font at its widest wavelength text.
+TEST(PictureFont, KeepsTheCaptionRowFromOverlapping)
+{
+    const QFont font = pictureFont();
+    EXPECT_EQ(font.pixelSize(), 11);
+    const QFontMetrics metrics(font);
+    EXPECT_LT(80 + metrics.horizontalAdvance(QStringLiteral("Lamda = c / f = 800 px")), 200);
+    EXPECT_LT(200 + metrics.horizontalAdvance(QStringLiteral("einlaufend")), 280);
+    EXPECT_LT(280 + metrics.horizontalAdvance(QStringLiteral("reflektiert")), 350);
+}
+
+// ---- Zeichne: the calls of a frame ----
+
+std::vector<std::string> frameCalls(WaveState &s, int mode, int direction = kNachOben)
+{
+    Rechne(s, mode, direction);
+    RecordingCanvas canvas;
+    Zeichne(canvas, s, mode);
+    return canvas.calls;
+}
+
+// The move and line calls drawn while the pen has the given colour.
+std::vector<std::string> strokes(const std::vector<std::string> &calls, QRgb color)
+{
+    std::vector<std::string> result;
+    std::string pen;
+    for (const std::string &call : calls) {
+        if (call.starts_with("pen "))
+            pen = call.substr(4);
+        else if ((call.starts_with("move ") || call.starts_with("line "))
+                 && pen == RecordingCanvas::name(color))
+            result.push_back(call);
+    }
+    return result;
+}
+
+std::vector<std::string> onlyLines(const std::vector<std::string> &calls)
+{
+    std::vector<std::string> lines;
+    std::copy_if(calls.begin(), calls.end(), std::back_inserter(lines),
+                 [](const std::string &call) { return call.starts_with("line "); });
+    return lines;
+}
+
+std::string at(const char *op, int x, std::int32_t value)
+{
+    return std::string(op) + " " + std::to_string(x) + " " + std::to_string(kRestRow - value);
+}
+
+TEST(Zeichne, StartFrameOfTheInfiniteMedium)
+{
+    WaveState s = state(0);
+    const auto calls = frameCalls(s, kUnendlichLang);
+    EXPECT_EQ(calls, (std::vector<std::string>{
+                         "font #000000", "text 10 10 0", "text 80 10 Lamda = c / f = 200 px",
+                         "pen #808080", "move 0 130", "line 650 130",                   //
+                         "move 0 125", "line 0 135", "move 200 125", "line 200 135",    //
+                         "move 400 125", "line 400 135", "move 600 125", "line 600 135", //
+                         "pen #0000ff", "move 0 130", "line 0 130"}));
+    EXPECT_EQ(s.lamda, 200);
+}
+
+TEST(Zeichne, StartFrameWithAFixedEnd)
+{
+    WaveState s = state(0);
+    const auto calls = frameCalls(s, kFestesEnde);
+    EXPECT_EQ(calls, (std::vector<std::string>{
+                         "font #000000", "text 10 10 0", "text 80 10 Lamda = c / f = 200 px",
+                         "font #0000ff", "text 200 10 einlaufend",                           //
+                         "font #008000", "text 280 10 reflektiert",                          //
+                         "font #ff0000", "text 350 10 Summe",                                //
+                         "pen #808080", "move 0 130", "line 400 130",                        //
+                         "move 0 125", "line 0 135", "move 200 125", "line 200 135",         //
+                         "move 400 125", "line 400 135",                                     //
+                         "brush #808080", "rect 400 30 410 230",                             //
+                         "font #000000", "brush #fffbf0",                                    //
+                         "text 10 240 Länge des Wellenträgers 400 px",                       //
+                         "pen #0000ff", "move 0 130", "line 0 130"}));
+}
+
+TEST(Zeichne, FreeEndIsAnOutlinedBar)
+{
+    WaveState s = state(0);
+    const auto calls = frameCalls(s, kLosesEnde);
+    const auto rect = std::find(calls.begin(), calls.end(), "rect 400 30 410 230");
+    ASSERT_NE(rect, calls.end());
+    EXPECT_EQ(*(rect - 1), "brush #fffbf0");
+    const auto pen = std::find_if(std::make_reverse_iterator(rect), calls.rend(),
+                                  [](const std::string &call) { return call.starts_with("pen "); });
+    ASSERT_NE(pen, calls.rend());
+    EXPECT_EQ(*pen, "pen #808080") << "the outline keeps the scale's gray";
+}
+
+TEST(Zeichne, LongestWavelengthHasOneTick)
+{
+    WaveState s = state(0, 400, 5, 40);
+    const auto gray = strokes(frameCalls(s, kUnendlichLang), clGray);
+    EXPECT_EQ(gray, (std::vector<std::string>{"move 0 130", "line 650 130", "move 0 125",
+                                              "line 0 135"}));
+}
+
+TEST(Zeichne, IncidentWaveEndsAtItsFrontOrAtTheEnd)
+{
+    struct Case
+    {
+        int mode;
+        std::int32_t t;
+        int lastX;
+    };
+    for (const Case &k : {Case{kUnendlichLang, 5, 100}, Case{kUnendlichLang, 40, kLastPosition},
+                          Case{kFestesEnde, 5, 100}, Case{kLosesEnde, 33, 400}}) {
+        WaveState s = state(k.t);
+        const auto blue = onlyLines(strokes(frameCalls(s, k.mode), clBlue));
+        ASSERT_EQ(blue.size(), static_cast<std::size_t>(k.lastX + 1)) << k.mode << " t " << k.t;
+        EXPECT_EQ(blue.back(), at("line", k.lastX, s.einlaufend[k.lastX]));
+    }
+}
+
+TEST(Zeichne, FrontTouchingTheEndDrawsOneRedSegmentAndNoGreen)
+{
+    WaveState s = state(20);
+    const auto calls = frameCalls(s, kFestesEnde);
+    EXPECT_TRUE(strokes(calls, clGreen).empty());
+    EXPECT_EQ(strokes(calls, clRed), (std::vector<std::string>{at("move", 399, s.summe[399]),
+                                                                at("line", 400, s.summe[400])}));
+}
+
+TEST(Zeichne, FrontBackAtTheStartSpansTheWholeMedium)
+{
+    WaveState s = state(40);
+    const auto calls = frameCalls(s, kLosesEnde);
+    const auto green = strokes(calls, clGreen);
+    ASSERT_GE(green.size(), 2u);
+    EXPECT_EQ(green[0], "move 0 130");
+    EXPECT_EQ(green[1], at("line", 0, s.reflektiert[400]));
+    EXPECT_EQ(onlyLines(green).size(), 401u);
+    EXPECT_EQ(green.back(), at("line", 400, s.reflektiert[0]));
+
+    const auto red = strokes(calls, clRed);
+    ASSERT_EQ(red.size(), 800u);
+    EXPECT_EQ(red.front(), at("move", 0, s.summe[0]));
+    EXPECT_EQ(red.back(), at("line", 400, s.summe[400]));
+}
+
+// Each green segment starts at the previous point of the same curve.
+TEST(Zeichne, GreenSegmentsJoinUp)
+{
+    WaveState s = state(30);
+    const auto green = strokes(frameCalls(s, kFestesEnde), clGreen);
+    // Reflected front at 2 * 400 - 600 = 200.
+    EXPECT_EQ(green[0], at("move", 199, s.reflektiert[201]));
+    EXPECT_EQ(green[1], at("line", 200, s.reflektiert[200]));
+    EXPECT_EQ(green[2], at("move", 200, s.reflektiert[200]));
+    EXPECT_EQ(green[3], at("line", 201, s.reflektiert[199]));
+    EXPECT_EQ(green.back(), at("line", 400, s.reflektiert[0]));
+}
+
+TEST(Zeichne, ReflectedFrontPastTheStartBeginsAtPositionZero)
+{
+    // 2 * 10 is no multiple of 7: the last step overshoots to s = -1.
+    WaveState s = state(3, 10, 10, 7);
+    const auto calls = frameCalls(s, kFestesEnde);
+    const auto green = strokes(calls, clGreen);
+    EXPECT_EQ(green.front(), "move 0 130");
+    const auto red = strokes(calls, clRed);
+    EXPECT_EQ(red.front(), at("move", 0, s.summe[0]));
+    EXPECT_EQ(onlyLines(red).size(), 10u);
+}
+
+TEST(Zeichne, ZeroLengthMedium)
+{
+    WaveState s = state(0, 0);
+    const auto calls = frameCalls(s, kFestesEnde);
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "rect 0 30 10 230"), calls.end());
+    EXPECT_EQ(strokes(calls, clGray),
+              (std::vector<std::string>{"move 0 130", "line 0 130", "move 0 125", "line 0 135"}));
+    EXPECT_TRUE(strokes(calls, clRed).empty());
+}
+
+// ---- Whole frames, pixel by pixel below the caption row and above the length caption ----
+
+struct FrameCase
+{
+    const char *name;
+    int mode;
+    std::int32_t laenge;
+    std::vector<int> ticks;
+};
+
+class StartFrame : public testing::TestWithParam<FrameCase>
+{};
+
+TEST_P(StartFrame, ShowsRestLineTicksAndEndBarOnly)
+{
+    const FrameCase &p = GetParam();
+    WaveState s = state(0, p.laenge);
+    RasterCanvas canvas;
+    redraw(canvas, s, p.mode, kNachOben);
+
+    QImage expected(kAreaWidth, kAreaHeight, QImage::Format_RGB32);
+    expected.fill(clCream);
+    const bool bounded = p.mode != kUnendlichLang;
+    for (int x = 0; x < (bounded ? p.laenge : kAreaWidth); ++x)
+        expected.setPixel(x, kRestRow, clGray);
+    for (int tick : p.ticks) {
+        for (int y = 125; y < 135; ++y)
+            expected.setPixel(tick, y, clGray);
+    }
+    if (bounded) {
+        for (int x = p.laenge; x < p.laenge + 10 && x < kAreaWidth; ++x) {
+            for (int y = 30; y < 230; ++y) {
+                const bool border = x == p.laenge || x == p.laenge + 9 || y == 30 || y == 229;
+                expected.setPixel(x, y, p.mode == kFestesEnde || border ? clGray : clCream);
+            }
+        }
+    }
+    // Rows 30..239 hold no text. The zero-length blue stroke at x 0 must leave (0, 130) gray.
+    for (int y = 30; y < 240; ++y) {
+        for (int x = 0; x < kAreaWidth; ++x)
+            ASSERT_EQ(canvas.image().pixel(x, y), expected.pixel(x, y)) << "x " << x << " y " << y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartFrame,
+    testing::Values(FrameCase{"infinite", kUnendlichLang, 400, {0, 200, 400, 600}},
+                    FrameCase{"fixedEnd", kFestesEnde, 400, {0, 200, 400}},
+                    FrameCase{"freeEnd", kLosesEnde, 400, {0, 200, 400}},
+                    FrameCase{"fixedEndAtZero", kFestesEnde, 0, {0}},
+                    FrameCase{"freeEndAtTheRightEdge", kLosesEnde, 649, {0, 200, 400, 600}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(Frame, CurvesShowTheirColoursWhereTheWavesAre)
+{
+    // Fixed end, t 25: the fronts are at 500 (incident) and 300 (reflected); red covers 299..400.
+    WaveState s = state(25);
+    RasterCanvas canvas;
+    redraw(canvas, s, kFestesEnde, kNachOben);
+    const QImage &image = canvas.image();
+    EXPECT_EQ(image.pixel(100, kRestRow - s.einlaufend[100]), clBlue);
+    EXPECT_EQ(image.pixel(349, kRestRow - s.summe[349]), clRed);
+    // Where only the incident wave has arrived, nothing is red.
+    for (int y = 30; y < 240; ++y) {
+        for (int x = 0; x < 299; ++x)
+            ASSERT_NE(image.pixel(x, y), clRed) << "x " << x << " y " << y;
+    }
+}
+
+} // namespace
+} // namespace wellen

@@ -1,0 +1,210 @@
+#include "frame.h"
+#include "raster_canvas.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace wellen {
+namespace {
+
+struct Result
+{
+    int status;
+    QString out;
+    QString err;
+};
+
+Result runTool(const QStringList &args)
+{
+    QProcess process;
+    process.start(QStringLiteral(WELLEN_FRAME_PATH), args);
+    process.waitForFinished(30000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+class FrameTool : public testing::Test
+{
+protected:
+    QString path(const char *name) const { return dir.filePath(QString::fromUtf8(name)); }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(FrameTool, CsvOfAFixedEndHasOneLinePerPlace)
+{
+    const Result r = runTool({"--end", "fixed", "--t=25", "--csv", "-"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+    const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 402);
+    EXPECT_EQ(lines[0], "x,einlaufend,reflektiert,summe");
+    // At x 350 the incident trough meets the reflected trough that is 50 px from the end.
+    EXPECT_EQ(lines[1 + 350], "350,-50,-50,-100");
+    EXPECT_TRUE(lines[1 + 400].endsWith(",0")) << lines[401].toStdString();
+
+    WaveState s;
+    s.f = 10;
+    s.c = 20;
+    s.laenge = 400;
+    s.t = 25;
+    Rechne(s, kFestesEnde, kNachOben);
+    for (int x = 0; x <= 400; ++x) {
+        const QString expected = QStringLiteral("%1,%2,%3,%4")
+                                     .arg(x)
+                                     .arg(s.einlaufend[x])
+                                     .arg(s.reflektiert[400 - x])
+                                     .arg(s.summe[x]);
+        ASSERT_EQ(lines[1 + x], expected);
+    }
+}
+
+TEST_F(FrameTool, CsvOfTheInfiniteMediumCoversAll661Positions)
+{
+    const Result r = runTool({"--f", "7", "--c=13", "--t", "9", "--direction", "down", "--csv",
+                              path("rows.csv")});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.isEmpty());
+    QFile file(path("rows.csv"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 662);
+    EXPECT_EQ(lines[0], "x,einlaufend");
+    WaveState s;
+    s.f = 7;
+    s.c = 13;
+    s.laenge = 400;
+    s.t = 9;
+    Rechne(s, kUnendlichLang, kNachUnten);
+    EXPECT_EQ(lines[1 + 660], QStringLiteral("660,%1").arg(s.einlaufend[660]));
+}
+
+TEST_F(FrameTool, PngIsTheFrameThePictureDraws)
+{
+    struct Case
+    {
+        QStringList args;
+        int mode;
+        int direction;
+        std::int32_t f, c, laenge, t;
+    };
+    const std::vector<Case> cases = {
+        {{"--end", "fixed", "--t", "25"}, kFestesEnde, kNachOben, 10, 20, 400, 25},
+        {{"--end=free", "--direction=down", "--length=123", "--c=9", "--f=17", "--t=500"},
+         kLosesEnde, kNachUnten, 17, 9, 123, 500},
+        {{}, kUnendlichLang, kNachOben, 10, 20, 400, 0},
+    };
+    for (const Case &k : cases) {
+        const Result r = runTool(k.args + QStringList{"--png", path("frame.png")});
+        ASSERT_EQ(r.status, 0) << r.err.toStdString();
+        const QImage written(path("frame.png"));
+        ASSERT_EQ(written.size(), QSize(kAreaWidth, kAreaHeight));
+
+        WaveState s;
+        s.f = k.f;
+        s.c = k.c;
+        s.laenge = k.laenge;
+        s.t = k.t;
+        RasterCanvas canvas;
+        redraw(canvas, s, k.mode, k.direction);
+        EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), canvas.image())
+            << k.args.join(' ').toStdString();
+    }
+}
+
+TEST_F(FrameTool, HelpPrintsUsage)
+{
+    const Result r = runTool({"--help"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(r.out.contains("--length PX")) << r.out.toStdString();
+}
+
+struct BadInput
+{
+    const char *name;
+    QStringList args;
+    const char *message; // a part of the one line on standard error
+};
+
+class FrameToolBadInput : public FrameTool, public testing::WithParamInterface<BadInput>
+{};
+
+// Bad input exits 2 with one line naming the problem, and touches no file: neither the existing
+// target (kept byte for byte) nor a new one.
+TEST_P(FrameToolBadInput, IsRefusedWithoutWritingAnything)
+{
+    QFile existing(path("old.png"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("old");
+    existing.close();
+
+    QStringList args = GetParam().args;
+    args.replaceInStrings("OLD", path("old.png"));
+    args.replaceInStrings("NEW", path("new.csv"));
+    args.replaceInStrings("DIR", dir.path());
+    const Result r = runTool(args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.out.isEmpty());
+    EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
+    EXPECT_TRUE(r.err.startsWith("wellen-frame: ")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QString::fromUtf8(GetParam().message))) << r.err.toStdString();
+
+    QFile check(path("old.png"));
+    ASSERT_TRUE(check.open(QIODevice::ReadOnly));
+    EXPECT_EQ(check.readAll(), "old");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.png"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FrameToolBadInput,
+    testing::Values(
+        BadInput{"frequencyTooLow", {"--f", "3", "--png", "OLD"},
+                 "--f must be a whole number from 5 to 20, got '3'"},
+        BadInput{"frequencyTooHigh", {"--f=21", "--png", "OLD"}, "from 5 to 20, got '21'"},
+        BadInput{"speedTooLow", {"--c", "4", "--png", "OLD"}, "--c must be"},
+        BadInput{"speedTooHigh", {"--c", "41", "--csv", "NEW"}, "from 5 to 40, got '41'"},
+        BadInput{"lengthNegative", {"--length", "-1", "--png", "OLD"}, "from 0 to 649"},
+        BadInput{"lengthTooLong", {"--length", "650", "--png", "OLD"}, "got '650'"},
+        BadInput{"stepNegative", {"--t=-1", "--png", "OLD"}, "--t must be"},
+        BadInput{"stepTooLarge", {"--t", "100001", "--png", "OLD"}, "from 0 to 100000"},
+        BadInput{"hugeNumber", {"--t", "99999999999999999999", "--png", "OLD"}, "--t must be"},
+        BadInput{"notANumber", {"--f", "zehn", "--png", "OLD"}, "got 'zehn'"},
+        BadInput{"trailingGarbage", {"--f", "10Hz", "--png", "OLD"}, "got '10Hz'"},
+        BadInput{"fraction", {"--c", "10.5", "--png", "OLD"}, "got '10.5'"},
+        BadInput{"emptyNumber", {"--f=", "--png", "OLD"}, "--f must be"},
+        BadInput{"missingValue", {"--png", "OLD", "--f"}, "--f needs a value"},
+        BadInput{"missingFile", {"--png"}, "--png needs a value"},
+        BadInput{"unknownMode", {"--end", "fest", "--png", "OLD"},
+                 "--end must be one of infinite, fixed, free, got 'fest'"},
+        BadInput{"unknownDirection", {"--direction", "left", "--png", "OLD"}, "up, down"},
+        BadInput{"unknownOption", {"--speed", "5", "--png", "OLD"}, "unknown option '--speed'"},
+        BadInput{"strayArgument", {"frame.png"}, "unexpected argument 'frame.png'"},
+        BadInput{"repeatedOption", {"--f", "5", "--f", "6", "--png", "OLD"}, "--f is given more"},
+        BadInput{"noOutput", {"--f", "5"}, "nothing to write"},
+        BadInput{"outputIsAFolder", {"--png", "DIR"}, "is a folder"},
+        BadInput{"pngToStandardOutput", {"--png", "-"}, "only for --csv"},
+        BadInput{"badValueAfterGoodOutput", {"--csv", "NEW", "--png", "OLD", "--end", "x"},
+                 "--end must be"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// A write that fails exits 1 and leaves no file behind, not even the one that could be written.
+TEST_F(FrameTool, FailedWriteLeavesNothingBehind)
+{
+    const Result r = runTool({"--png", path("frame.png"), "--csv", path("missing/rows.csv")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("rows.csv")) << r.err.toStdString();
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+} // namespace
+} // namespace wellen

@@ -1,0 +1,21 @@
+#include "tform1.h"
+
+#include <QApplication>
+#include <QScreen>
+
+namespace {
+// The one wave state, for the whole life of the program.
+wellen::WaveState wave;
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    TForm1 form(wave);
+    // The controls reach to x 758 and y 510, so the window opens maximized. Without a window
+    // manager (a bare X server, a kiosk) nobody acts on that request: take the screen's free
+    // area ourselves, which a window manager then maximizes as usual.
+    form.setGeometry(form.screen()->availableGeometry());
+    form.showMaximized();
+    return app.exec();
+}

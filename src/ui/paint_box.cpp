@@ -1,0 +1,30 @@
+#include "paint_box.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+PaintBox::PaintBox(QWidget *parent)
+    : QWidget(parent)
+{
+    setFixedSize(wellen::kAreaWidth, wellen::kAreaHeight);
+    // The frame covers every pixel, so Qt need not clear the widget first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    canvas_.setBrushColor(wellen::clCream);
+}
+
+void PaintBox::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.drawImage(event->rect(), canvas_.image(), event->rect());
+}
+
+void PaintBox::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint p = event->position().toPoint();
+    emit mouseDown(event->button(), event->modifiers(), p.x(), p.y());
+}
+
+void PaintBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    mousePressEvent(event);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "raster_canvas.h"
+
+#include <QWidget>
+
+/// The drawing area: a 650 x 260 widget that shows the off-screen image its canvas draws into.
+/// It draws nothing by itself; a repaint asked for by the window system shows the last frame.
+class PaintBox : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PaintBox(QWidget *parent = nullptr);
+
+    wellen::RasterCanvas &canvas() { return canvas_; }
+    const QImage &image() const { return canvas_.image(); }
+
+signals:
+    /// Any mouse button pressed, a double click counting as a second press. While a button is
+    /// held the area keeps the mouse, so x may then lie outside 0..649.
+    void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    wellen::RasterCanvas canvas_;
+};

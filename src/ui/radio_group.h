@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QRadioButton>
+
+#include <vector>
+
+/// A framed column of radio buttons with a selected item index, as one control.
+class RadioGroup : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    RadioGroup(const QString &title, const QStringList &items, QWidget *parent = nullptr);
+
+    /// 0-based index of the selected item.
+    int itemIndex() const { return buttons_.checkedId(); }
+    void setItemIndex(int index);
+    QRadioButton *item(int index) const { return items_.at(static_cast<std::size_t>(index)); }
+    int count() const { return static_cast<int>(items_.size()); }
+
+signals:
+    /// The user selected an item other than the selected one. Picking the selected item again
+    /// emits nothing.
+    void clicked();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QButtonGroup buttons_;
+    std::vector<QRadioButton *> items_;
+};

@@ -1,0 +1,251 @@
+#include "tform1.h"
+
+#include "frame.h"
+#include "paint_box.h"
+#include "radio_group.h"
+#include "raster_canvas.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+QScrollBar *scrollBar(QWidget *parent, const QRect &geometry, int minimum, int maximum,
+                      int position)
+{
+    auto *bar = new QScrollBar(Qt::Horizontal, parent);
+    bar->setGeometry(geometry);
+    bar->setRange(minimum, maximum);
+    // Page size 0: arrow and page moves both step by one.
+    bar->setSingleStep(1);
+    bar->setPageStep(1);
+    bar->setValue(position);
+    // A QScrollBar takes no focus by default; these stand in the tab order and answer the arrow,
+    // page, Home and End keys.
+    bar->setFocusPolicy(Qt::StrongFocus);
+    return bar;
+}
+
+QPushButton *button(QWidget *parent, const QString &text, const QPoint &place)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setGeometry(QRect(place, QSize(75, 25)));
+    return b;
+}
+
+QLabel *label(QWidget *parent, const QString &text, const QPoint &place)
+{
+    auto *l = new QLabel(text, parent);
+    l->move(place);
+    l->adjustSize();
+    return l;
+}
+
+} // namespace
+
+TForm1::TForm1(wellen::WaveState &state, QWidget *parent)
+    : QWidget(parent)
+    , s(state)
+    , wait_([](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); })
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Ausbreitung und Reflexion von Wellen"));
+    setFont(wellen::pictureFont());
+    setGeometry(192, 107, 544, 375);
+
+    PB1 = new PaintBox(this);
+    PB1->move(108, 250);
+
+    GB1 = new QGroupBox(QStringLiteral("Wellenparmeter"), this);
+    GB1->setGeometry(16, 24, 273, 153);
+    L_f = label(GB1, QStringLiteral("Frequenz : "), {32, 24});
+    L_c = label(GB1, QStringLiteral("Ausbreitungsgeschwindigkeit : "), {32, 72});
+    Label1 = label(GB1, QStringLiteral("Wiedergabegeschw."), {24, 128});
+    SB_f = scrollBar(GB1, {32, 48, 201, 16}, 5, 20, 10);
+    SB_c = scrollBar(GB1, {32, 96, 201, 16}, 5, 40, 10);
+    SB_speed = scrollBar(GB1, {128, 128, 121, 16}, 1, 300, 1);
+
+    b_ende = button(this, QStringLiteral("Ende"), {640, 160});
+    b_lauf = button(this, QStringLiteral("Zeichne"), {640, 48});
+    RG1 = new RadioGroup(QStringLiteral("Ende"),
+                         {QStringLiteral("unendlich lang"), QStringLiteral("festes Ende"),
+                          QStringLiteral("loses Ende")},
+                         this);
+    RG1->setGeometry(432, 32, 113, 105);
+    b_step = button(this, QStringLiteral("Schritt"), {640, 80});
+    b_reset = button(this, QStringLiteral("Reset"), {640, 16});
+    RG2 = new RadioGroup(QStringLiteral("Auslenkung"),
+                         {QStringLiteral("nach oben"), QStringLiteral("nach unten")}, this);
+    RG2->setGeometry(308, 32, 105, 81);
+
+    PB1->setObjectName(QStringLiteral("PB1"));
+    GB1->setObjectName(QStringLiteral("GB1"));
+    L_f->setObjectName(QStringLiteral("L_f"));
+    L_c->setObjectName(QStringLiteral("L_c"));
+    Label1->setObjectName(QStringLiteral("Label1"));
+    SB_f->setObjectName(QStringLiteral("SB_f"));
+    SB_c->setObjectName(QStringLiteral("SB_c"));
+    SB_speed->setObjectName(QStringLiteral("SB_speed"));
+    b_ende->setObjectName(QStringLiteral("b_ende"));
+    b_lauf->setObjectName(QStringLiteral("b_lauf"));
+    RG1->setObjectName(QStringLiteral("RG1"));
+    b_step->setObjectName(QStringLiteral("b_step"));
+    b_reset->setObjectName(QStringLiteral("b_reset"));
+    RG2->setObjectName(QStringLiteral("RG2"));
+
+    // Tab order: the group box's scroll bars, then "Ende", "Zeichne", the end mode, "Schritt",
+    // "Reset", the direction.
+    QWidget *order[] = {SB_f,   SB_c,         SB_speed, b_ende, b_lauf, RG1->item(0),
+                        RG1->item(1), RG1->item(2), b_step, b_reset, RG2->item(0), RG2->item(1)};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    connect(SB_f, &QScrollBar::valueChanged, this, &TForm1::SB_fChange);
+    connect(SB_c, &QScrollBar::valueChanged, this, &TForm1::SB_cChange);
+    connect(SB_speed, &QScrollBar::valueChanged, this, &TForm1::SB_speedChange);
+    connect(b_lauf, &QPushButton::clicked, this, &TForm1::b_laufClick);
+    connect(b_step, &QPushButton::clicked, this, &TForm1::b_stepClick);
+    connect(b_reset, &QPushButton::clicked, this, &TForm1::b_resetClick);
+    connect(b_ende, &QPushButton::clicked, this, &TForm1::b_endeClick);
+    connect(PB1, &PaintBox::mouseDown, this, &TForm1::PB1MouseDown);
+    connect(RG1, &RadioGroup::clicked, this, &TForm1::RG1Click);
+    connect(RG2, &RadioGroup::clicked, this, &TForm1::RG2Click);
+
+    FormCreate();
+}
+
+void TForm1::setWait(std::function<void(int)> wait)
+{
+    wait_ = std::move(wait);
+}
+
+void TForm1::FormCreate()
+{
+    wellen::Loesche(PB1->canvas());
+    s.f = 10;
+    s.c = 20;
+    s.pause = 150;
+    s.laenge = 400;
+    SB_f->setValue(s.f);
+    L_f->setText(QStringLiteral("Frequenz : %1 Hz").arg(s.f));
+    L_f->adjustSize();
+    SB_c->setValue(s.c);
+    L_c->setText(QStringLiteral("Ausbreitungsgeschwindigkeit : %1 px/klick").arg(s.c));
+    L_c->adjustSize();
+    SB_speed->setValue(s.pause);
+    s.t = 0;
+    redraw();
+    wait();
+}
+
+void TForm1::SB_fChange()
+{
+    s.f = SB_f->value();
+    L_f->setText(QStringLiteral("Frequenz : %1 Hz").arg(s.f));
+    L_f->adjustSize();
+}
+
+void TForm1::SB_cChange()
+{
+    s.c = SB_c->value();
+    L_c->setText(QStringLiteral("Ausbreitungsgeschwindigkeit : %1 px/klick").arg(s.c));
+    L_c->adjustSize();
+}
+
+void TForm1::SB_speedChange()
+{
+    s.pause = SB_speed->value();
+}
+
+void TForm1::b_laufClick()
+{
+    setRunning(!s.laeuft);
+    // Every value is read afresh before each frame: handlers run during the event processing
+    // below may have stopped the run, moved the end or changed the speed. A second click there
+    // runs this handler nested; it either stops this loop or, if the run was already stopped in
+    // the same pass, starts a loop of its own.
+    while (s.laeuft && !wellen::hasRunItsCourse(s) && !closed_) {
+        ++s.t;
+        redraw();
+        wait();
+        QCoreApplication::processEvents();
+    }
+}
+
+void TForm1::b_stepClick()
+{
+    setRunning(false);
+    if (wellen::hasRunItsCourse(s))
+        return;
+    ++s.t;
+    redraw();
+    wait();
+}
+
+void TForm1::b_resetClick()
+{
+    setRunning(false);
+    s.t = 0;
+    redraw();
+    wait();
+}
+
+void TForm1::b_endeClick()
+{
+    close();
+}
+
+void TForm1::PB1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int)
+{
+    // A button pressed while another is held reaches the area wherever the pointer is; the end
+    // of the medium is held to the area's columns rather than that press being ignored.
+    s.laenge = std::clamp(x, 0, wellen::kAreaWidth - 1);
+    redraw();
+}
+
+void TForm1::RG1Click()
+{
+    s.t = 0;
+    setRunning(false);
+    redraw();
+}
+
+void TForm1::RG2Click()
+{
+    s.t = 0;
+    setRunning(false);
+    redraw();
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    // Closing the window ends the program, and with it any run in progress.
+    closed_ = true;
+    QWidget::closeEvent(event);
+}
+
+void TForm1::redraw()
+{
+    wellen::redraw(PB1->canvas(), s, RG1->itemIndex(), RG2->itemIndex());
+    // Shown now, before the wait that follows: a scheduled update would appear a wait late.
+    PB1->repaint();
+}
+
+void TForm1::wait()
+{
+    wait_(s.pause);
+}
+
+void TForm1::setRunning(bool running)
+{
+    s.laeuft = running;
+    b_lauf->setText(running ? QStringLiteral("Stop") : QStringLiteral("Zeichne"));
+}

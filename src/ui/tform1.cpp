@@ -4,13 +4,13 @@
 #include "paint_box.h"
 #include "radio_group.h"
 #include "raster_canvas.h"
+#include "scroll_bar.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollBar>
 
 #include <algorithm>
 #include <chrono>
@@ -18,19 +18,11 @@
 
 namespace {
 
-QScrollBar *scrollBar(QWidget *parent, const QRect &geometry, int minimum, int maximum,
-                      int position)
+ScrollBar *scrollBar(QWidget *parent, const QRect &geometry, int minimum, int maximum,
+                     int position)
 {
-    auto *bar = new QScrollBar(Qt::Horizontal, parent);
+    auto *bar = new ScrollBar(minimum, maximum, position, parent);
     bar->setGeometry(geometry);
-    bar->setRange(minimum, maximum);
-    // Page size 0: arrow and page moves both step by one.
-    bar->setSingleStep(1);
-    bar->setPageStep(1);
-    bar->setValue(position);
-    // A QScrollBar takes no focus by default; these stand in the tab order and answer the arrow,
-    // page, Home and End keys.
-    bar->setFocusPolicy(Qt::StrongFocus);
     return bar;
 }
 

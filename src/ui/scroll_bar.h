@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QScrollBar>
+
+/// A horizontal scroll bar that takes keyboard focus and answers the keys as a teacher knows them
+/// from other programs: Left, Up and Page Up move toward the minimum, Right, Down and Page Down
+/// toward the maximum, Home and End to either end. (QScrollBar takes no focus by default and
+/// inverts the arrow and page keys.)
+class ScrollBar : public QScrollBar
+{
+    Q_OBJECT
+
+public:
+    ScrollBar(int minimum, int maximum, int position, QWidget *parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};

@@ -1,0 +1,479 @@
+#include "frame.h"
+#include "paint_box.h"
+#include "radio_group.h"
+#include "raster_canvas.h"
+#include "tform1.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+using wellen::WaveState;
+
+namespace {
+
+// The frame the picture layer draws for a state, on a canvas of its own.
+QImage freshFrame(const WaveState &state, int mode, int direction)
+{
+    WaveState copy = state;
+    wellen::RasterCanvas canvas;
+    wellen::redraw(canvas, copy, mode, direction);
+    return canvas.image();
+}
+
+// A press and release at a point of a widget, queued for the next event processing.
+void postClick(QWidget *widget, QPoint at = {}, Qt::MouseButton button = Qt::LeftButton)
+{
+    if (at.isNull())
+        at = widget->rect().center();
+    const QPointF global = widget->mapToGlobal(QPointF(at));
+    QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonPress, QPointF(at),
+                                                        global, button, button, Qt::NoModifier));
+    QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonRelease, QPointF(at),
+                                                        global, button, Qt::NoButton,
+                                                        Qt::NoModifier));
+}
+
+void sendMouse(QWidget *widget, QEvent::Type type, QPoint at, Qt::MouseButton button,
+               Qt::MouseButtons held)
+{
+    QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), button, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+// The window with the start values, a 1 ms wait, and every wait seen: it counts the waits,
+// checks that the frame just drawn is the one the picture layer draws for the state, and runs
+// an optional action that may queue events for the animation loop.
+struct Window
+{
+    WaveState state;
+    TForm1 form{state};
+    int waits = 0;
+    std::function<void(int wait)> onWait;
+
+    Window()
+    {
+        form.setWait([this](int) {
+            ++waits;
+            checkFrame();
+            if (onWait)
+                onWait(waits);
+        });
+        form.SB_speed->setValue(1);
+        form.show();
+    }
+
+    void checkFrame() const
+    {
+        QCOMPARE(form.PB1->image(),
+                 freshFrame(state, form.RG1->itemIndex(), form.RG2->itemIndex()));
+    }
+
+    void click(QWidget *widget) const { QTest::mouseClick(widget, Qt::LeftButton); }
+};
+
+// What the test queues during the fifth wait of a run.
+enum class Action { Lauf, LaufTwice, Schritt, Reset, ResetThenLauf, FixedEnd, Downward,
+                    SelectedItem, AreaAt300, Ende };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Action)
+
+class UiTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void layout_data();
+    void layout();
+    void startState();
+    void tabOrderAndKeys();
+    void parametersWhileIdleOnlyChangeLabels();
+    void stepUntilTheWaveHasRunItsCourse();
+    void runToTheEndAndToggle();
+    void duringARun_data();
+    void duringARun();
+    void areaClicksHoldTheEndInsideTheArea();
+    void doubleClickIsASecondMouseDown();
+    void selectedRadioItemChangesNothing();
+    void zeroLengthStopsAtOnce();
+    void windowSystemRepaintShowsTheLastFrame();
+};
+
+void UiTest::layout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("PB1") << "PB1" << "Form1" << QRect(108, 250, 650, 260) << "";
+    QTest::newRow("GB1") << "GB1" << "Form1" << QRect(16, 24, 273, 153) << "Wellenparmeter";
+    QTest::newRow("Label1") << "Label1" << "GB1" << QRect(24, 128, 0, 0) << "Wiedergabegeschw.";
+    QTest::newRow("L_f") << "L_f" << "GB1" << QRect(32, 24, 0, 0) << "Frequenz : 10 Hz";
+    QTest::newRow("L_c") << "L_c" << "GB1" << QRect(32, 72, 0, 0)
+                         << "Ausbreitungsgeschwindigkeit : 20 px/klick";
+    QTest::newRow("SB_f") << "SB_f" << "GB1" << QRect(32, 48, 201, 16) << "";
+    QTest::newRow("SB_c") << "SB_c" << "GB1" << QRect(32, 96, 201, 16) << "";
+    QTest::newRow("SB_speed") << "SB_speed" << "GB1" << QRect(128, 128, 121, 16) << "";
+    QTest::newRow("b_ende") << "b_ende" << "Form1" << QRect(640, 160, 75, 25) << "Ende";
+    QTest::newRow("b_lauf") << "b_lauf" << "Form1" << QRect(640, 48, 75, 25) << "Zeichne";
+    QTest::newRow("b_step") << "b_step" << "Form1" << QRect(640, 80, 75, 25) << "Schritt";
+    QTest::newRow("b_reset") << "b_reset" << "Form1" << QRect(640, 16, 75, 25) << "Reset";
+    QTest::newRow("RG1") << "RG1" << "Form1" << QRect(432, 32, 113, 105)
+                         << "Ende|unendlich lang|festes Ende|loses Ende";
+    QTest::newRow("RG2") << "RG2" << "Form1" << QRect(308, 32, 105, 81)
+                         << "Auslenkung|nach oben|nach unten";
+}
+
+void UiTest::layout()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+
+    Window w;
+    auto *control = w.form.findChild<QWidget *>(name);
+    QVERIFY(control);
+    QCOMPARE(control->parentWidget()->objectName(), parent);
+    QCOMPARE(control->pos(), geometry.topLeft());
+    if (!geometry.size().isEmpty())
+        QCOMPARE(control->size(), geometry.size());
+
+    if (auto *label = qobject_cast<QLabel *>(control)) {
+        QCOMPARE(label->text(), text);
+        // Labels size themselves to show their whole caption.
+        QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(text));
+    } else if (auto *button = qobject_cast<QPushButton *>(control)) {
+        QCOMPARE(button->text(), text);
+    } else if (auto *group = qobject_cast<RadioGroup *>(control)) {
+        QStringList texts{group->title()};
+        for (int i = 0; i < group->count(); ++i)
+            texts << group->item(i)->text();
+        QCOMPARE(texts.join('|'), text);
+        QCOMPARE(group->itemIndex(), 0);
+    } else if (auto *box = qobject_cast<QGroupBox *>(control)) {
+        QCOMPARE(box->title(), text);
+    }
+}
+
+void UiTest::startState()
+{
+    Window w;
+    QCOMPARE(w.form.windowTitle(), QStringLiteral("Ausbreitung und Reflexion von Wellen"));
+    QCOMPARE(w.form.font().pixelSize(), 11);
+    QCOMPARE(w.form.SB_f->value(), 10);
+    QCOMPARE(w.form.SB_c->value(), 20);
+    QCOMPARE(w.form.SB_f->minimum(), 5);
+    QCOMPARE(w.form.SB_f->maximum(), 20);
+    QCOMPARE(w.form.SB_c->minimum(), 5);
+    QCOMPARE(w.form.SB_c->maximum(), 40);
+    QCOMPARE(w.form.SB_speed->minimum(), 1);
+    QCOMPARE(w.form.SB_speed->maximum(), 300);
+    QCOMPARE(w.state.f, 10);
+    QCOMPARE(w.state.c, 20);
+    QCOMPARE(w.state.laenge, 400);
+    QCOMPARE(w.state.t, 0);
+    QCOMPARE(w.state.lamda, 200);
+    QCOMPARE(w.state.laeuft, false);
+    w.checkFrame();
+
+    // FormCreate itself stores the start wait; the harness then set it to 1 ms.
+    WaveState fresh;
+    TForm1 form(fresh);
+    QCOMPARE(fresh.pause, 150);
+    QCOMPARE(form.SB_speed->value(), 150);
+    QVERIFY(!form.isVisible());
+    QCOMPARE(form.PB1->image(), freshFrame(fresh, wellen::kUnendlichLang, wellen::kNachOben));
+}
+
+void UiTest::tabOrderAndKeys()
+{
+    Window w;
+    QApplication::setActiveWindow(&w.form);
+    w.form.SB_f->setFocus();
+    const std::vector<QWidget *> order = {
+        w.form.SB_f,   w.form.SB_c,        w.form.SB_speed, w.form.b_ende, w.form.b_lauf,
+        w.form.RG1->item(0), w.form.b_step, w.form.b_reset, w.form.RG2->item(0), w.form.SB_f};
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), order[i]);
+    }
+
+    struct Key
+    {
+        Qt::Key key;
+        int value;
+    };
+    QScrollBar *bar = w.form.SB_speed;
+    bar->setFocus();
+    for (const Key &k : {Key{Qt::Key_End, 300}, Key{Qt::Key_Left, 299}, Key{Qt::Key_PageUp, 298},
+                         Key{Qt::Key_Up, 297}, Key{Qt::Key_Right, 298}, Key{Qt::Key_End, 300},
+                         Key{Qt::Key_Right, 300}, Key{Qt::Key_Home, 1}, Key{Qt::Key_Left, 1},
+                         Key{Qt::Key_Down, 2}, Key{Qt::Key_PageDown, 3}}) {
+        QTest::keyClick(bar, k.key);
+        QCOMPARE(bar->value(), k.value);
+        QCOMPARE(w.state.pause, k.value);
+    }
+}
+
+void UiTest::parametersWhileIdleOnlyChangeLabels()
+{
+    Window w;
+    const QImage before = w.form.PB1->image();
+    w.form.SB_f->setValue(17);
+    w.form.SB_c->setValue(5);
+    QCOMPARE(w.form.L_f->text(), QStringLiteral("Frequenz : 17 Hz"));
+    QCOMPARE(w.form.L_c->text(), QStringLiteral("Ausbreitungsgeschwindigkeit : 5 px/klick"));
+    QCOMPARE(w.state.f, 17);
+    QCOMPARE(w.state.c, 5);
+    QCOMPARE(w.form.PB1->image(), before);
+    QCOMPARE(w.waits, 0);
+
+    w.click(w.form.b_step);
+    QCOMPARE(w.state.t, 1);
+    QCOMPARE(w.state.lamda, 29); // Round(500 / 17)
+    QCOMPARE(w.waits, 1);
+}
+
+void UiTest::stepUntilTheWaveHasRunItsCourse()
+{
+    Window w;
+    for (int step = 1; step <= 40; ++step) {
+        w.click(w.form.b_step);
+        QCOMPARE(w.state.t, step);
+        QCOMPARE(w.waits, step);
+    }
+    // The front is back at the start: "Schritt" now only clears the run flag and caption.
+    w.state.laeuft = true;
+    w.form.b_lauf->setText(QStringLiteral("Stop"));
+    const QImage before = w.form.PB1->image();
+    w.click(w.form.b_step);
+    QCOMPARE(w.state.t, 40);
+    QCOMPARE(w.waits, 40);
+    QCOMPARE(w.state.laeuft, false);
+    QCOMPARE(w.form.b_lauf->text(), QStringLiteral("Zeichne"));
+    QCOMPARE(w.form.PB1->image(), before);
+
+    w.click(w.form.b_reset);
+    QCOMPARE(w.state.t, 0);
+    QCOMPARE(w.waits, 41);
+}
+
+void UiTest::runToTheEndAndToggle()
+{
+    Window w;
+    w.click(w.form.b_lauf);
+    QCOMPARE(w.waits, 40);
+    QCOMPARE(w.state.t, 40);
+    QCOMPARE(w.state.laeuft, true);
+    QCOMPARE(w.form.b_lauf->text(), QStringLiteral("Stop"));
+
+    // finished -> idle: only the caption changes.
+    w.click(w.form.b_lauf);
+    QCOMPARE(w.state.laeuft, false);
+    QCOMPARE(w.form.b_lauf->text(), QStringLiteral("Zeichne"));
+    // idle -> finished: the stop test already holds, nothing is drawn.
+    w.click(w.form.b_lauf);
+    QCOMPARE(w.state.laeuft, true);
+    QCOMPARE(w.form.b_lauf->text(), QStringLiteral("Stop"));
+    QCOMPARE(w.waits, 40);
+    QCOMPARE(w.state.t, 40);
+
+    // A smaller speed makes the stop test false again, but the finished run stays finished.
+    w.form.SB_c->setValue(10);
+    QCOMPARE(w.state.laeuft, true);
+    QCOMPARE(w.waits, 40);
+    w.click(w.form.b_lauf); // -> idle
+    w.click(w.form.b_lauf); // -> running from t 40 to 80 at c 10
+    QCOMPARE(w.state.t, 80);
+    QCOMPARE(w.waits, 80);
+}
+
+void UiTest::duringARun_data()
+{
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<int>("t");
+    QTest::addColumn<bool>("laeuft");
+    QTest::addColumn<int>("waits");
+    QTest::addColumn<bool>("visible");
+
+    // Queued during the fifth wait, handled in the loop's event processing.
+    QTest::newRow("Zeichne stops") << Action::Lauf << 5 << false << 5 << true;
+    QTest::newRow("two clicks nest a new run") << Action::LaufTwice << 40 << true << 40 << true;
+    QTest::newRow("Schritt takes one more step") << Action::Schritt << 6 << false << 6 << true;
+    QTest::newRow("Reset") << Action::Reset << 0 << false << 6 << true;
+    QTest::newRow("Reset then Zeichne runs again") << Action::ResetThenLauf << 40 << true << 46
+                                                   << true;
+    QTest::newRow("end mode change") << Action::FixedEnd << 0 << false << 5 << true;
+    QTest::newRow("direction change") << Action::Downward << 0 << false << 5 << true;
+    QTest::newRow("selected item again") << Action::SelectedItem << 40 << true << 40 << true;
+    QTest::newRow("area click moves the end") << Action::AreaAt300 << 30 << true << 30 << true;
+    QTest::newRow("Ende closes and ends the run") << Action::Ende << 5 << true << 5 << false;
+}
+
+void UiTest::duringARun()
+{
+    QFETCH(Action, action);
+    QFETCH(int, t);
+    QFETCH(bool, laeuft);
+    QFETCH(int, waits);
+    QFETCH(bool, visible);
+
+    Window w;
+    TForm1 &f = w.form;
+    w.onWait = [&](int wait) {
+        if (wait != 5)
+            return;
+        switch (action) {
+        case Action::Lauf:
+            postClick(f.b_lauf);
+            break;
+        case Action::LaufTwice:
+            postClick(f.b_lauf);
+            postClick(f.b_lauf);
+            break;
+        case Action::Schritt:
+            postClick(f.b_step);
+            break;
+        case Action::Reset:
+            postClick(f.b_reset);
+            break;
+        case Action::ResetThenLauf:
+            postClick(f.b_reset);
+            postClick(f.b_lauf);
+            break;
+        case Action::FixedEnd:
+            postClick(f.RG1->item(wellen::kFestesEnde));
+            break;
+        case Action::Downward:
+            postClick(f.RG2->item(wellen::kNachUnten));
+            break;
+        case Action::SelectedItem:
+            postClick(f.RG1->item(wellen::kUnendlichLang));
+            break;
+        case Action::AreaAt300:
+            postClick(f.PB1, {300, 100});
+            break;
+        case Action::Ende:
+            postClick(f.b_ende);
+            break;
+        }
+    };
+    w.click(f.b_lauf);
+
+    QCOMPARE(w.state.t, t);
+    QCOMPARE(w.state.laeuft, laeuft);
+    QCOMPARE(f.b_lauf->text(), laeuft ? QStringLiteral("Stop") : QStringLiteral("Zeichne"));
+    QCOMPARE(w.waits, waits);
+    QCOMPARE(f.isVisible(), visible);
+    w.checkFrame();
+    if (action == Action::AreaAt300)
+        QCOMPARE(w.state.laenge, 300);
+}
+
+void UiTest::areaClicksHoldTheEndInsideTheArea()
+{
+    Window w;
+    w.click(w.form.b_step);
+    w.click(w.form.RG1->item(wellen::kFestesEnde));
+    QCOMPARE(w.state.t, 0);
+    w.click(w.form.b_step);
+    QCOMPARE(w.state.t, 1);
+
+    struct Press
+    {
+        Qt::MouseButton button;
+        int x;
+        int laenge;
+    };
+    // The left button stays held; the others arrive wherever the pointer is.
+    Qt::MouseButtons held = Qt::NoButton;
+    for (const Press &p : {Press{Qt::LeftButton, 100, 100}, Press{Qt::RightButton, -50, 0},
+                           Press{Qt::MiddleButton, 900, 649}, Press{Qt::RightButton, 649, 649},
+                           Press{Qt::MiddleButton, 0, 0}}) {
+        held |= p.button;
+        sendMouse(w.form.PB1, QEvent::MouseButtonPress, {p.x, 10}, p.button, held);
+        QCOMPARE(w.state.laenge, p.laenge);
+        QCOMPARE(w.state.t, 1);
+        w.checkFrame();
+    }
+    QCOMPARE(w.waits, 2);
+}
+
+void UiTest::doubleClickIsASecondMouseDown()
+{
+    Window w;
+    QTest::mouseDClick(w.form.PB1, Qt::LeftButton, Qt::NoModifier, {250, 50});
+    QCOMPARE(w.state.laenge, 250);
+    // A double click as the window system delivers it: press, release, double-click, release.
+    sendMouse(w.form.PB1, QEvent::MouseButtonPress, {120, 50}, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(w.form.PB1, QEvent::MouseButtonRelease, {120, 50}, Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(w.state.laenge, 120);
+    sendMouse(w.form.PB1, QEvent::MouseButtonDblClick, {130, 50}, Qt::LeftButton,
+              Qt::LeftButton);
+    QCOMPARE(w.state.laenge, 130);
+    w.checkFrame();
+    QCOMPARE(w.waits, 0);
+}
+
+void UiTest::selectedRadioItemChangesNothing()
+{
+    Window w;
+    w.click(w.form.b_step);
+    w.click(w.form.b_step);
+    const QImage before = w.form.PB1->image();
+    w.click(w.form.RG1->item(wellen::kUnendlichLang));
+    w.click(w.form.RG2->item(wellen::kNachOben));
+    QCOMPARE(w.state.t, 2);
+    QCOMPARE(w.form.PB1->image(), before);
+
+    w.click(w.form.RG2->item(wellen::kNachUnten));
+    QCOMPARE(w.state.t, 0);
+    QCOMPARE(w.form.RG2->itemIndex(), wellen::kNachUnten);
+    w.checkFrame();
+}
+
+void UiTest::zeroLengthStopsAtOnce()
+{
+    Window w;
+    w.click(w.form.RG1->item(wellen::kFestesEnde));
+    QTest::mouseClick(w.form.PB1, Qt::LeftButton, Qt::NoModifier, {0, 100});
+    QCOMPARE(w.state.laenge, 0);
+    w.checkFrame();
+    QCOMPARE(w.form.PB1->image().pixel(9, 100), wellen::clGray);
+    QCOMPARE(w.form.PB1->image().pixel(10, 100), wellen::clCream);
+
+    w.click(w.form.b_lauf);
+    QCOMPARE(w.state.t, 0);
+    QCOMPARE(w.state.laeuft, true);
+    QCOMPARE(w.waits, 0);
+    w.click(w.form.b_step);
+    QCOMPARE(w.state.t, 0);
+    QCOMPARE(w.state.laeuft, false);
+    QCOMPARE(w.waits, 0);
+}
+
+void UiTest::windowSystemRepaintShowsTheLastFrame()
+{
+    Window w;
+    w.click(w.form.RG1->item(wellen::kLosesEnde));
+    for (int i = 0; i < 25; ++i)
+        w.click(w.form.b_step);
+    const QImage shown = w.form.PB1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown, w.form.PB1->image());
+}
+
+QTEST_MAIN(UiTest)
+#include "ui_test.moc"

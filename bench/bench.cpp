@@ -1,0 +1,117 @@
+// Speed of the redraw cycle and of the animation loop. Run a Release build:
+//   build/bench/wellen-bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+#include "frame.h"
+#include "paint_box.h"
+#include "raster_canvas.h"
+#include "tform1.h"
+#include "wave.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+// Fixed end, the longest medium at the slowest speed: the most positions and the most segments.
+wellen::WaveState heavyState(std::int32_t t)
+{
+    wellen::WaveState s;
+    s.f = 20;
+    s.c = 5;
+    s.laenge = 649;
+    s.t = t;
+    return s;
+}
+
+void BM_Rechne(benchmark::State &bench, int mode)
+{
+    wellen::WaveState s = heavyState(100);
+    if (mode == wellen::kUnendlichLang) {
+        s.f = 10;
+        s.c = 20;
+        s.laenge = 400;
+    }
+    for (auto _ : bench) {
+        // A new step each time, as in a run.
+        s.t = s.t % 260 + 1;
+        wellen::Rechne(s, mode, wellen::kNachOben);
+        benchmark::DoNotOptimize(s.summe.data());
+    }
+}
+BENCHMARK_CAPTURE(BM_Rechne, infinite, wellen::kUnendlichLang);
+BENCHMARK_CAPTURE(BM_Rechne, fixed649, wellen::kFestesEnde);
+
+void BM_Zeichne(benchmark::State &bench)
+{
+    wellen::WaveState s = heavyState(259);
+    wellen::RasterCanvas canvas;
+    wellen::Loesche(canvas);
+    wellen::Rechne(s, wellen::kFestesEnde, wellen::kNachOben);
+    for (auto _ : bench) {
+        wellen::Zeichne(canvas, s, wellen::kFestesEnde);
+        benchmark::DoNotOptimize(canvas.image().constBits());
+    }
+}
+BENCHMARK(BM_Zeichne);
+
+void BM_RedrawCycle(benchmark::State &bench)
+{
+    wellen::WaveState s = heavyState(259);
+    wellen::RasterCanvas canvas;
+    for (auto _ : bench) {
+        wellen::redraw(canvas, s, wellen::kFestesEnde, wellen::kNachOben);
+        benchmark::DoNotOptimize(canvas.image().constBits());
+    }
+}
+BENCHMARK(BM_RedrawCycle);
+
+// The real window running "Zeichne" with a 1 ms wait: the time per frame beyond that wait.
+void BM_AnimationFrame(benchmark::State &bench)
+{
+    wellen::WaveState s;
+    TForm1 form(s);
+    form.show();
+    QCoreApplication::processEvents();
+    form.SB_speed->setValue(1);
+    form.SB_c->setValue(5);
+    std::int64_t frames = 0;
+    form.setWait([&frames](int ms) {
+        ++frames;
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    });
+    for (auto _ : bench) {
+        // One whole run from t 0: 2 * 400 / 5 = 160 frames.
+        bench.PauseTiming();
+        s.t = 0;
+        s.laeuft = false;
+        form.b_lauf->setText(QStringLiteral("Zeichne"));
+        const std::int64_t before = frames;
+        bench.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
+        form.b_lauf->click();
+        const double perFrame = timer.nsecsElapsed() / 1e3 / static_cast<double>(frames - before);
+        bench.counters["us_beyond_wait"] = perFrame - 1000.0;
+    }
+    bench.counters["frames"] = static_cast<double>(frames);
+}
+BENCHMARK(BM_AnimationFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

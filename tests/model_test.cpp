@@ -1,6 +1,9 @@
+#include "sine_table.h"
 #include "wave.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <string>
 
@@ -172,6 +175,85 @@ TEST(Rechne, WritesOnlyTheRangeOfItsMode)
     zero.laenge = 0;
     Rechne(zero, kFestesEnde, kNachOben);
     EXPECT_EQ(zero.summe[0], zero.einlaufend[0] + zero.reflektiert[0]);
+}
+
+bool sameRows(const WaveState &a, const WaveState &b, int mode)
+{
+    if (mode == kUnendlichLang)
+        return a.einlaufend == b.einlaufend;
+    return a.einlaufend == b.einlaufend && a.reflektiert == b.reflektiert && a.summe == b.summe;
+}
+
+// The table path against the defined evaluation, for every f and c and every k of a period: with
+// laenge 649, the incident row covers 650 consecutive k (c t - x) and the reflected row 650 more
+// (c t - x - 649); steps of t move k by less than 650, so the windows overlap over one period.
+TEST(FastRechne, MatchesTheDefinedEvaluationForEveryFrequencySpeedAndPhase)
+{
+    int nearTies = 0;
+    for (std::int32_t f = 5; f <= 20; ++f) {
+        for (std::int32_t c = 5; c <= 40; ++c) {
+            SineTable table(f, c);
+            const std::int32_t stride = std::max(1, 600 / c);
+            for (std::int32_t t = 0; t * c <= table.period() + 1300; t += stride) {
+                for (int mode : {kFestesEnde, kLosesEnde}) {
+                    WaveState fast = startState(t);
+                    fast.f = f;
+                    fast.c = c;
+                    fast.laenge = 649;
+                    WaveState reference = fast;
+                    Rechne(fast, mode, kNachUnten, table);
+                    RechneReference(reference, mode, kNachUnten);
+                    ASSERT_TRUE(sameRows(fast, reference, mode))
+                        << "f " << f << " c " << c << " t " << t << " mode " << mode;
+                }
+            }
+            for (std::int32_t k = 0; k < table.period(); ++k)
+                nearTies += table.value(k) == SineTable::kNearTie;
+        }
+    }
+    // Informative: how often the fallback is taken at all.
+    RecordProperty("near_ties", nearTies);
+}
+
+// States a run or the tool can reach: odd lengths, both modes and directions, late steps.
+TEST(FastRechne, MatchesTheDefinedEvaluationInReachableStates)
+{
+    struct Case
+    {
+        std::int32_t f, c, laenge, t;
+    };
+    for (const Case &k : {Case{10, 20, 400, 40}, Case{7, 13, 0, 0}, Case{20, 5, 649, 260},
+                          Case{13, 40, 1, 1}, Case{5, 5, 333, 100000}, Case{19, 37, 648, 99999},
+                          Case{8, 5, 17, 3}}) {
+        for (int mode : {kUnendlichLang, kFestesEnde, kLosesEnde}) {
+            for (int direction : {kNachOben, kNachUnten}) {
+                WaveState fast = startState(k.t);
+                fast.f = k.f;
+                fast.c = k.c;
+                fast.laenge = k.laenge;
+                WaveState reference = fast;
+                Rechne(fast, mode, direction);
+                RechneReference(reference, mode, direction);
+                ASSERT_TRUE(sameRows(fast, reference, mode))
+                    << "f " << k.f << " c " << k.c << " laenge " << k.laenge << " t " << k.t
+                    << " mode " << mode << " direction " << direction;
+            }
+        }
+    }
+}
+
+// Where the table cannot decide the rounding, the row falls back to the defined evaluation: with
+// a margin wider than any distance to a tie, every value takes that way.
+TEST(FastRechne, FallsBackNearRoundingTies)
+{
+    SineTable everywhere(10, 20, 1.0L);
+    EXPECT_EQ(everywhere.value(everywhere.indexOf(-7)), SineTable::kNearTie);
+    WaveState fast = startState(25);
+    WaveState reference = fast;
+    Rechne(fast, kFestesEnde, kNachOben, everywhere);
+    RechneReference(reference, kFestesEnde, kNachOben);
+    EXPECT_TRUE(sameRows(fast, reference, kFestesEnde));
+    EXPECT_EQ(fast.summe[350], -100);
 }
 
 } // namespace

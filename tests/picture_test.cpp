@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <utility>
@@ -185,6 +186,124 @@ TEST(PictureFont, KeepsTheCaptionRowFromOverlapping)
     EXPECT_LT(80 + metrics.horizontalAdvance(QStringLiteral("Lamda = c / f = 800 px")), 200);
     EXPECT_LT(200 + metrics.horizontalAdvance(QStringLiteral("einlaufend")), 280);
     EXPECT_LT(280 + metrics.horizontalAdvance(QStringLiteral("reflektiert")), 350);
+}
+
+// The pixel rule of a line: textbook integer Bresenham, end pixel excluded, clipped to the area.
+std::set<Point> referenceLine(Point from, Point to)
+{
+    std::set<Point> pixels;
+    auto [x, y] = from;
+    const int dx = std::abs(to.first - x);
+    const int dy = -std::abs(to.second - y);
+    const int sx = x < to.first ? 1 : -1;
+    const int sy = y < to.second ? 1 : -1;
+    int err = dx + dy;
+    while (x != to.first || y != to.second) {
+        if (x >= 0 && y >= 0 && x < kAreaWidth && y < kAreaHeight)
+            pixels.insert({x, y});
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+    return pixels;
+}
+
+// The canvas takes shortcuts for lines inside the area and for the one-column steps that make up
+// the curves; every segment a frame can draw must give the textbook pixels.
+TEST(RasterLine, ShortcutsGiveTheTextbookPixels)
+{
+    RasterCanvas canvas;
+    auto check = [&canvas](Point from, Point to) {
+        Loesche(canvas);
+        canvas.setPenColor(clRed);
+        canvas.MoveTo(from.first, from.second);
+        canvas.LineTo(to.first, to.second);
+        ASSERT_EQ(paintedPixels(canvas.image()), referenceLine(from, to))
+            << "(" << from.first << ", " << from.second << ") to (" << to.first << ", "
+            << to.second << ")";
+    };
+    for (int dy = -229; dy <= 229; ++dy) {
+        for (int dx : {-1, 0, 1, 2, -3}) {
+            const int y = dy < 0 ? 250 : 10;
+            ASSERT_NO_FATAL_FAILURE(check({300, y}, {300 + dx, y + dy}));
+        }
+    }
+    for (const auto &[from, to] : std::vector<std::pair<Point, Point>>{
+             {{0, 130}, {649, 259}}, {{649, 0}, {0, 259}}, {{-20, 100}, {30, 140}},
+             {{640, 10}, {700, 40}}, {{5, 300}, {6, 100}}, {{100, -1}, {101, 40}}}) {
+        ASSERT_NO_FATAL_FAILURE(check(from, to));
+    }
+}
+
+// Drawing hands out the image; a copy taken before must keep what it showed.
+TEST(RasterCanvas, CopiesOfTheImageAreSnapshots)
+{
+    RasterCanvas canvas;
+    Loesche(canvas);
+    const QImage before = canvas.image();
+    canvas.setPenColor(clBlue);
+    canvas.MoveTo(0, 0);
+    canvas.LineTo(10, 0);
+    canvas.setBrushColor(clBlue);
+    canvas.Rectangle(20, 20, 30, 30);
+    canvas.TextOut(100, 100, "Summe");
+    EXPECT_TRUE(paintedPixels(before).empty());
+    EXPECT_EQ(canvas.image().pixel(5, 0), clBlue);
+}
+
+TEST(RasterRectangle, OneColourRectangleIsClippedLikeAnyOther)
+{
+    RasterCanvas canvas;
+    Loesche(canvas);
+    canvas.setPenColor(clGreen);
+    canvas.setBrushColor(clGreen);
+    canvas.Rectangle(640, -5, 700, 3);
+    std::set<Point> expected;
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 640; x < kAreaWidth; ++x)
+            expected.insert({x, y});
+    }
+    EXPECT_EQ(paintedPixels(canvas.image()), expected);
+}
+
+// Texts are laid out once and copied; the result must be what drawing them gives, also at the
+// edges and over a background that is not cream.
+TEST(RasterText, CopiedTextIsTheDrawnText)
+{
+    struct Case
+    {
+        int x, y;
+        const char *text;
+        QRgb font, brush;
+    };
+    RasterCanvas canvas;
+    QImage reference(kAreaWidth, kAreaHeight, QImage::Format_RGB32);
+    const QFont font = pictureFont();
+    for (const Case &k : {Case{10, 10, "259", clBlack, clCream},
+                          Case{80, 10, "Lamda = c / f = 25 px", clBlack, clCream},
+                          Case{10, 240, "Länge des Wellenträgers 649 px", clBlack, clCream},
+                          Case{350, 10, "Summe", clRed, clBlue},
+                          Case{-7, -4, "Summe", clGreen, clCream},
+                          Case{620, 252, "reflektiert", clBlue, clCream}}) {
+        for (int pass = 0; pass < 2; ++pass) {
+            // The first pass meets a cleared area; the second draws over the first.
+            if (pass == 0) {
+                Loesche(canvas);
+                reference.fill(clCream);
+            }
+            canvas.setFontColor(k.font);
+            canvas.setBrushColor(k.brush);
+            canvas.TextOut(k.x, k.y, k.text);
+            drawText(reference, font, k.x, k.y, QString::fromUtf8(k.text), k.font, k.brush);
+            ASSERT_EQ(canvas.image(), reference) << k.text << " pass " << pass;
+        }
+    }
 }
 
 // ---- Zeichne: the calls of a frame ----

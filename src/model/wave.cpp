@@ -1,6 +1,9 @@
 #include "wave.h"
 
+#include "sine_table.h"
+
 #include <cmath>
+#include <optional>
 
 namespace wellen {
 
@@ -12,15 +15,57 @@ constexpr long double kTwoPi = 6.283185307179586477L;
 // Round(50 sin(phase)), to nearest with ties to even (the default rounding mode).
 std::int32_t displacement(long double phase)
 {
-    return static_cast<std::int32_t>(std::nearbyintl(kAmplitude * std::sin(phase)));
+    return static_cast<std::int32_t>(std::nearbyint(kAmplitude * std::sin(phase)));
+}
+
+// The defined evaluation of one incident (toEnd 0, which subtracts exactly nothing) or reflected
+// value.
+std::int32_t evaluate(long double omega, const WaveState &s, int x, long double toEnd)
+{
+    const long double q = static_cast<long double>(x) / s.c;
+    return displacement(omega * ((static_cast<long double>(s.t) - q) - toEnd));
+}
+
+// The reflected wave is the incident one delayed by the travel time to the end; a fixed end
+// inverts it, a free end keeps its sign.
+std::int32_t reflectedSign(int mode, std::int32_t up)
+{
+    return mode == kFestesEnde ? -up : up;
+}
+
+void addRows(WaveState &s)
+{
+    for (int x = 0; x <= s.laenge; ++x)
+        s.summe[x] = s.einlaufend[x] + s.reflektiert[s.laenge - x];
+}
+
+// One row from the table: row[x] = sign * value(k0 - x) for x = 0..last, falling back to the
+// defined evaluation where the table cannot decide the rounding.
+void fillRow(Row &row, int last, std::int64_t k0, std::int32_t sign, SineTable &table,
+             const WaveState &s, long double toEnd)
+{
+    const long double omega = angularStep(s.f);
+    std::int32_t index = table.indexOf(k0);
+    for (int x = 0; x <= last; ++x) {
+        std::int32_t v = table.value(index);
+        if (v == SineTable::kNearTie)
+            v = evaluate(omega, s, x, toEnd);
+        row[x] = sign * v;
+        index = index == 0 ? table.period() - 1 : index - 1;
+    }
 }
 
 } // namespace
 
+long double angularStep(std::int32_t f)
+{
+    return (static_cast<long double>(f) * kTwoPi) / 100.0L;
+}
+
 std::int32_t wavelength(std::int32_t f, std::int32_t c)
 {
     return static_cast<std::int32_t>(
-        std::nearbyintl(static_cast<long double>(100 * c) / static_cast<long double>(f)));
+        std::nearbyint(static_cast<long double>(100 * c) / static_cast<long double>(f)));
 }
 
 bool hasRunItsCourse(const WaveState &s)
@@ -28,34 +73,46 @@ bool hasRunItsCourse(const WaveState &s)
     return s.c * s.t >= 2 * s.laenge;
 }
 
-void Rechne(WaveState &s, int mode, int direction)
+void RechneReference(WaveState &s, int mode, int direction)
 {
-    // One step is 1/100 s of the oscillation at f Hz: the phase advances by omega per step.
-    const long double omega = (static_cast<long double>(s.f) * kTwoPi) / 100.0L;
-    const long double c = s.c;
-    const long double t = s.t;
+    const long double omega = angularStep(s.f);
     const std::int32_t up = direction == kNachOben ? 1 : -1;
-
     if (mode <= kUnendlichLang) {
-        for (int x = 0; x <= kLastPosition; ++x) {
-            // The oscillation at position 0 arrives at x after x / c steps.
-            const long double q = static_cast<long double>(x) / c;
-            s.einlaufend[x] = up * displacement(omega * (t - q));
-        }
+        for (int x = 0; x <= kLastPosition; ++x)
+            s.einlaufend[x] = up * evaluate(omega, s, x, 0.0L);
         return;
     }
-
-    // The reflected wave is the incident one delayed by the travel time to the end; a fixed end
-    // inverts it, a free end keeps its sign. Index x holds it at distance x from the end.
-    const std::int32_t reflectedSign = mode == kFestesEnde ? -up : up;
-    const long double toEnd = static_cast<long double>(s.laenge) / c;
+    const long double toEnd = static_cast<long double>(s.laenge) / s.c;
     for (int x = 0; x <= s.laenge; ++x) {
-        const long double q = static_cast<long double>(x) / c;
-        s.einlaufend[x] = up * displacement(omega * (t - q));
-        s.reflektiert[x] = reflectedSign * displacement(omega * ((t - q) - toEnd));
+        s.einlaufend[x] = up * evaluate(omega, s, x, 0.0L);
+        s.reflektiert[x] = reflectedSign(mode, up) * evaluate(omega, s, x, toEnd);
     }
-    for (int x = 0; x <= s.laenge; ++x)
-        s.summe[x] = s.einlaufend[x] + s.reflektiert[s.laenge - x];
+    addRows(s);
+}
+
+void Rechne(WaveState &s, int mode, int direction)
+{
+    // One table for the current f and c; a run changes only t.
+    thread_local std::optional<SineTable> table;
+    if (!table || table->f() != s.f || table->c() != s.c)
+        table.emplace(s.f, s.c);
+    Rechne(s, mode, direction, *table);
+}
+
+void Rechne(WaveState &s, int mode, int direction, SineTable &table)
+{
+    const std::int32_t up = direction == kNachOben ? 1 : -1;
+    // Incident value at x: k = c t - x; reflected value at distance x from the end:
+    // k = c t - x - laenge.
+    const std::int64_t front = static_cast<std::int64_t>(s.c) * s.t;
+    if (mode <= kUnendlichLang) {
+        fillRow(s.einlaufend, kLastPosition, front, up, table, s, 0.0L);
+        return;
+    }
+    fillRow(s.einlaufend, s.laenge, front, up, table, s, 0.0L);
+    fillRow(s.reflektiert, s.laenge, front - s.laenge, reflectedSign(mode, up), table, s,
+            static_cast<long double>(s.laenge) / s.c);
+    addRows(s);
 }
 
 } // namespace wellen

@@ -44,6 +44,9 @@ struct WaveState
 /// extended precision, ties to even (c 5, f 8 gives 62).
 std::int32_t wavelength(std::int32_t f, std::int32_t c);
 
+/// Phase advance per step: (f 2 pi) / 100, in extended precision. One step stands for 1/100 s.
+long double angularStep(std::int32_t f);
+
 /// True once the front has travelled to the end and back (c t >= 2 laenge). Neither the run
 /// nor a single step advances t past this point; it holds in every boundary mode.
 bool hasRunItsCourse(const WaveState &s);
@@ -52,6 +55,13 @@ bool hasRunItsCourse(const WaveState &s);
 /// einlaufend[0..660] is written; in the bounded modes all three rows over 0..laenge, and
 /// entries above laenge keep what they held. mode <= 0 counts as infinitely long, any
 /// direction other than kNachOben as downward.
+/// Values come from a table of one period of the wave, built as f and c change; they are exactly
+/// those of RechneReference.
 void Rechne(WaveState &s, int mode, int direction);
+
+/// The same rows by the defined evaluation: q = x / c, incident phase omega (t - q), reflected
+/// phase omega ((t - q) - laenge / c), each value Round(50 sin(phase)) with the sign applied
+/// after rounding. Slow (one extended-precision sine per value); the reference for Rechne.
+void RechneReference(WaveState &s, int mode, int direction);
 
 } // namespace wellen

@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QEvent>
 
 #include <benchmark/benchmark.h>
 
@@ -103,6 +104,39 @@ void BM_AnimationFrame(benchmark::State &bench)
     bench.counters["frames"] = static_cast<double>(frames);
 }
 BENCHMARK(BM_AnimationFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Catches the drawing area's first paint.
+class PaintWatch : public QObject
+{
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// From the end of FormCreate (its start-up wait included) to the first frame painted in the
+// shown window.
+void BM_FirstFrame(benchmark::State &bench)
+{
+    for (auto _ : bench) {
+        wellen::WaveState s;
+        bench.PauseTiming();
+        TForm1 form(s);
+        PaintWatch watch;
+        form.PB1->installEventFilter(&watch);
+        bench.ResumeTiming();
+        form.showMaximized();
+        while (!watch.painted)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+}
+BENCHMARK(BM_FirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

@@ -16,6 +16,10 @@
 #include <chrono>
 #include <thread>
 
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
+
 namespace {
 
 ScrollBar *scrollBar(QWidget *parent, const QRect &geometry, int minimum, int maximum,
@@ -111,6 +115,11 @@ TForm1::TForm1(wellen::WaveState &state, QWidget *parent)
     connect(RG1, &RadioGroup::clicked, this, &TForm1::RG1Click);
     connect(RG2, &RadioGroup::clicked, this, &TForm1::RG2Click);
 
+#ifdef __linux__
+    // Linux lets a sleep overrun by the thread's timer slack, 50 us by default; at the fastest
+    // playback (1 ms per frame) that alone would stretch every frame by 5 %.
+    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+#endif
     FormCreate();
 }
 

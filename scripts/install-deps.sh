@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev   # GoogleTest
   libbenchmark-dev            # Google Benchmark
   xvfb xauth x11-utils        # real-window tests: virtual X server, xvfb-run, xwininfo
+  valgrind                    # memory check of the frame tool
   fonts-liberation2           # Liberation Sans: Arial's metrics for the picture's captions
 )
 

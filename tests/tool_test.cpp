@@ -206,5 +206,16 @@ TEST_F(FrameTool, FailedWriteLeavesNothingBehind)
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
+// A folder that cannot take files at all: the write fails, nothing is left.
+TEST_F(FrameTool, UnwritableFolderExitsOne)
+{
+    const Result r = runTool({"--csv", "/proc/wellen-rows.csv", "--png", path("frame.png")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("/proc/wellen-rows.csv")) << r.err.toStdString();
+    EXPECT_FALSE(QFile::exists(QStringLiteral("/proc/wellen-rows.csv")));
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
 } // namespace
 } // namespace wellen

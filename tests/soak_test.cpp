@@ -1,0 +1,271 @@
+// Random user input against the real window: clicks, radio picks, scroll bar moves, mouse-downs
+// and double clicks anywhere, and events queued during the waits so that runs nest. After every
+// event and every frame the run state must hold together.
+//
+// Rerun a failure with the seed it printed: WELLEN_SOAK_SEED=<seed> soak_test
+
+#include "frame.h"
+#include "paint_box.h"
+#include "radio_group.h"
+#include "raster_canvas.h"
+#include "tform1.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QtTest>
+
+#include <memory>
+#include <random>
+
+namespace {
+
+constexpr int kEvents = 20000;
+
+class Soak : public QObject
+{
+public:
+    explicit Soak(std::uint32_t seed)
+        : seed_(seed)
+        , rng_(seed)
+    {
+        open();
+    }
+
+    // Runs until the event budget is spent; returns an empty string or the first fault found.
+    QString run()
+    {
+        while (sent_ < kEvents && fault_.isEmpty()) {
+            postRandomEvent();
+            QCoreApplication::processEvents();
+            check("after an event");
+            if (!form_->isVisible()) {
+                // "Ende": every run must have ended by now, and the program would restart.
+                ++restarts_;
+                open();
+            }
+        }
+        return fault_;
+    }
+
+    int frames() const { return frames_; }
+    int restarts() const { return restarts_; }
+
+protected:
+    // Every frame reaches the screen through a synchronous repaint: compare it right there. Paints
+    // the window system asks for show the last frame again, which was checked when it was drawn.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // "Reset" and the radio items may set t back to 0, when a click on them is delivered.
+        if (event->type() == QEvent::MouseButtonRelease && watched != form_->PB1)
+            ++mayReset_;
+        if (event->type() == QEvent::Paint && watched == form_->PB1 && fault_.isEmpty()
+            && form_->PB1->image() != lastFrame_) {
+            ++frames_;
+            lastFrame_ = form_->PB1->image();
+            wellen::WaveState copy = *state_;
+            wellen::RasterCanvas canvas;
+            wellen::redraw(canvas, copy, form_->RG1->itemIndex(), form_->RG2->itemIndex());
+            if (canvas.image() != form_->PB1->image())
+                fail("the frame shown is not the frame of the current state");
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void open()
+    {
+        form_.reset();
+        state_ = std::make_unique<wellen::WaveState>();
+        form_ = std::make_unique<TForm1>(*state_);
+        form_->setWait([this](int) {
+            check("after a frame");
+            // Queue a few events for the loop's event processing now and then.
+            if (sent_ < kEvents && pick(4) == 0) {
+                for (int n = pick(3) + 1; n > 0 && sent_ < kEvents; --n)
+                    postRandomEvent();
+            }
+        });
+        form_->SB_speed->setValue(1);
+        form_->PB1->installEventFilter(this);
+        form_->b_reset->installEventFilter(this);
+        for (RadioGroup *group : {form_->RG1, form_->RG2}) {
+            for (int i = 0; i < group->count(); ++i)
+                group->item(i)->installEventFilter(this);
+        }
+        lastFrame_ = form_->PB1->image();
+        form_->show();
+        lastT_ = state_->t;
+        mayReset_ = 0;
+    }
+
+    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+    int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+
+    void postMouse(QWidget *w, QEvent::Type type, QPoint at, Qt::MouseButton button,
+                   Qt::MouseButtons held)
+    {
+        QCoreApplication::postEvent(w, new QMouseEvent(type, QPointF(at), w->mapToGlobal(QPointF(at)),
+                                                       button, held, Qt::NoModifier));
+    }
+
+    void postClick(QWidget *w)
+    {
+        const QPoint at = w->rect().center();
+        postMouse(w, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        postMouse(w, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    }
+
+    QScrollBar *randomBar()
+    {
+        QScrollBar *bars[] = {form_->SB_f, form_->SB_c, form_->SB_speed};
+        return bars[pick(3)];
+    }
+
+    void postRandomEvent()
+    {
+        ++sent_;
+        TForm1 &f = *form_;
+        switch (pick(11)) {
+        case 0:
+        case 1:
+            postClick(f.b_lauf);
+            break;
+        case 2:
+            postClick(f.b_step);
+            break;
+        case 3:
+            postClick(f.b_reset);
+            break;
+        case 4: {
+            // "Ende" is rare: it closes the window.
+            if (pick(300) == 0)
+                postClick(f.b_ende);
+            else
+                postClick(f.b_step);
+            break;
+        }
+        case 5: {
+            RadioGroup *group = pick(2) == 0 ? f.RG1 : f.RG2;
+            postClick(group->item(pick(group->count())));
+            break;
+        }
+        case 6: {
+            static const Qt::Key keys[] = {Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,
+                                           Qt::Key_Down,   Qt::Key_PageUp,   Qt::Key_PageDown,
+                                           Qt::Key_Home,   Qt::Key_End};
+            QScrollBar *bar = randomBar();
+            const Qt::Key key = keys[pick(8)];
+            QCoreApplication::postEvent(bar, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+            QCoreApplication::postEvent(bar,
+                                        new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
+            break;
+        }
+        case 7: {
+            // A drag of the thumb: positions arrive one by one.
+            QScrollBar *bar = randomBar();
+            const int to = between(bar->minimum(), bar->maximum());
+            QMetaObject::invokeMethod(
+                bar, [bar, to] { bar->setValue(to); }, Qt::QueuedConnection);
+            break;
+        }
+        case 8:
+        case 9: {
+            // Mouse-downs anywhere: while one button is held, others report positions outside.
+            static const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton,
+                                                      Qt::MiddleButton};
+            const Qt::MouseButton button = buttons[pick(3)];
+            const QPoint at(between(-400, 1100), between(-100, 400));
+            postMouse(f.PB1, QEvent::MouseButtonPress, at, button, button);
+            if (pick(3) != 0)
+                postMouse(f.PB1, QEvent::MouseButtonRelease, at, button, Qt::NoButton);
+            break;
+        }
+        case 10: {
+            const QPoint at(between(-50, 700), between(0, 259));
+            postMouse(f.PB1, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+            postMouse(f.PB1, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+            postMouse(f.PB1, QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+            postMouse(f.PB1, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+            break;
+        }
+        }
+    }
+
+    void check(const char *where)
+    {
+        if (!fault_.isEmpty())
+            return;
+        const wellen::WaveState &s = *state_;
+        const TForm1 &f = *form_;
+        if (s.laenge < 0 || s.laenge > 649)
+            return fail(where, QStringLiteral("laenge %1 out of 0..649").arg(s.laenge));
+        if ((f.b_lauf->text() == QStringLiteral("Stop")) != s.laeuft)
+            return fail(where, QStringLiteral("caption '%1' with laeuft %2")
+                                   .arg(f.b_lauf->text())
+                                   .arg(s.laeuft));
+        if (s.f != f.SB_f->value() || s.c != f.SB_c->value() || s.pause != f.SB_speed->value())
+            return fail(where, QStringLiteral("f, c, pause differ from their scroll bars"));
+        if (s.f < 5 || s.f > 20 || s.c < 5 || s.c > 40 || s.pause < 1 || s.pause > 300)
+            return fail(where, QStringLiteral("f %1, c %2 or pause %3 out of range")
+                                   .arg(s.f)
+                                   .arg(s.c)
+                                   .arg(s.pause));
+        if (s.t < 0)
+            return fail(where, QStringLiteral("t %1 below 0").arg(s.t));
+        if (s.t < lastT_ && mayReset_ == 0)
+            return fail(where, QStringLiteral("t dropped from %1 to %2 without a reset")
+                                   .arg(lastT_)
+                                   .arg(s.t));
+        lastT_ = s.t;
+        mayReset_ = 0;
+    }
+
+    void fail(const char *where, const QString &what = {})
+    {
+        fault_ = QStringLiteral("seed %1, event %2, %3: %4")
+                     .arg(seed_)
+                     .arg(sent_)
+                     .arg(QString::fromUtf8(where), what);
+    }
+
+    std::uint32_t seed_;
+    std::mt19937 rng_;
+    std::unique_ptr<wellen::WaveState> state_;
+    std::unique_ptr<TForm1> form_;
+    int sent_ = 0;
+    int frames_ = 0;
+    int restarts_ = 0;
+    int lastT_ = 0;
+    int mayReset_ = 0;
+    QString fault_;
+    QImage lastFrame_;
+};
+
+} // namespace
+
+class SoakTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void randomUserInput()
+    {
+        const QByteArray given = qgetenv("WELLEN_SOAK_SEED");
+        const std::uint32_t seed = given.isEmpty() ? std::random_device{}()
+                                                   : static_cast<std::uint32_t>(given.toULong());
+        qInfo("soak seed %u (rerun with WELLEN_SOAK_SEED=%u)", seed, seed);
+        QElapsedTimer timer;
+        timer.start();
+        Soak soak(seed);
+        const QString fault = soak.run();
+        qInfo("%d events, %d frames, %d restarts in %.1f s", kEvents, soak.frames(),
+              soak.restarts(), static_cast<double>(timer.elapsed()) / 1000.0);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+};
+
+QTEST_MAIN(SoakTest)
+#include "soak_test.moc"

@@ -17,8 +17,10 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include <chrono>
 #include <memory>
 #include <random>
+#include <thread>
 
 namespace {
 
@@ -80,7 +82,9 @@ private:
         form_.reset();
         state_ = std::make_unique<wellen::WaveState>();
         form_ = std::make_unique<TForm1>(*state_);
-        form_->setWait([this](int) {
+        form_->setWait([this](int ms) {
+            // The real blocking wait, at the fastest playback.
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
             check("after a frame");
             // Queue a few events for the loop's event processing now and then.
             if (sent_ < kEvents && pick(4) == 0) {

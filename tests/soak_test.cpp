@@ -82,9 +82,10 @@ private:
         form_.reset();
         state_ = std::make_unique<wellen::WaveState>();
         form_ = std::make_unique<TForm1>(*state_);
-        form_->setWait([this](int ms) {
-            // The real blocking wait, at the fastest playback.
-            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        form_->setWait([this](int) {
+            // A real blocking wait, but 1 ms whatever "Wiedergabegeschw." says, which the soak
+            // moves up to 300 ms.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
             check("after a frame");
             // Queue a few events for the loop's event processing now and then.
             if (sent_ < kEvents && pick(4) == 0) {

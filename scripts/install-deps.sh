@@ -9,6 +9,7 @@ packages=(
   libbenchmark-dev            # Google Benchmark
   xvfb xauth x11-utils        # real-window tests: virtual X server, xvfb-run, xwininfo
   valgrind                    # memory check of the frame tool
+  dpkg-dev lintian            # building and checking the Debian package
   fonts-liberation2           # Liberation Sans: Arial's metrics for the picture's captions
 )
 

@@ -38,6 +38,7 @@ as a 650 x 260 PNG, and writes the displacements as CSV.
   --png FILE       write the frame as a 650 x 260 PNG
   --csv FILE       write the rows as CSV; '-' is standard output
   --help           this text
+  --version        the version of wellen-frame
 
 At least one of --png and --csv is required. Options take their value as
 '--opt VALUE' or '--opt=VALUE'.
@@ -290,6 +291,10 @@ int run(const Options &options)
 int main(int argc, char **argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (std::find(args.begin(), args.end(), "--version") != args.end()) {
+        std::cout << "wellen-frame " << WELLEN_VERSION << '\n';
+        return 0;
+    }
     std::optional<Options> options;
     try {
         options = parse(args);

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a configured and built tree and checks what it holds and needs.
+#   package_test.sh BUILD_DIR
+set -euo pipefail
+build=$1
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 \
+  || { cat "$out/cpack.log"; exit 1; }
+deb=$(ls "$out"/wellen_*_*.deb)
+fail=0
+# Exactly these files, nothing of the build or the tests.
+expected="./usr/bin/wellen
+./usr/bin/wellen-frame
+./usr/share/applications/wellen.desktop
+./usr/share/doc/wellen/changelog.gz
+./usr/share/doc/wellen/copyright
+./usr/share/icons/hicolor/256x256/apps/wellen.png
+./usr/share/icons/hicolor/48x48/apps/wellen.png
+./usr/share/icons/hicolor/scalable/apps/wellen.svg
+./usr/share/man/man1/wellen-frame.1.gz
+./usr/share/man/man1/wellen.1.gz"
+files=$(dpkg-deb -c "$deb" | awk '$6 !~ /\/$/ {print $6}' | LC_ALL=C sort)
+if [ "$files" != "$(LC_ALL=C sort <<<"$expected")" ]; then
+  echo "package files differ from the expected ones:"
+  diff <(LC_ALL=C sort <<<"$expected") <(echo "$files") || true
+  fail=1
+fi
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for d in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-liberation2; do
+  grep -qE "(^|, )$d( |,|$)" <<<"$depends" || { echo "Depends lacks $d: $depends"; fail=1; }
+done
+
+name=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/wellen.desktop \
+  | sed -n 's/^Name=//p')
+[ "$name" = "Wellen – Ausbreitung und Reflexion" ] || { echo "desktop entry name: $name"; fail=1; }
+
+if command -v lintian >/dev/null 2>&1; then
+  lintian --fail-on error "$deb" || fail=1
+fi
+[ "$fail" -eq 0 ] && echo "package ok: $(basename "$deb")"
+exit "$fail"

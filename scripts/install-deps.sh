@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing wellen need, and only what is missing.
+#   scripts/install-deps.sh          build, run, test
+#   scripts/install-deps.sh --docs   also what scripts/make-pictures.sh needs
 set -euo pipefail
 
 packages=(
@@ -12,6 +14,11 @@ packages=(
   dpkg-dev lintian            # building and checking the Debian package
   fonts-liberation2           # Liberation Sans: Arial's metrics for the picture's captions
 )
+
+# scripts/make-pictures.sh also drives the window and takes screenshots.
+if [ "${1:-}" = "--docs" ]; then
+  packages+=(xdotool imagemagick)
+fi
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
   echo "install-deps: this system has no apt. Please install by hand: a C++20 compiler, CMake 3.25+," \

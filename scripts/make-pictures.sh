@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Makes the README's pictures anew from the program as it is: frames of the three end modes with
+# wellen-frame, and the window in a fixed-end run under xvfb-run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh --docs
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build -j "$(nproc)" --target wellen wellen-frame
+mkdir -p docs
+
+frame=build/src/tools/wellen-frame
+"$frame" --end infinite --t 25 --png docs/frame-unendlich.png
+"$frame" --end fixed --t 31 --png docs/frame-festes-ende.png
+"$frame" --end free --t 31 --png docs/frame-loses-ende.png
+
+# The window: no window manager, so it sits at (0, 0) and the controls are at their layout places.
+# Pick "festes Ende", start the run and take the picture after 31 frames of 150 ms.
+xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
+  build/src/ui/wellen 2>/dev/null &
+  for _ in $(seq 50); do xwininfo -root -tree | grep -q "Ausbreitung und Reflexion" && break; sleep 0.2; done
+  sleep 0.5
+  xdotool mousemove 460 89 click 1
+  sleep 0.3
+  xdotool mousemove 677 60 click 1
+  sleep 4.8
+  import -window root -crop 780x530+0+0 +repage docs/fenster-festes-ende.png
+  kill %1'
+echo "pictures written to docs/"

@@ -4,7 +4,9 @@
 #include "raster_canvas.h"
 #include "tform1.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -70,6 +72,8 @@ struct Window
         });
         form.SB_speed->setValue(1);
         form.show();
+        // Keyboard shortcuts go to the active window.
+        QApplication::setActiveWindow(&form);
     }
 
     void checkFrame() const
@@ -108,6 +112,17 @@ private slots:
     void selectedRadioItemChangesNothing();
     void zeroLengthStopsAtOnce();
     void windowSystemRepaintShowsTheLastFrame();
+
+    // Classroom additions beside the specified behaviour.
+    void stepBackGoesBackOneStep();
+    void stepBackDuringARunStopsIt();
+    void moveEndByKeyboard();
+    void saveFrameAsPng();
+    void saveFrameDuringARunHoldsTheRun();
+    void copyFrameToTheClipboard();
+    void accessibleTexts_data();
+    void accessibleTexts();
+    void drawingAreaDescribesTheFrame();
 };
 
 void UiTest::layout_data()
@@ -201,7 +216,6 @@ void UiTest::startState()
 void UiTest::tabOrderAndKeys()
 {
     Window w;
-    QApplication::setActiveWindow(&w.form);
     w.form.SB_f->setFocus();
     const std::vector<QWidget *> order = {
         w.form.SB_f,   w.form.SB_c,        w.form.SB_speed, w.form.b_ende, w.form.b_lauf,
@@ -473,6 +487,184 @@ void UiTest::windowSystemRepaintShowsTheLastFrame()
         w.click(w.form.b_step);
     const QImage shown = w.form.PB1->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown, w.form.PB1->image());
+}
+
+void UiTest::stepBackGoesBackOneStep()
+{
+    Window w;
+    for (int i = 0; i < 3; ++i)
+        w.click(w.form.b_step);
+    QTest::keyClick(&w.form, Qt::Key_Left, Qt::ControlModifier);
+    QCOMPARE(w.state.t, 2);
+    QCOMPARE(w.waits, 4);
+    w.checkFrame();
+    QTest::keyClick(&w.form, Qt::Key_Left, Qt::ControlModifier);
+    QTest::keyClick(&w.form, Qt::Key_Left, Qt::ControlModifier);
+    QCOMPARE(w.state.t, 0);
+    QCOMPARE(w.waits, 6);
+    // At step 0 nothing more happens.
+    QTest::keyClick(&w.form, Qt::Key_Left, Qt::ControlModifier);
+    QCOMPARE(w.state.t, 0);
+    QCOMPARE(w.waits, 6);
+    QCOMPARE(w.form.b_lauf->text(), QStringLiteral("Zeichne"));
+}
+
+void UiTest::stepBackDuringARunStopsIt()
+{
+    Window w;
+    w.onWait = [&](int wait) {
+        if (wait == 5) {
+            QMetaObject::invokeMethod(
+                &w.form, [&] { QTest::keyClick(&w.form, Qt::Key_Left, Qt::ControlModifier); },
+                Qt::QueuedConnection);
+        }
+    };
+    w.click(w.form.b_lauf);
+    QCOMPARE(w.state.t, 4);
+    QCOMPARE(w.state.laeuft, false);
+    QCOMPARE(w.form.b_lauf->text(), QStringLiteral("Zeichne"));
+    QCOMPARE(w.waits, 6);
+}
+
+void UiTest::moveEndByKeyboard()
+{
+    Window w;
+    w.click(w.form.RG1->item(wellen::kLosesEnde));
+    w.click(w.form.b_step);
+    QTest::keyClick(&w.form, Qt::Key_Up, Qt::ControlModifier);
+    QCOMPARE(w.state.laenge, 410);
+    w.checkFrame();
+    QTest::keyClick(&w.form, Qt::Key_Down, Qt::ControlModifier);
+    QTest::keyClick(&w.form, Qt::Key_Down, Qt::ControlModifier);
+    QCOMPARE(w.state.laenge, 390);
+    QCOMPARE(w.state.t, 1);
+    QCOMPARE(w.waits, 1);
+    for (int i = 0; i < 30; ++i)
+        QTest::keyClick(&w.form, Qt::Key_Up, Qt::ControlModifier);
+    QCOMPARE(w.state.laenge, 649);
+    for (int i = 0; i < 70; ++i)
+        QTest::keyClick(&w.form, Qt::Key_Down, Qt::ControlModifier);
+    QCOMPARE(w.state.laenge, 0);
+    w.checkFrame();
+}
+
+void UiTest::saveFrameAsPng()
+{
+    Window w;
+    QTemporaryDir dir;
+    QString offered;
+    QString answer = dir.filePath(QStringLiteral("bild.png"));
+    w.form.setAskSaveFile([&](const QString &suggested) {
+        offered = suggested;
+        return answer;
+    });
+    w.click(w.form.RG1->item(wellen::kFestesEnde));
+    for (int i = 0; i < 3; ++i)
+        w.click(w.form.b_step);
+    QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(offered, QStringLiteral("welle-festes-ende-t3.png"));
+    const QImage saved(answer);
+    QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), w.form.PB1->image());
+
+    // Cancelling writes nothing.
+    answer.clear();
+    QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"bild.png"});
+}
+
+void UiTest::saveFrameDuringARunHoldsTheRun()
+{
+    Window w;
+    QTemporaryDir dir;
+    int asked = -1;
+    int waitsWhileAsked = -1;
+    QString offered;
+    w.form.setAskSaveFile([&](const QString &suggested) {
+        offered = suggested;
+        asked = w.state.t;
+        waitsWhileAsked = w.waits;
+        return dir.filePath(QStringLiteral("lauf.png"));
+    });
+    w.onWait = [&](int wait) {
+        if (wait == 5) {
+            QMetaObject::invokeMethod(
+                &w.form, [&] { QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier); },
+                Qt::QueuedConnection);
+        }
+    };
+    w.click(w.form.b_lauf);
+    QCOMPARE(offered, QStringLiteral("welle-unendlich-t5.png"));
+    QCOMPARE(asked, 5);
+    QCOMPARE(waitsWhileAsked, 5);
+    QCOMPARE(w.state.t, 40);
+    QCOMPARE(w.state.laeuft, true);
+    QCOMPARE(QImage(dir.filePath(QStringLiteral("lauf.png"))).convertToFormat(QImage::Format_RGB32),
+             freshFrame([&] {
+                 WaveState at5 = w.state;
+                 at5.t = 5;
+                 return at5;
+             }(),
+                        wellen::kUnendlichLang, wellen::kNachOben));
+}
+
+void UiTest::copyFrameToTheClipboard()
+{
+    Window w;
+    w.click(w.form.b_step);
+    QTest::keyClick(&w.form, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+             w.form.PB1->image());
+}
+
+void UiTest::accessibleTexts_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("SB_f") << "SB_f" << "Frequenz" << "Hertz, von 5 bis 20";
+    QTest::newRow("SB_c") << "SB_c" << "Ausbreitungsgeschwindigkeit" << "Pixeln, von 5 bis 40";
+    QTest::newRow("SB_speed") << "SB_speed" << "Wiedergabegeschwindigkeit"
+                              << "Millisekunden, von 1 bis 300";
+    QTest::newRow("b_lauf") << "b_lauf" << "Zeichne" << "Animation";
+    QTest::newRow("b_step") << "b_step" << "Schritt" << "Strg+Pfeil links";
+    QTest::newRow("b_reset") << "b_reset" << "Reset" << "Schritt 0";
+    QTest::newRow("b_ende") << "b_ende" << "Ende" << "Beendet";
+    QTest::newRow("RG1") << "RG1" << "Ende des Wellenträgers" << "festes Ende oder loses Ende";
+    QTest::newRow("RG2") << "RG2" << "Auslenkung" << "nach oben oder nach unten";
+    QTest::newRow("PB1") << "PB1" << "Zeichenfläche" << "Strg+Pfeil hoch";
+}
+
+void UiTest::accessibleTexts()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    Window w;
+    auto *widget = w.form.findChild<QWidget *>(control);
+    QVERIFY(widget);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QVERIFY2(accessible->text(QAccessible::Description).contains(description),
+             qPrintable(accessible->text(QAccessible::Description)));
+}
+
+void UiTest::drawingAreaDescribesTheFrame()
+{
+    Window w;
+    QCOMPARE(w.form.PB1->accessibleDescription(),
+             QStringLiteral("Unendlich langer Wellenträger, Schritt 0, Wellenlänge 200 Pixel. Ein "
+                            "Klick oder Strg+Pfeil hoch und runter setzt das Ende."));
+    w.click(w.form.RG1->item(wellen::kFestesEnde));
+    w.form.SB_c->setValue(15);
+    w.form.SB_f->setValue(8);
+    w.click(w.form.b_step);
+    QTest::mouseClick(w.form.PB1, Qt::LeftButton, Qt::NoModifier, {321, 100});
+    QVERIFY2(w.form.PB1->accessibleDescription().startsWith(QStringLiteral(
+                 "Festes Ende, Schritt 1, Wellenlänge 188 Pixel, Länge des Wellenträgers 321 "
+                 "Pixel.")),
+             qPrintable(w.form.PB1->accessibleDescription()));
 }
 
 QTEST_MAIN(UiTest)

@@ -6,11 +6,17 @@
 #include "raster_canvas.h"
 #include "scroll_bar.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 
 #include <algorithm>
 #include <chrono>
@@ -51,6 +57,11 @@ TForm1::TForm1(wellen::WaveState &state, QWidget *parent)
     : QWidget(parent)
     , s(state)
     , wait_([](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); })
+    , askSaveFile_([this](const QString &suggested) {
+        return QFileDialog::getSaveFileName(this, QStringLiteral("Bild speichern"),
+                                            QDir::home().filePath(suggested),
+                                            QStringLiteral("PNG-Bilder (*.png)"));
+    })
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Ausbreitung und Reflexion von Wellen"));
@@ -114,6 +125,18 @@ TForm1::TForm1(wellen::WaveState &state, QWidget *parent)
     connect(PB1, &PaintBox::mouseDown, this, &TForm1::PB1MouseDown);
     connect(RG1, &RadioGroup::clicked, this, &TForm1::RG1Click);
     connect(RG2, &RadioGroup::clicked, this, &TForm1::RG2Click);
+
+    // Keyboard commands for the classroom. They run nested in a running animation like any
+    // click; a modal dialog there holds the run until it closes.
+    const auto shortcut = [this](const QKeySequence &keys, const std::function<void()> &handler) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, handler);
+    };
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Left), [this] { stepBack(); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Up), [this] { moveEnd(+10); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Down), [this] { moveEnd(-10); });
+    shortcut(QKeySequence::Save, [this] { saveFrame(); });
+    shortcut(QKeySequence::Copy, [this] { copyFrame(); });
+    setAccessibleTexts();
 
 #ifdef __linux__
     // Linux lets a sleep overrun by the thread's timer slack, 50 us by default; at the fastest
@@ -226,6 +249,97 @@ void TForm1::RG2Click()
     redraw();
 }
 
+void TForm1::setAskSaveFile(std::function<QString(const QString &)> ask)
+{
+    askSaveFile_ = std::move(ask);
+}
+
+// "Schritt" backwards, so that a class can go back and forth through the moment the front
+// reaches the end.
+void TForm1::stepBack()
+{
+    setRunning(false);
+    if (s.t <= 0)
+        return;
+    --s.t;
+    redraw();
+    wait();
+}
+
+// The end of the medium without a mouse: as a click 10 px further right or left.
+void TForm1::moveEnd(int dx)
+{
+    s.laenge = std::clamp(s.laenge + dx, 0, wellen::kAreaWidth - 1);
+    redraw();
+}
+
+QString TForm1::suggestedFileName() const
+{
+    static const char *const modes[] = {"unendlich", "festes-ende", "loses-ende"};
+    const int mode = std::clamp(RG1->itemIndex(), 0, 2);
+    return QStringLiteral("welle-%1-t%2.png").arg(QLatin1String(modes[mode])).arg(s.t);
+}
+
+void TForm1::saveFrame()
+{
+    const QImage frame = PB1->image();
+    const QString file = askSaveFile_(suggestedFileName());
+    if (file.isEmpty())
+        return;
+    if (!frame.save(file, "PNG")) {
+        QMessageBox::warning(this, QStringLiteral("Bild speichern"),
+                             QStringLiteral("Das Bild konnte nicht gespeichert werden:\n%1")
+                                 .arg(QDir::toNativeSeparators(file)));
+    }
+}
+
+void TForm1::copyFrame()
+{
+    QGuiApplication::clipboard()->setImage(PB1->image());
+}
+
+void TForm1::setAccessibleTexts()
+{
+    GB1->setAccessibleName(QStringLiteral("Wellenparameter"));
+    SB_f->setAccessibleName(QStringLiteral("Frequenz"));
+    SB_f->setAccessibleDescription(
+        QStringLiteral("Frequenz der Erregerschwingung in Hertz, von 5 bis 20"));
+    SB_c->setAccessibleName(QStringLiteral("Ausbreitungsgeschwindigkeit"));
+    SB_c->setAccessibleDescription(
+        QStringLiteral("Weg der Welle pro Schritt in Pixeln, von 5 bis 40"));
+    SB_speed->setAccessibleName(QStringLiteral("Wiedergabegeschwindigkeit"));
+    SB_speed->setAccessibleDescription(
+        QStringLiteral("Pause nach jedem Bild in Millisekunden, von 1 bis 300; größere Werte "
+                       "spielen langsamer ab"));
+    b_lauf->setAccessibleDescription(QStringLiteral(
+        "Startet die Animation oder hält sie an; die Schaltfläche heißt dann Stop"));
+    b_step->setAccessibleDescription(
+        QStringLiteral("Geht einen Schritt weiter; Strg+Pfeil links geht einen zurück"));
+    b_reset->setAccessibleDescription(QStringLiteral("Zurück auf Schritt 0"));
+    b_ende->setAccessibleDescription(QStringLiteral("Beendet das Programm"));
+    RG1->setAccessibleName(QStringLiteral("Ende des Wellenträgers"));
+    RG1->setAccessibleDescription(QStringLiteral(
+        "Unendlich lang, festes Ende oder loses Ende; ein Wechsel beginnt bei Schritt 0"));
+    RG2->setAccessibleName(QStringLiteral("Auslenkung"));
+    RG2->setAccessibleDescription(
+        QStringLiteral("Richtung der ersten Auslenkung: nach oben oder nach unten"));
+    PB1->setAccessibleName(QStringLiteral("Zeichenfläche"));
+}
+
+// What the frame shows, in words, for screen readers.
+void TForm1::describeFrame()
+{
+    const int mode = RG1->itemIndex();
+    QString text = mode == wellen::kFestesEnde  ? QStringLiteral("Festes Ende")
+                   : mode == wellen::kLosesEnde ? QStringLiteral("Loses Ende")
+                                                : QStringLiteral("Unendlich langer Wellenträger");
+    text += QStringLiteral(", Schritt %1, Wellenlänge %2 Pixel").arg(s.t).arg(s.lamda);
+    if (mode == wellen::kFestesEnde || mode == wellen::kLosesEnde)
+        text += QStringLiteral(", Länge des Wellenträgers %1 Pixel").arg(s.laenge);
+    text += QStringLiteral(". Ein Klick oder Strg+Pfeil hoch und runter setzt das Ende.");
+    PB1->setAccessibleDescription(text);
+}
+
 void TForm1::closeEvent(QCloseEvent *event)
 {
     // Closing the window ends the program, and with it any run in progress.
@@ -238,6 +352,7 @@ void TForm1::redraw()
     wellen::redraw(PB1->canvas(), s, RG1->itemIndex(), RG2->itemIndex());
     // Shown now, before the wait that follows: a scheduled update would appear a wait late.
     PB1->repaint();
+    describeFrame();
 }
 
 void TForm1::wait()

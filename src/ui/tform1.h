@@ -31,6 +31,13 @@ public:
     /// it to see every wait and to queue events for the loop).
     void setWait(std::function<void(int milliseconds)> wait);
 
+    /// Asks where to save the frame, starting from a suggested file name; an empty answer
+    /// cancels. A file dialog unless replaced (tests answer it themselves).
+    void setAskSaveFile(std::function<QString(const QString &suggested)> ask);
+
+    /// The file name offered for saving the frame shown: welle-<end mode>-t<t>.png.
+    QString suggestedFileName() const;
+
     // The controls, named as in the layout.
     PaintBox *PB1;
     QGroupBox *GB1;
@@ -63,12 +70,21 @@ private:
     void RG1Click();
     void RG2Click();
 
+    // For the classroom, beside the handlers above: keyboard commands and accessible texts.
+    void stepBack();
+    void moveEnd(int dx);
+    void saveFrame();
+    void copyFrame();
+    void setAccessibleTexts();
+    void describeFrame();
+
     void redraw();
     void wait();
     void setRunning(bool running);
 
     wellen::WaveState &s;
     std::function<void(int)> wait_;
+    std::function<QString(const QString &)> askSaveFile_;
     // Set once the window is closed: a run still going ends before its next frame.
     bool closed_ = false;
 };

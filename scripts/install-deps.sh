@@ -12,6 +12,7 @@ packages=(
   xvfb xauth x11-utils        # real-window tests: virtual X server, xvfb-run, xwininfo
   valgrind                    # memory check of the frame tool
   dpkg-dev lintian            # building and checking the Debian package
+  libgif-dev                  # animated GIFs from wellen-frame
   fonts-liberation2           # Liberation Sans: Arial's metrics for the picture's captions
 )
 

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <gif_lib.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -192,6 +193,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"noOutput", {"--f", "5"}, "nothing to write"},
         BadInput{"outputIsAFolder", {"--png", "DIR"}, "is a folder"},
         BadInput{"pngToStandardOutput", {"--png", "-"}, "only for --csv"},
+        BadInput{"pauseTooShort", {"--pause", "0", "--gif", "OLD"}, "from 1 to 300, got '0'"},
+        BadInput{"pauseTooLong", {"--pause=301", "--gif", "OLD"}, "--pause must be"},
+        BadInput{"gifIsAFolder", {"--gif", "DIR"}, "is a folder"},
+        BadInput{"seriesWithoutPrefix", {"--png-series="}, "--png-series needs a prefix"},
         BadInput{"badValueAfterGoodOutput", {"--csv", "NEW", "--png", "OLD", "--end", "x"},
                  "--end must be"}),
     [](const auto &info) { return std::string(info.param.name); });
@@ -214,6 +219,100 @@ TEST_F(FrameTool, UnwritableFolderExitsOne)
     EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains("/proc/wellen-rows.csv")) << r.err.toStdString();
     EXPECT_FALSE(QFile::exists(QStringLiteral("/proc/wellen-rows.csv")));
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+QImage frameAt(const char *end, std::int32_t t)
+{
+    WaveState s;
+    s.f = 10;
+    s.c = 20;
+    s.laenge = 400;
+    s.t = t;
+    RasterCanvas canvas;
+    redraw(canvas, s, std::string(end) == "fixed" ? kFestesEnde : kLosesEnde, kNachOben);
+    return canvas.image();
+}
+
+// One frame of a decoded GIF as RGB32.
+QImage gifFrame(GifFileType *gif, int index)
+{
+    const SavedImage &saved = gif->SavedImages[index];
+    const ColorMapObject *map = saved.ImageDesc.ColorMap ? saved.ImageDesc.ColorMap : gif->SColorMap;
+    QImage image(gif->SWidth, gif->SHeight, QImage::Format_RGB32);
+    for (int y = 0; y < gif->SHeight; ++y) {
+        for (int x = 0; x < gif->SWidth; ++x) {
+            const GifColorType &c = map->Colors[saved.RasterBits[y * gif->SWidth + x]];
+            image.setPixel(x, y, qRgb(c.Red, c.Green, c.Blue));
+        }
+    }
+    return image;
+}
+
+// The run from --t to the stop step, as a GIF and as a PNG series: stop - start + 1 frames,
+// the first and the last equal to the single frames (in the GIF exactly wherever the frame has
+// one of the picture's colours; text shading may be quantized).
+TEST_F(FrameTool, AnimationRunsFromTheStartStepToTheStop)
+{
+    struct Case
+    {
+        const char *end;
+        int start;
+        int pause;
+        int frames;
+        int delay;
+    };
+    for (const Case &k : {Case{"fixed", 30, 150, 11, 15}, Case{"free", 0, 5, 41, 2},
+                          Case{"fixed", 40, 26, 1, 3}}) {
+        const QString gifPath = path("run.gif");
+        const QString prefix = path("run");
+        const Result r = runTool({"--end", k.end, "--t", QString::number(k.start), "--pause",
+                                  QString::number(k.pause), "--gif", gifPath, "--png-series",
+                                  prefix});
+        ASSERT_EQ(r.status, 0) << r.err.toStdString();
+
+        QStringList series = QDir(dir.path()).entryList({"run-*.png"}, QDir::Files, QDir::Name);
+        ASSERT_EQ(series.size(), k.frames) << k.end << " from " << k.start;
+        EXPECT_EQ(series.front(), "run-0000.png");
+        const QImage first = frameAt(k.end, k.start);
+        const QImage last = frameAt(k.end, k.start + k.frames - 1);
+        EXPECT_EQ(QImage(dir.filePath(series.front())).convertToFormat(QImage::Format_RGB32),
+                  first);
+        EXPECT_EQ(QImage(dir.filePath(series.back())).convertToFormat(QImage::Format_RGB32), last);
+
+        int error = 0;
+        GifFileType *gif = DGifOpenFileName(gifPath.toLocal8Bit().constData(), &error);
+        ASSERT_NE(gif, nullptr) << GifErrorString(error);
+        ASSERT_EQ(DGifSlurp(gif), GIF_OK);
+        ASSERT_EQ(gif->ImageCount, k.frames);
+        GraphicsControlBlock control;
+        ASSERT_EQ(DGifSavedExtensionToGCB(gif, 0, &control), GIF_OK);
+        EXPECT_EQ(control.DelayTime, k.delay);
+        for (const auto &[index, expected] : {std::pair{0, first}, {k.frames - 1, last}}) {
+            const QImage decoded = gifFrame(gif, index);
+            for (int y = 0; y < kAreaHeight; ++y) {
+                for (int x = 0; x < kAreaWidth; ++x) {
+                    const QRgb p = expected.pixel(x, y);
+                    const bool pictureColour = p == clCream || p == clGray || p == clBlack
+                                               || p == clBlue || p == clGreen || p == clRed;
+                    if (pictureColour) {
+                        ASSERT_EQ(decoded.pixel(x, y), p)
+                            << "frame " << index << " x " << x << " y " << y;
+                    }
+                }
+            }
+        }
+        DGifCloseFile(gif, &error);
+        for (const QString &name : QDir(dir.path()).entryList(QDir::Files))
+            QFile::remove(dir.filePath(name));
+    }
+}
+
+TEST_F(FrameTool, FailedSeriesLeavesNothingBehind)
+{
+    const Result r = runTool({"--gif", path("run.gif"), "--png-series", path("missing/run")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.contains("missing/run-0000.png")) << r.err.toStdString();
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 

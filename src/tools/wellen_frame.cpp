@@ -1,6 +1,8 @@
-// wellen-frame: one frame of the wave picture as a PNG, and its rows as CSV, without a window.
+// wellen-frame: frames of the wave picture as PNG or an animated GIF, and the rows as CSV,
+// without a window.
 
 #include "frame.h"
+#include "gif_writer.h"
 #include "raster_canvas.h"
 #include "wave.h"
 
@@ -21,13 +23,15 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace {
 
 constexpr std::string_view kUsage = R"(Usage: wellen-frame [options]
-Draws one frame of a wave travelling along a medium and its reflection at the end,
-as a 650 x 260 PNG, and writes the displacements as CSV.
+Draws a wave travelling along a medium and its reflection at the end: one frame
+as a 650 x 260 PNG, the displacements as CSV, or the whole run from step --t to
+the end of the wave's course as an animated GIF or a series of PNGs.
 
   --f HZ           frequency, 5..20                          (default 10)
   --c PX           propagation speed in px per step, 5..40    (default 20)
@@ -37,10 +41,14 @@ as a 650 x 260 PNG, and writes the displacements as CSV.
   --t STEP         step count, 0..100000                      (default 0)
   --png FILE       write the frame as a 650 x 260 PNG
   --csv FILE       write the rows as CSV; '-' is standard output
+  --gif FILE       write the run from --t on as an animated GIF
+  --png-series PREFIX
+                   write the same frames as PREFIX-0000.png, PREFIX-0001.png, ...
+  --pause MS       wait per frame of the GIF in milliseconds, 1..300 (default 150)
   --help           this text
   --version        the version of wellen-frame
 
-At least one of --png and --csv is required. Options take their value as
+At least one of --png, --csv, --gif and --png-series is required. Options take their value as
 '--opt VALUE' or '--opt=VALUE'.
 )";
 
@@ -58,8 +66,11 @@ struct Options
     int mode = wellen::kUnendlichLang;
     int direction = wellen::kNachOben;
     int t = 0;
+    int pause = 150;
     std::string png;
     std::string csv;
+    std::string gif;
+    std::string pngSeries;
 };
 
 struct IntOption
@@ -80,6 +91,7 @@ const std::map<std::string_view, IntOption> kIntOptions = {
     {"c", {&Options::c, 5, 40}},
     {"length", {&Options::length, 0, 649}},
     {"t", {&Options::t, 0, 100000}},
+    {"pause", {&Options::pause, 1, 300}},
 };
 
 const std::map<std::string_view, WordOption> kWordOptions = {
@@ -94,6 +106,8 @@ const std::map<std::string_view, WordOption> kWordOptions = {
 const std::map<std::string_view, std::string Options::*> kFileOptions = {
     {"png", &Options::png},
     {"csv", &Options::csv},
+    {"gif", &Options::gif},
+    {"png-series", &Options::pngSeries},
 };
 
 std::string rangeText(const IntOption &o)
@@ -116,6 +130,8 @@ std::string acceptedText(std::string_view name)
         return rangeText(it->second);
     if (auto it = kWordOptions.find(name); it != kWordOptions.end())
         return wordsText(it->second);
+    if (name == "png-series")
+        return "a prefix for the file names";
     return name == "csv" ? "a file name, or '-' for standard output" : "a file name";
 }
 
@@ -148,7 +164,7 @@ void setOption(Options &options, std::string_view name, const std::string &value
         throw UsageError{flag + " needs " + acceptedText(name)};
     if (value == "-" && name != "csv")
         throw UsageError{flag + " needs a file name; '-' (standard output) is only for --csv"};
-    if (value != "-" && QFileInfo(QString::fromStdString(value)).isDir())
+    if (value != "-" && name != "png-series" && QFileInfo(QString::fromStdString(value)).isDir())
         throw UsageError{flag + " must name a file, '" + value + "' is a folder"};
     options.*it->second = value;
 }
@@ -188,8 +204,9 @@ std::optional<Options> parse(const std::vector<std::string> &args)
         }
         setOption(options, name, value);
     }
-    if (options.png.empty() && options.csv.empty())
-        throw UsageError{"nothing to write: give --png FILE, --csv FILE or both (see --help)"};
+    if (options.png.empty() && options.csv.empty() && options.gif.empty()
+        && options.pngSeries.empty())
+        throw UsageError{"nothing to write: give --png, --csv, --gif or --png-series (see --help)"};
     return options;
 }
 
@@ -218,13 +235,111 @@ struct WriteError
     std::string message;
 };
 
-// Writes into a temporary file beside the target; nothing replaces the target until commit().
-void stage(QSaveFile &file, const QByteArray &data)
+// Files written into temporaries beside their targets; nothing replaces a target until all are
+// written, so a failure leaves none behind.
+class StagedFiles
 {
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size()) {
-        throw WriteError{"cannot write '" + file.fileName().toStdString()
-                         + "': " + file.errorString().toStdString()};
+public:
+    QSaveFile &open(const std::string &name)
+    {
+        files_.push_back(std::make_unique<QSaveFile>(QString::fromStdString(name)));
+        QSaveFile &file = *files_.back();
+        if (!file.open(QIODevice::WriteOnly))
+            fail(file);
+        return file;
     }
+
+    void write(const std::string &name, const QByteArray &data)
+    {
+        QSaveFile &file = open(name);
+        if (file.write(data) != data.size())
+            fail(file);
+    }
+
+    void commitAll()
+    {
+        for (auto &file : files_) {
+            if (!file->commit())
+                fail(*file);
+        }
+    }
+
+    [[noreturn]] static void fail(const QSaveFile &file, const std::string &reason = {})
+    {
+        throw WriteError{"cannot write '" + file.fileName().toStdString() + "': "
+                         + (reason.empty() ? file.errorString().toStdString() : reason)};
+    }
+
+private:
+    std::vector<std::unique_ptr<QSaveFile>> files_;
+};
+
+QByteArray pngData(const QImage &image)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+wellen::WaveState stateOf(const Options &options)
+{
+    wellen::WaveState state;
+    state.f = options.f;
+    state.c = options.c;
+    state.laenge = options.length;
+    state.t = options.t;
+    return state;
+}
+
+// The run as the window shows it, from step --t on: a frame per step up to and including the
+// step at which the wave has run its course (just the one frame if it already has).
+template<class Visit>
+void forEachFrame(const Options &options, Visit visit)
+{
+    wellen::WaveState state = stateOf(options);
+    wellen::RasterCanvas canvas;
+    for (int index = 0;; ++index, ++state.t) {
+        wellen::redraw(canvas, state, options.mode, options.direction);
+        visit(index, canvas.image());
+        if (wellen::hasRunItsCourse(state))
+            break;
+    }
+}
+
+void writeGif(const Options &options, StagedFiles &files)
+{
+    // Two passes: the colours of all frames first, for the palette, then the frames themselves.
+    std::unordered_map<QRgb, long long> histogram;
+    forEachFrame(options, [&histogram](int, const QImage &frame) {
+        const auto *pixel = reinterpret_cast<const QRgb *>(frame.constBits());
+        const auto *end = pixel + static_cast<std::ptrdiff_t>(frame.width()) * frame.height();
+        while (pixel != end) {
+            const QRgb *run = std::find_if(pixel, end, [c = *pixel](QRgb p) { return p != c; });
+            histogram[*pixel | 0xff000000u] += run - pixel;
+            pixel = run;
+        }
+    });
+    QSaveFile &file = files.open(options.gif);
+    const std::vector<QRgb> exact = {wellen::clCream, wellen::clGray,  wellen::clBlack,
+                                     wellen::clBlue,  wellen::clGreen, wellen::clRed};
+    GifWriter gif(file, QSize(wellen::kAreaWidth, wellen::kAreaHeight), exact, histogram);
+    forEachFrame(options, [&gif, delay = gifDelay(options.pause)](int, const QImage &frame) {
+        gif.addFrame(frame, delay);
+    });
+    if (!gif.finish())
+        StagedFiles::fail(file, gif.error());
+}
+
+void writeSeries(const Options &options, StagedFiles &files)
+{
+    forEachFrame(options, [&](int index, const QImage &frame) {
+        const std::string name = options.pngSeries + "-"
+                                 + QStringLiteral("%1").arg(index, 4, 10, QLatin1Char('0')).toStdString()
+                                 + ".png";
+        files.write(name, pngData(frame));
+    });
 }
 
 // Qt's own notes about the environment (no runtime folder and the like) are not for the user of
@@ -245,38 +360,21 @@ int run(const Options &options)
     char *argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
 
-    wellen::WaveState state;
-    state.f = options.f;
-    state.c = options.c;
-    state.laenge = options.length;
-    state.t = options.t;
+    wellen::WaveState state = stateOf(options);
     wellen::RasterCanvas canvas;
     wellen::redraw(canvas, state, options.mode, options.direction);
-
     const std::string csv = options.csv.empty() ? std::string() : csvText(state, options.mode);
     try {
-        // Stage every file first, then put them in place, so a failure leaves none behind.
-        std::vector<std::unique_ptr<QSaveFile>> files;
-        if (!options.png.empty()) {
-            QByteArray png;
-            {
-                QBuffer buffer(&png);
-                buffer.open(QIODevice::WriteOnly);
-                canvas.image().save(&buffer, "PNG");
-            }
-            files.push_back(std::make_unique<QSaveFile>(QString::fromStdString(options.png)));
-            stage(*files.back(), png);
-        }
-        if (!options.csv.empty() && options.csv != "-") {
-            files.push_back(std::make_unique<QSaveFile>(QString::fromStdString(options.csv)));
-            stage(*files.back(), QByteArray::fromStdString(csv));
-        }
-        for (auto &file : files) {
-            if (!file->commit()) {
-                throw WriteError{"cannot write '" + file->fileName().toStdString()
-                                 + "': " + file->errorString().toStdString()};
-            }
-        }
+        StagedFiles files;
+        if (!options.png.empty())
+            files.write(options.png, pngData(canvas.image()));
+        if (!options.csv.empty() && options.csv != "-")
+            files.write(options.csv, QByteArray::fromStdString(csv));
+        if (!options.gif.empty())
+            writeGif(options, files);
+        if (!options.pngSeries.empty())
+            writeSeries(options, files);
+        files.commitAll();
     } catch (const WriteError &e) {
         std::cerr << "wellen-frame: " << e.message << '\n';
         return 1;

@@ -9,9 +9,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QEvent>
 
 #include <benchmark/benchmark.h>
 

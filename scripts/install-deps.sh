@@ -6,6 +6,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake make              # compiler and build
+  clang-format                # the code style check
   qt6-base-dev                # Qt 6 Core, Gui, Widgets, Test and the platform plugins
   libgtest-dev libgmock-dev   # GoogleTest
   libbenchmark-dev            # Google Benchmark

@@ -30,7 +30,7 @@ struct WavelengthCase
 };
 
 class Wavelength : public testing::TestWithParam<WavelengthCase>
-{};
+{ };
 
 TEST_P(Wavelength, RoundsTheQuotientHalfToEven)
 {
@@ -74,7 +74,7 @@ struct RowCase
 };
 
 class Rows : public testing::TestWithParam<RowCase>
-{};
+{ };
 
 TEST_P(Rows, HoldTheKnownValue)
 {
@@ -128,7 +128,8 @@ TEST(Rechne, DownwardNegatesEveryRow)
             Rechne(down, mode, kNachUnten);
             const int last = mode == kUnendlichLang ? kLastPosition : up.laenge;
             for (int x = 0; x <= last; ++x) {
-                ASSERT_EQ(down.einlaufend[x], -up.einlaufend[x]) << mode << " t " << t << " x " << x;
+                ASSERT_EQ(down.einlaufend[x], -up.einlaufend[x])
+                    << mode << " t " << t << " x " << x;
                 ASSERT_EQ(down.reflektiert[x], -up.reflektiert[x]) << mode << " t " << t;
                 ASSERT_EQ(down.summe[x], -up.summe[x]) << mode << " t " << t << " x " << x;
             }
@@ -156,9 +157,8 @@ TEST(Rechne, WritesOnlyTheRangeOfItsMode)
         int lastIncident;
         int lastBounded; // -1: reflektiert and summe not written
     };
-    for (const Case &k : {Case{kUnendlichLang, 400, kLastPosition, -1},
-                          Case{kFestesEnde, 0, 0, 0}, Case{kLosesEnde, 649, 649, 649},
-                          Case{kFestesEnde, 400, 400, 400}}) {
+    for (const Case &k : {Case{kUnendlichLang, 400, kLastPosition, -1}, Case{kFestesEnde, 0, 0, 0},
+                          Case{kLosesEnde, 649, 649, 649}, Case{kFestesEnde, 400, 400, 400}}) {
         WaveState s = startState(33);
         s.laenge = k.laenge;
         s.einlaufend.fill(kUntouched);
@@ -222,9 +222,9 @@ TEST(FastRechne, MatchesTheDefinedEvaluationInReachableStates)
     {
         std::int32_t f, c, laenge, t;
     };
-    for (const Case &k : {Case{10, 20, 400, 40}, Case{7, 13, 0, 0}, Case{20, 5, 649, 260},
-                          Case{13, 40, 1, 1}, Case{5, 5, 333, 100000}, Case{19, 37, 648, 99999},
-                          Case{8, 5, 17, 3}}) {
+    for (const Case &k :
+         {Case{10, 20, 400, 40}, Case{7, 13, 0, 0}, Case{20, 5, 649, 260}, Case{13, 40, 1, 1},
+          Case{5, 5, 333, 100000}, Case{19, 37, 648, 99999}, Case{8, 5, 17, 3}}) {
         for (int mode : {kUnendlichLang, kFestesEnde, kLosesEnde}) {
             for (int direction : {kNachOben, kNachUnten}) {
                 WaveState fast = startState(k.t);

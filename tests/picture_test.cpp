@@ -52,7 +52,7 @@ struct LineCase
 };
 
 class RasterLine : public testing::TestWithParam<LineCase>
-{};
+{ };
 
 TEST_P(RasterLine, PaintsFromTheStartUpToButNotIncludingTheEnd)
 {
@@ -82,9 +82,19 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase{"restLine", {0, 130}, {650, 130}, rowSpan(130, 0, 649)},
                     LineCase{"rightward", {10, 10}, {13, 10}, {{10, 10}, {11, 10}, {12, 10}}},
                     LineCase{"leftward", {13, 10}, {10, 10}, {{13, 10}, {12, 10}, {11, 10}}},
-                    LineCase{"tick", {3, 125}, {3, 135}, {{3, 125}, {3, 126}, {3, 127}, {3, 128},
-                                                          {3, 129}, {3, 130}, {3, 131}, {3, 132},
-                                                          {3, 133}, {3, 134}}},
+                    LineCase{"tick",
+                             {3, 125},
+                             {3, 135},
+                             {{3, 125},
+                              {3, 126},
+                              {3, 127},
+                              {3, 128},
+                              {3, 129},
+                              {3, 130},
+                              {3, 131},
+                              {3, 132},
+                              {3, 133},
+                              {3, 134}}},
                     LineCase{"diagonal", {0, 0}, {3, 3}, {{0, 0}, {1, 1}, {2, 2}}},
                     LineCase{"steepSegment", {0, 0}, {1, 4}, {{0, 0}, {0, 1}, {1, 2}, {1, 3}}},
                     LineCase{"clippedAtTopLeft", {-3, -3}, {2, 2}, {{0, 0}, {1, 1}}},
@@ -111,7 +121,7 @@ struct RectCase
 };
 
 class RasterRectangle : public testing::TestWithParam<RectCase>
-{};
+{ };
 
 TEST_P(RasterRectangle, CoversUpToButNotIncludingTheSecondCorner)
 {
@@ -225,8 +235,8 @@ TEST(RasterLine, ShortcutsGiveTheTextbookPixels)
         canvas.MoveTo(from.first, from.second);
         canvas.LineTo(to.first, to.second);
         ASSERT_EQ(paintedPixels(canvas.image()), referenceLine(from, to))
-            << "(" << from.first << ", " << from.second << ") to (" << to.first << ", "
-            << to.second << ")";
+            << "(" << from.first << ", " << from.second << ") to (" << to.first << ", " << to.second
+            << ")";
     };
     for (int dy = -229; dy <= 229; ++dy) {
         for (int dx : {-1, 0, 1, 2, -3}) {
@@ -234,9 +244,12 @@ TEST(RasterLine, ShortcutsGiveTheTextbookPixels)
             ASSERT_NO_FATAL_FAILURE(check({300, y}, {300 + dx, y + dy}));
         }
     }
-    for (const auto &[from, to] : std::vector<std::pair<Point, Point>>{
-             {{0, 130}, {649, 259}}, {{649, 0}, {0, 259}}, {{-20, 100}, {30, 140}},
-             {{640, 10}, {700, 40}}, {{5, 300}, {6, 100}}, {{100, -1}, {101, 40}}}) {
+    for (const auto &[from, to] : std::vector<std::pair<Point, Point>>{{{0, 130}, {649, 259}},
+                                                                       {{649, 0}, {0, 259}},
+                                                                       {{-20, 100}, {30, 140}},
+                                                                       {{640, 10}, {700, 40}},
+                                                                       {{5, 300}, {6, 100}},
+                                                                       {{100, -1}, {101, 40}}}) {
         ASSERT_NO_FATAL_FAILURE(check(from, to));
     }
 }
@@ -285,12 +298,12 @@ TEST(RasterText, CopiedTextIsTheDrawnText)
     RasterCanvas canvas;
     QImage reference(kAreaWidth, kAreaHeight, QImage::Format_RGB32);
     const QFont font = pictureFont();
-    for (const Case &k : {Case{10, 10, "259", clBlack, clCream},
-                          Case{80, 10, "Lamda = c / f = 25 px", clBlack, clCream},
-                          Case{10, 240, "Länge des Wellenträgers 649 px", clBlack, clCream},
-                          Case{350, 10, "Summe", clRed, clBlue},
-                          Case{-7, -4, "Summe", clGreen, clCream},
-                          Case{620, 252, "reflektiert", clBlue, clCream}}) {
+    for (const Case &k :
+         {Case{10, 10, "259", clBlack, clCream},
+          Case{80, 10, "Lamda = c / f = 25 px", clBlack, clCream},
+          Case{10, 240, "Länge des Wellenträgers 649 px", clBlack, clCream},
+          Case{350, 10, "Summe", clRed, clBlue}, Case{-7, -4, "Summe", clGreen, clCream},
+          Case{620, 252, "reflektiert", clBlue, clCream}}) {
         for (int pass = 0; pass < 2; ++pass) {
             // The first pass meets a cleared area; the second draws over the first.
             if (pass == 0) {
@@ -350,8 +363,8 @@ TEST(Zeichne, StartFrameOfTheInfiniteMedium)
     const auto calls = frameCalls(s, kUnendlichLang);
     EXPECT_EQ(calls, (std::vector<std::string>{
                          "font #000000", "text 10 10 0", "text 80 10 Lamda = c / f = 200 px",
-                         "pen #808080", "move 0 130", "line 650 130",                   //
-                         "move 0 125", "line 0 135", "move 200 125", "line 200 135",    //
+                         "pen #808080", "move 0 130", "line 650 130",                    //
+                         "move 0 125", "line 0 135", "move 200 125", "line 200 135",     //
                          "move 400 125", "line 400 135", "move 600 125", "line 600 135", //
                          "pen #0000ff", "move 0 130", "line 0 130"}));
     EXPECT_EQ(s.lamda, 200);
@@ -361,18 +374,32 @@ TEST(Zeichne, StartFrameWithAFixedEnd)
 {
     WaveState s = state(0);
     const auto calls = frameCalls(s, kFestesEnde);
-    EXPECT_EQ(calls, (std::vector<std::string>{
-                         "font #000000", "text 10 10 0", "text 80 10 Lamda = c / f = 200 px",
-                         "font #0000ff", "text 200 10 einlaufend",                           //
-                         "font #008000", "text 280 10 reflektiert",                          //
-                         "font #ff0000", "text 350 10 Summe",                                //
-                         "pen #808080", "move 0 130", "line 400 130",                        //
-                         "move 0 125", "line 0 135", "move 200 125", "line 200 135",         //
-                         "move 400 125", "line 400 135",                                     //
-                         "brush #808080", "rect 400 30 410 230",                             //
-                         "font #000000", "brush #fffbf0",                                    //
-                         "text 10 240 Länge des Wellenträgers 400 px",                       //
-                         "pen #0000ff", "move 0 130", "line 0 130"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"font #000000",
+                                               "text 10 10 0",
+                                               "text 80 10 Lamda = c / f = 200 px",
+                                               "font #0000ff",
+                                               "text 200 10 einlaufend", //
+                                               "font #008000",
+                                               "text 280 10 reflektiert", //
+                                               "font #ff0000",
+                                               "text 350 10 Summe", //
+                                               "pen #808080",
+                                               "move 0 130",
+                                               "line 400 130", //
+                                               "move 0 125",
+                                               "line 0 135",
+                                               "move 200 125",
+                                               "line 200 135", //
+                                               "move 400 125",
+                                               "line 400 135", //
+                                               "brush #808080",
+                                               "rect 400 30 410 230", //
+                                               "font #000000",
+                                               "brush #fffbf0",                              //
+                                               "text 10 240 Länge des Wellenträgers 400 px", //
+                                               "pen #0000ff",
+                                               "move 0 130",
+                                               "line 0 130"}));
 }
 
 TEST(Zeichne, FreeEndIsAnOutlinedBar)
@@ -392,8 +419,8 @@ TEST(Zeichne, LongestWavelengthHasOneTick)
 {
     WaveState s = state(0, 400, 5, 40);
     const auto gray = strokes(frameCalls(s, kUnendlichLang), clGray);
-    EXPECT_EQ(gray, (std::vector<std::string>{"move 0 130", "line 650 130", "move 0 125",
-                                              "line 0 135"}));
+    EXPECT_EQ(gray,
+              (std::vector<std::string>{"move 0 130", "line 650 130", "move 0 125", "line 0 135"}));
 }
 
 TEST(Zeichne, IncidentWaveEndsAtItsFrontOrAtTheEnd)
@@ -419,7 +446,7 @@ TEST(Zeichne, FrontTouchingTheEndDrawsOneRedSegmentAndNoGreen)
     const auto calls = frameCalls(s, kFestesEnde);
     EXPECT_TRUE(strokes(calls, clGreen).empty());
     EXPECT_EQ(strokes(calls, clRed), (std::vector<std::string>{at("move", 399, s.summe[399]),
-                                                                at("line", 400, s.summe[400])}));
+                                                               at("line", 400, s.summe[400])}));
 }
 
 TEST(Zeichne, FrontBackAtTheStartSpansTheWholeMedium)
@@ -485,7 +512,7 @@ struct FrameCase
 };
 
 class StartFrame : public testing::TestWithParam<FrameCase>
-{};
+{ };
 
 TEST_P(StartFrame, ShowsRestLineTicksAndEndBarOnly)
 {

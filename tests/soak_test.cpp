@@ -112,8 +112,9 @@ private:
     void postMouse(QWidget *w, QEvent::Type type, QPoint at, Qt::MouseButton button,
                    Qt::MouseButtons held)
     {
-        QCoreApplication::postEvent(w, new QMouseEvent(type, QPointF(at), w->mapToGlobal(QPointF(at)),
-                                                       button, held, Qt::NoModifier));
+        QCoreApplication::postEvent(w,
+                                    new QMouseEvent(type, QPointF(at), w->mapToGlobal(QPointF(at)),
+                                                    button, held, Qt::NoModifier));
     }
 
     void postClick(QWidget *w)
@@ -158,9 +159,9 @@ private:
             break;
         }
         case 6: {
-            static const Qt::Key keys[] = {Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,
-                                           Qt::Key_Down,   Qt::Key_PageUp,   Qt::Key_PageDown,
-                                           Qt::Key_Home,   Qt::Key_End};
+            static const Qt::Key keys[]
+                = {Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,   Qt::Key_Down,
+                   Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
             QScrollBar *bar = randomBar();
             const Qt::Key key = keys[pick(8)];
             QCoreApplication::postEvent(bar, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
@@ -179,8 +180,8 @@ private:
         case 8:
         case 9: {
             // Mouse-downs anywhere: while one button is held, others report positions outside.
-            static const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton,
-                                                      Qt::MiddleButton};
+            static const Qt::MouseButton buttons[]
+                = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
             const Qt::MouseButton button = buttons[pick(3)];
             const QPoint at(between(-400, 1100), between(-100, 400));
             postMouse(f.PB1, QEvent::MouseButtonPress, at, button, button);
@@ -208,9 +209,9 @@ private:
         if (s.laenge < 0 || s.laenge > 649)
             return fail(where, QStringLiteral("laenge %1 out of 0..649").arg(s.laenge));
         if ((f.b_lauf->text() == QStringLiteral("Stop")) != s.laeuft)
-            return fail(where, QStringLiteral("caption '%1' with laeuft %2")
-                                   .arg(f.b_lauf->text())
-                                   .arg(s.laeuft));
+            return fail(
+                where,
+                QStringLiteral("caption '%1' with laeuft %2").arg(f.b_lauf->text()).arg(s.laeuft));
         if (s.f != f.SB_f->value() || s.c != f.SB_c->value() || s.pause != f.SB_speed->value())
             return fail(where, QStringLiteral("f, c, pause differ from their scroll bars"));
         if (s.f < 5 || s.f > 20 || s.c < 5 || s.c > 40 || s.pause < 1 || s.pause > 300)
@@ -221,9 +222,9 @@ private:
         if (s.t < 0)
             return fail(where, QStringLiteral("t %1 below 0").arg(s.t));
         if (s.t < lastT_ && mayReset_ == 0)
-            return fail(where, QStringLiteral("t dropped from %1 to %2 without a reset")
-                                   .arg(lastT_)
-                                   .arg(s.t));
+            return fail(
+                where,
+                QStringLiteral("t dropped from %1 to %2 without a reset").arg(lastT_).arg(s.t));
         lastT_ = s.t;
         mayReset_ = 0;
     }

@@ -71,8 +71,8 @@ TEST_F(FrameTool, CsvOfAFixedEndHasOneLinePerPlace)
 
 TEST_F(FrameTool, CsvOfTheInfiniteMediumCoversAll661Positions)
 {
-    const Result r = runTool({"--f", "7", "--c=13", "--t", "9", "--direction", "down", "--csv",
-                              path("rows.csv")});
+    const Result r = runTool(
+        {"--f", "7", "--c=13", "--t", "9", "--direction", "down", "--csv", path("rows.csv")});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.isEmpty());
     QFile file(path("rows.csv"));
@@ -101,7 +101,12 @@ TEST_F(FrameTool, PngIsTheFrameThePictureDraws)
     const std::vector<Case> cases = {
         {{"--end", "fixed", "--t", "25"}, kFestesEnde, kNachOben, 10, 20, 400, 25},
         {{"--end=free", "--direction=down", "--length=123", "--c=9", "--f=17", "--t=500"},
-         kLosesEnde, kNachUnten, 17, 9, 123, 500},
+         kLosesEnde,
+         kNachUnten,
+         17,
+         9,
+         123,
+         500},
         {{}, kUnendlichLang, kNachOben, 10, 20, 400, 0},
     };
     for (const Case &k : cases) {
@@ -137,7 +142,7 @@ struct BadInput
 };
 
 class FrameToolBadInput : public FrameTool, public testing::WithParamInterface<BadInput>
-{};
+{ };
 
 // Bad input exits 2 with one line naming the problem, and touches no file: neither the existing
 // target (kept byte for byte) nor a new one.
@@ -168,7 +173,8 @@ TEST_P(FrameToolBadInput, IsRefusedWithoutWritingAnything)
 INSTANTIATE_TEST_SUITE_P(
     Cases, FrameToolBadInput,
     testing::Values(
-        BadInput{"frequencyTooLow", {"--f", "3", "--png", "OLD"},
+        BadInput{"frequencyTooLow",
+                 {"--f", "3", "--png", "OLD"},
                  "--f must be a whole number from 5 to 20, got '3'"},
         BadInput{"frequencyTooHigh", {"--f=21", "--png", "OLD"}, "from 5 to 20, got '21'"},
         BadInput{"speedTooLow", {"--c", "4", "--png", "OLD"}, "--c must be"},
@@ -184,7 +190,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"emptyNumber", {"--f=", "--png", "OLD"}, "--f must be"},
         BadInput{"missingValue", {"--png", "OLD", "--f"}, "--f needs a value"},
         BadInput{"missingFile", {"--png"}, "--png needs a value"},
-        BadInput{"unknownMode", {"--end", "fest", "--png", "OLD"},
+        BadInput{"unknownMode",
+                 {"--end", "fest", "--png", "OLD"},
                  "--end must be one of infinite, fixed, free, got 'fest'"},
         BadInput{"unknownDirection", {"--direction", "left", "--png", "OLD"}, "up, down"},
         BadInput{"unknownOption", {"--speed", "5", "--png", "OLD"}, "unknown option '--speed'"},
@@ -197,7 +204,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"pauseTooLong", {"--pause=301", "--gif", "OLD"}, "--pause must be"},
         BadInput{"gifIsAFolder", {"--gif", "DIR"}, "is a folder"},
         BadInput{"seriesWithoutPrefix", {"--png-series="}, "--png-series needs a prefix"},
-        BadInput{"badValueAfterGoodOutput", {"--csv", "NEW", "--png", "OLD", "--end", "x"},
+        BadInput{"badValueAfterGoodOutput",
+                 {"--csv", "NEW", "--png", "OLD", "--end", "x"},
                  "--end must be"}),
     [](const auto &info) { return std::string(info.param.name); });
 
@@ -238,7 +246,8 @@ QImage frameAt(const char *end, std::int32_t t)
 QImage gifFrame(GifFileType *gif, int index)
 {
     const SavedImage &saved = gif->SavedImages[index];
-    const ColorMapObject *map = saved.ImageDesc.ColorMap ? saved.ImageDesc.ColorMap : gif->SColorMap;
+    const ColorMapObject *map
+        = saved.ImageDesc.ColorMap ? saved.ImageDesc.ColorMap : gif->SColorMap;
     QImage image(gif->SWidth, gif->SHeight, QImage::Format_RGB32);
     for (int y = 0; y < gif->SHeight; ++y) {
         for (int x = 0; x < gif->SWidth; ++x) {
@@ -262,13 +271,13 @@ TEST_F(FrameTool, AnimationRunsFromTheStartStepToTheStop)
         int frames;
         int delay;
     };
-    for (const Case &k : {Case{"fixed", 30, 150, 11, 15}, Case{"free", 0, 5, 41, 2},
-                          Case{"fixed", 40, 26, 1, 3}}) {
+    for (const Case &k :
+         {Case{"fixed", 30, 150, 11, 15}, Case{"free", 0, 5, 41, 2}, Case{"fixed", 40, 26, 1, 3}}) {
         const QString gifPath = path("run.gif");
         const QString prefix = path("run");
-        const Result r = runTool({"--end", k.end, "--t", QString::number(k.start), "--pause",
-                                  QString::number(k.pause), "--gif", gifPath, "--png-series",
-                                  prefix});
+        const Result r
+            = runTool({"--end", k.end, "--t", QString::number(k.start), "--pause",
+                       QString::number(k.pause), "--gif", gifPath, "--png-series", prefix});
         ASSERT_EQ(r.status, 0) << r.err.toStdString();
 
         QStringList series = QDir(dir.path()).entryList({"run-*.png"}, QDir::Files, QDir::Name);

@@ -39,9 +39,9 @@ void postClick(QWidget *widget, QPoint at = {}, Qt::MouseButton button = Qt::Lef
     const QPointF global = widget->mapToGlobal(QPointF(at));
     QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonPress, QPointF(at),
                                                         global, button, button, Qt::NoModifier));
-    QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonRelease, QPointF(at),
-                                                        global, button, Qt::NoButton,
-                                                        Qt::NoModifier));
+    QCoreApplication::postEvent(widget,
+                                new QMouseEvent(QEvent::MouseButtonRelease, QPointF(at), global,
+                                                button, Qt::NoButton, Qt::NoModifier));
 }
 
 void sendMouse(QWidget *widget, QEvent::Type type, QPoint at, Qt::MouseButton button,
@@ -86,8 +86,18 @@ struct Window
 };
 
 // What the test queues during the fifth wait of a run.
-enum class Action { Lauf, LaufTwice, Schritt, Reset, ResetThenLauf, FixedEnd, Downward,
-                    SelectedItem, AreaAt300, Ende };
+enum class Action {
+    Lauf,
+    LaufTwice,
+    Schritt,
+    Reset,
+    ResetThenLauf,
+    FixedEnd,
+    Downward,
+    SelectedItem,
+    AreaAt300,
+    Ende
+};
 
 } // namespace
 
@@ -132,23 +142,36 @@ void UiTest::layout_data()
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("PB1") << "PB1" << "Form1" << QRect(108, 250, 650, 260) << "";
-    QTest::newRow("GB1") << "GB1" << "Form1" << QRect(16, 24, 273, 153) << "Wellenparmeter";
-    QTest::newRow("Label1") << "Label1" << "GB1" << QRect(24, 128, 0, 0) << "Wiedergabegeschw.";
-    QTest::newRow("L_f") << "L_f" << "GB1" << QRect(32, 24, 0, 0) << "Frequenz : 10 Hz";
-    QTest::newRow("L_c") << "L_c" << "GB1" << QRect(32, 72, 0, 0)
+    QTest::newRow("PB1") << "PB1"
+                         << "Form1" << QRect(108, 250, 650, 260) << "";
+    QTest::newRow("GB1") << "GB1"
+                         << "Form1" << QRect(16, 24, 273, 153) << "Wellenparmeter";
+    QTest::newRow("Label1") << "Label1"
+                            << "GB1" << QRect(24, 128, 0, 0) << "Wiedergabegeschw.";
+    QTest::newRow("L_f") << "L_f"
+                         << "GB1" << QRect(32, 24, 0, 0) << "Frequenz : 10 Hz";
+    QTest::newRow("L_c") << "L_c"
+                         << "GB1" << QRect(32, 72, 0, 0)
                          << "Ausbreitungsgeschwindigkeit : 20 px/klick";
-    QTest::newRow("SB_f") << "SB_f" << "GB1" << QRect(32, 48, 201, 16) << "";
-    QTest::newRow("SB_c") << "SB_c" << "GB1" << QRect(32, 96, 201, 16) << "";
-    QTest::newRow("SB_speed") << "SB_speed" << "GB1" << QRect(128, 128, 121, 16) << "";
-    QTest::newRow("b_ende") << "b_ende" << "Form1" << QRect(640, 160, 75, 25) << "Ende";
-    QTest::newRow("b_lauf") << "b_lauf" << "Form1" << QRect(640, 48, 75, 25) << "Zeichne";
-    QTest::newRow("b_step") << "b_step" << "Form1" << QRect(640, 80, 75, 25) << "Schritt";
-    QTest::newRow("b_reset") << "b_reset" << "Form1" << QRect(640, 16, 75, 25) << "Reset";
-    QTest::newRow("RG1") << "RG1" << "Form1" << QRect(432, 32, 113, 105)
+    QTest::newRow("SB_f") << "SB_f"
+                          << "GB1" << QRect(32, 48, 201, 16) << "";
+    QTest::newRow("SB_c") << "SB_c"
+                          << "GB1" << QRect(32, 96, 201, 16) << "";
+    QTest::newRow("SB_speed") << "SB_speed"
+                              << "GB1" << QRect(128, 128, 121, 16) << "";
+    QTest::newRow("b_ende") << "b_ende"
+                            << "Form1" << QRect(640, 160, 75, 25) << "Ende";
+    QTest::newRow("b_lauf") << "b_lauf"
+                            << "Form1" << QRect(640, 48, 75, 25) << "Zeichne";
+    QTest::newRow("b_step") << "b_step"
+                            << "Form1" << QRect(640, 80, 75, 25) << "Schritt";
+    QTest::newRow("b_reset") << "b_reset"
+                             << "Form1" << QRect(640, 16, 75, 25) << "Reset";
+    QTest::newRow("RG1") << "RG1"
+                         << "Form1" << QRect(432, 32, 113, 105)
                          << "Ende|unendlich lang|festes Ende|loses Ende";
-    QTest::newRow("RG2") << "RG2" << "Form1" << QRect(308, 32, 105, 81)
-                         << "Auslenkung|nach oben|nach unten";
+    QTest::newRow("RG2") << "RG2"
+                         << "Form1" << QRect(308, 32, 105, 81) << "Auslenkung|nach oben|nach unten";
 }
 
 void UiTest::layout()
@@ -217,9 +240,9 @@ void UiTest::tabOrderAndKeys()
 {
     Window w;
     w.form.SB_f->setFocus();
-    const std::vector<QWidget *> order = {
-        w.form.SB_f,   w.form.SB_c,        w.form.SB_speed, w.form.b_ende, w.form.b_lauf,
-        w.form.RG1->item(0), w.form.b_step, w.form.b_reset, w.form.RG2->item(0), w.form.SB_f};
+    const std::vector<QWidget *> order
+        = {w.form.SB_f,         w.form.SB_c,   w.form.SB_speed, w.form.b_ende,       w.form.b_lauf,
+           w.form.RG1->item(0), w.form.b_step, w.form.b_reset,  w.form.RG2->item(0), w.form.SB_f};
     for (std::size_t i = 1; i < order.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), order[i]);
@@ -328,8 +351,8 @@ void UiTest::duringARun_data()
     QTest::newRow("two clicks nest a new run") << Action::LaufTwice << 40 << true << 40 << true;
     QTest::newRow("Schritt takes one more step") << Action::Schritt << 6 << false << 6 << true;
     QTest::newRow("Reset") << Action::Reset << 0 << false << 6 << true;
-    QTest::newRow("Reset then Zeichne runs again") << Action::ResetThenLauf << 40 << true << 46
-                                                   << true;
+    QTest::newRow("Reset then Zeichne runs again")
+        << Action::ResetThenLauf << 40 << true << 46 << true;
     QTest::newRow("end mode change") << Action::FixedEnd << 0 << false << 5 << true;
     QTest::newRow("direction change") << Action::Downward << 0 << false << 5 << true;
     QTest::newRow("selected item again") << Action::SelectedItem << 40 << true << 40 << true;
@@ -435,8 +458,7 @@ void UiTest::doubleClickIsASecondMouseDown()
     sendMouse(w.form.PB1, QEvent::MouseButtonPress, {120, 50}, Qt::LeftButton, Qt::LeftButton);
     sendMouse(w.form.PB1, QEvent::MouseButtonRelease, {120, 50}, Qt::LeftButton, Qt::NoButton);
     QCOMPARE(w.state.laenge, 120);
-    sendMouse(w.form.PB1, QEvent::MouseButtonDblClick, {130, 50}, Qt::LeftButton,
-              Qt::LeftButton);
+    sendMouse(w.form.PB1, QEvent::MouseButtonDblClick, {130, 50}, Qt::LeftButton, Qt::LeftButton);
     QCOMPARE(w.state.laenge, 130);
     w.checkFrame();
     QCOMPARE(w.waits, 0);
@@ -599,12 +621,13 @@ void UiTest::saveFrameDuringARunHoldsTheRun()
     QCOMPARE(w.state.t, 40);
     QCOMPARE(w.state.laeuft, true);
     QCOMPARE(QImage(dir.filePath(QStringLiteral("lauf.png"))).convertToFormat(QImage::Format_RGB32),
-             freshFrame([&] {
-                 WaveState at5 = w.state;
-                 at5.t = 5;
-                 return at5;
-             }(),
-                        wellen::kUnendlichLang, wellen::kNachOben));
+             freshFrame(
+                 [&] {
+                     WaveState at5 = w.state;
+                     at5.t = 5;
+                     return at5;
+                 }(),
+                 wellen::kUnendlichLang, wellen::kNachOben));
 }
 
 void UiTest::copyFrameToTheClipboard()
@@ -622,17 +645,36 @@ void UiTest::accessibleTexts_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
 
-    QTest::newRow("SB_f") << "SB_f" << "Frequenz" << "Hertz, von 5 bis 20";
-    QTest::newRow("SB_c") << "SB_c" << "Ausbreitungsgeschwindigkeit" << "Pixeln, von 5 bis 40";
-    QTest::newRow("SB_speed") << "SB_speed" << "Wiedergabegeschwindigkeit"
+    QTest::newRow("SB_f") << "SB_f"
+                          << "Frequenz"
+                          << "Hertz, von 5 bis 20";
+    QTest::newRow("SB_c") << "SB_c"
+                          << "Ausbreitungsgeschwindigkeit"
+                          << "Pixeln, von 5 bis 40";
+    QTest::newRow("SB_speed") << "SB_speed"
+                              << "Wiedergabegeschwindigkeit"
                               << "Millisekunden, von 1 bis 300";
-    QTest::newRow("b_lauf") << "b_lauf" << "Zeichne" << "Animation";
-    QTest::newRow("b_step") << "b_step" << "Schritt" << "Strg+Pfeil links";
-    QTest::newRow("b_reset") << "b_reset" << "Reset" << "Schritt 0";
-    QTest::newRow("b_ende") << "b_ende" << "Ende" << "Beendet";
-    QTest::newRow("RG1") << "RG1" << "Ende des Wellenträgers" << "festes Ende oder loses Ende";
-    QTest::newRow("RG2") << "RG2" << "Auslenkung" << "nach oben oder nach unten";
-    QTest::newRow("PB1") << "PB1" << "Zeichenfläche" << "Strg+Pfeil hoch";
+    QTest::newRow("b_lauf") << "b_lauf"
+                            << "Zeichne"
+                            << "Animation";
+    QTest::newRow("b_step") << "b_step"
+                            << "Schritt"
+                            << "Strg+Pfeil links";
+    QTest::newRow("b_reset") << "b_reset"
+                             << "Reset"
+                             << "Schritt 0";
+    QTest::newRow("b_ende") << "b_ende"
+                            << "Ende"
+                            << "Beendet";
+    QTest::newRow("RG1") << "RG1"
+                         << "Ende des Wellenträgers"
+                         << "festes Ende oder loses Ende";
+    QTest::newRow("RG2") << "RG2"
+                         << "Auslenkung"
+                         << "nach oben oder nach unten";
+    QTest::newRow("PB1") << "PB1"
+                         << "Zeichenfläche"
+                         << "Strg+Pfeil hoch";
 }
 
 void UiTest::accessibleTexts()

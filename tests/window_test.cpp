@@ -22,8 +22,8 @@ QPoint windowPosition()
     if (!xwininfo.waitForFinished(5000))
         return {-1, -1};
     const QString tree = QString::fromUtf8(xwininfo.readAllStandardOutput());
-    static const QRegularExpression line(
-        QStringLiteral(R"("Ausbreitung und Reflexion von Wellen".*\s\d+x\d+[+-]\d+[+-]\d+\s+\+(-?\d+)\+(-?\d+))"));
+    static const QRegularExpression line(QStringLiteral(
+        R"("Ausbreitung und Reflexion von Wellen".*\s\d+x\d+[+-]\d+[+-]\d+\s+\+(-?\d+)\+(-?\d+))"));
     const QRegularExpressionMatch m = line.match(tree);
     if (!m.hasMatch())
         return {-1, -1};

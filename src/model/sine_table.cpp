@@ -13,8 +13,7 @@ SineTable::SineTable(std::int32_t f, std::int32_t c, long double tieMargin)
     , period_(100 * c / std::gcd(f, 100 * c))
     , tieMargin_(tieMargin)
     , values_(static_cast<std::size_t>(period_), kUnknown)
-{
-}
+{ }
 
 std::int8_t SineTable::compute(std::int32_t k) const
 {

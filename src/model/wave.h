@@ -28,16 +28,16 @@ using Row = std::array<std::int32_t, kRowSize>;
 /// All fields start at zero; the window sets the start values when it is created.
 struct WaveState
 {
-    std::int32_t f = 0; ///< frequency of the exciting oscillation, Hz (5..20)
-    std::int32_t c = 0; ///< propagation speed, pixels per step (5..40)
-    std::int32_t lamda = 0; ///< wavelength in pixels, written by each frame drawn (25..800)
-    std::int32_t t = 0; ///< steps since the last reset
-    std::int32_t pause = 0; ///< wait after each frame, milliseconds (1..300)
-    bool laeuft = false; ///< the animation is running
+    std::int32_t f = 0;      ///< frequency of the exciting oscillation, Hz (5..20)
+    std::int32_t c = 0;      ///< propagation speed, pixels per step (5..40)
+    std::int32_t lamda = 0;  ///< wavelength in pixels, written by each frame drawn (25..800)
+    std::int32_t t = 0;      ///< steps since the last reset
+    std::int32_t pause = 0;  ///< wait after each frame, milliseconds (1..300)
+    bool laeuft = false;     ///< the animation is running
     std::int32_t laenge = 0; ///< length of the medium = position of its end, pixels (0..649)
-    Row einlaufend{}; ///< incident wave at position x
+    Row einlaufend{};        ///< incident wave at position x
     Row reflektiert{}; ///< reflected wave at distance j from the end, i.e. position laenge - j
-    Row summe{}; ///< superposition at position x
+    Row summe{};       ///< superposition at position x
 };
 
 /// Wavelength in pixels: Round(100 c / f), the product in integers, the quotient in

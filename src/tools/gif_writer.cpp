@@ -41,8 +41,9 @@ GifWriter::GifWriter(QIODevice &device, QSize size, const std::vector<QRgb> &exa
             others.push_back({count, color});
     }
     // Most frequent first; equal counts by colour, so the palette does not depend on hashing.
-    std::sort(others.begin(), others.end(),
-              [](const auto &a, const auto &b) { return a.first != b.first ? a.first > b.first : a.second < b.second; });
+    std::sort(others.begin(), others.end(), [](const auto &a, const auto &b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
     for (const auto &[count, color] : others) {
         if (palette_.size() == kColors)
             break;

@@ -188,7 +188,8 @@ std::optional<Options> parse(const std::vector<std::string> &args)
         if (!arg.starts_with("--"))
             throw UsageError{"unexpected argument '" + arg + "' (see --help)"};
         const std::size_t eq = arg.find('=');
-        const std::string name = arg.substr(2, eq == std::string::npos ? std::string::npos : eq - 2);
+        const std::string name
+            = arg.substr(2, eq == std::string::npos ? std::string::npos : eq - 2);
         if (!isKnown(name))
             throw UsageError{"unknown option '--" + name + "' (see --help)"};
         if (std::find(seen.begin(), seen.end(), name) != seen.end())
@@ -266,8 +267,8 @@ public:
 
     [[noreturn]] static void fail(const QSaveFile &file, const std::string &reason = {})
     {
-        throw WriteError{"cannot write '" + file.fileName().toStdString() + "': "
-                         + (reason.empty() ? file.errorString().toStdString() : reason)};
+        throw WriteError{"cannot write '" + file.fileName().toStdString()
+                         + "': " + (reason.empty() ? file.errorString().toStdString() : reason)};
     }
 
 private:
@@ -335,9 +336,9 @@ void writeGif(const Options &options, StagedFiles &files)
 void writeSeries(const Options &options, StagedFiles &files)
 {
     forEachFrame(options, [&](int index, const QImage &frame) {
-        const std::string name = options.pngSeries + "-"
-                                 + QStringLiteral("%1").arg(index, 4, 10, QLatin1Char('0')).toStdString()
-                                 + ".png";
+        const std::string name
+            = options.pngSeries + "-"
+              + QStringLiteral("%1").arg(index, 4, 10, QLatin1Char('0')).toStdString() + ".png";
         files.write(name, pngData(frame));
     });
 }

@@ -28,8 +28,7 @@
 
 namespace {
 
-ScrollBar *scrollBar(QWidget *parent, const QRect &geometry, int minimum, int maximum,
-                     int position)
+ScrollBar *scrollBar(QWidget *parent, const QRect &geometry, int minimum, int maximum, int position)
 {
     auto *bar = new ScrollBar(minimum, maximum, position, parent);
     bar->setGeometry(geometry);
@@ -110,8 +109,8 @@ TForm1::TForm1(wellen::WaveState &state, QWidget *parent)
 
     // Tab order: the group box's scroll bars, then "Ende", "Zeichne", the end mode, "Schritt",
     // "Reset", the direction.
-    QWidget *order[] = {SB_f,   SB_c,         SB_speed, b_ende, b_lauf, RG1->item(0),
-                        RG1->item(1), RG1->item(2), b_step, b_reset, RG2->item(0), RG2->item(1)};
+    QWidget *order[] = {SB_f,         SB_c,         SB_speed, b_ende,  b_lauf,       RG1->item(0),
+                        RG1->item(1), RG1->item(2), b_step,   b_reset, RG2->item(0), RG2->item(1)};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -311,8 +310,8 @@ void TForm1::setAccessibleTexts()
     SB_speed->setAccessibleDescription(
         QStringLiteral("Pause nach jedem Bild in Millisekunden, von 1 bis 300; größere Werte "
                        "spielen langsamer ab"));
-    b_lauf->setAccessibleDescription(QStringLiteral(
-        "Startet die Animation oder hält sie an; die Schaltfläche heißt dann Stop"));
+    b_lauf->setAccessibleDescription(
+        QStringLiteral("Startet die Animation oder hält sie an; die Schaltfläche heißt dann Stop"));
     b_step->setAccessibleDescription(
         QStringLiteral("Geht einen Schritt weiter; Strg+Pfeil links geht einen zurück"));
     b_reset->setAccessibleDescription(QStringLiteral("Zurück auf Schritt 0"));

@@ -42,6 +42,14 @@ QPushButton *button(QWidget *parent, const QString &text, const QPoint &place)
     return b;
 }
 
+// Controls carry their layout names, so that they can be found as in the layout.
+template<class Widget>
+Widget *named(Widget *widget, const char *name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
 QLabel *label(QWidget *parent, const QString &text, const QPoint &place)
 {
     auto *l = new QLabel(text, parent);
@@ -67,45 +75,32 @@ TForm1::TForm1(wellen::WaveState &state, QWidget *parent)
     setFont(wellen::pictureFont());
     setGeometry(192, 107, 544, 375);
 
-    PB1 = new PaintBox(this);
+    PB1 = named(new PaintBox(this), "PB1");
     PB1->move(108, 250);
 
-    GB1 = new QGroupBox(QStringLiteral("Wellenparmeter"), this);
+    GB1 = named(new QGroupBox(QStringLiteral("Wellenparmeter"), this), "GB1");
     GB1->setGeometry(16, 24, 273, 153);
-    L_f = label(GB1, QStringLiteral("Frequenz : "), {32, 24});
-    L_c = label(GB1, QStringLiteral("Ausbreitungsgeschwindigkeit : "), {32, 72});
-    Label1 = label(GB1, QStringLiteral("Wiedergabegeschw."), {24, 128});
-    SB_f = scrollBar(GB1, {32, 48, 201, 16}, 5, 20, 10);
-    SB_c = scrollBar(GB1, {32, 96, 201, 16}, 5, 40, 10);
-    SB_speed = scrollBar(GB1, {128, 128, 121, 16}, 1, 300, 1);
+    L_f = named(label(GB1, QStringLiteral("Frequenz : "), {32, 24}), "L_f");
+    L_c = named(label(GB1, QStringLiteral("Ausbreitungsgeschwindigkeit : "), {32, 72}), "L_c");
+    Label1 = named(label(GB1, QStringLiteral("Wiedergabegeschw."), {24, 128}), "Label1");
+    SB_f = named(scrollBar(GB1, {32, 48, 201, 16}, 5, 20, 10), "SB_f");
+    SB_c = named(scrollBar(GB1, {32, 96, 201, 16}, 5, 40, 10), "SB_c");
+    SB_speed = named(scrollBar(GB1, {128, 128, 121, 16}, 1, 300, 1), "SB_speed");
 
-    b_ende = button(this, QStringLiteral("Ende"), {640, 160});
-    b_lauf = button(this, QStringLiteral("Zeichne"), {640, 48});
-    RG1 = new RadioGroup(QStringLiteral("Ende"),
-                         {QStringLiteral("unendlich lang"), QStringLiteral("festes Ende"),
-                          QStringLiteral("loses Ende")},
-                         this);
+    b_ende = named(button(this, QStringLiteral("Ende"), {640, 160}), "b_ende");
+    b_lauf = named(button(this, QStringLiteral("Zeichne"), {640, 48}), "b_lauf");
+    RG1 = named(new RadioGroup(QStringLiteral("Ende"),
+                               {QStringLiteral("unendlich lang"), QStringLiteral("festes Ende"),
+                                QStringLiteral("loses Ende")},
+                               this),
+                "RG1");
     RG1->setGeometry(432, 32, 113, 105);
-    b_step = button(this, QStringLiteral("Schritt"), {640, 80});
-    b_reset = button(this, QStringLiteral("Reset"), {640, 16});
-    RG2 = new RadioGroup(QStringLiteral("Auslenkung"),
-                         {QStringLiteral("nach oben"), QStringLiteral("nach unten")}, this);
+    b_step = named(button(this, QStringLiteral("Schritt"), {640, 80}), "b_step");
+    b_reset = named(button(this, QStringLiteral("Reset"), {640, 16}), "b_reset");
+    RG2 = named(new RadioGroup(QStringLiteral("Auslenkung"),
+                               {QStringLiteral("nach oben"), QStringLiteral("nach unten")}, this),
+                "RG2");
     RG2->setGeometry(308, 32, 105, 81);
-
-    PB1->setObjectName(QStringLiteral("PB1"));
-    GB1->setObjectName(QStringLiteral("GB1"));
-    L_f->setObjectName(QStringLiteral("L_f"));
-    L_c->setObjectName(QStringLiteral("L_c"));
-    Label1->setObjectName(QStringLiteral("Label1"));
-    SB_f->setObjectName(QStringLiteral("SB_f"));
-    SB_c->setObjectName(QStringLiteral("SB_c"));
-    SB_speed->setObjectName(QStringLiteral("SB_speed"));
-    b_ende->setObjectName(QStringLiteral("b_ende"));
-    b_lauf->setObjectName(QStringLiteral("b_lauf"));
-    RG1->setObjectName(QStringLiteral("RG1"));
-    b_step->setObjectName(QStringLiteral("b_step"));
-    b_reset->setObjectName(QStringLiteral("b_reset"));
-    RG2->setObjectName(QStringLiteral("RG2"));
 
     // Tab order: the group box's scroll bars, then "Ende", "Zeichne", the end mode, "Schritt",
     // "Reset", the direction.

@@ -268,6 +268,14 @@ TEST(RasterCanvas, CopiesOfTheImageAreSnapshots)
     canvas.TextOut(100, 100, "Summe");
     EXPECT_TRUE(paintedPixels(before).empty());
     EXPECT_EQ(canvas.image().pixel(5, 0), clBlue);
+
+    // The same after text drawn afresh over text.
+    const QImage second = canvas.image();
+    canvas.TextOut(100, 100, "Summe");
+    canvas.MoveTo(0, 200);
+    canvas.LineTo(10, 200);
+    EXPECT_EQ(second.pixel(5, 200), clCream);
+    EXPECT_EQ(canvas.image().pixel(5, 200), clBlue);
 }
 
 TEST(RasterRectangle, OneColourRectangleIsClippedLikeAnyOther)

@@ -237,6 +237,8 @@ void RasterCanvas::TextOut(int x, int y, const std::string &text)
         drawText(image_, font_, x, y,
                  QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), fontColor_,
                  brush_);
+        // Painting detached the image from any copy handed out: its pixels may have moved.
+        bits_ = reinterpret_cast<QRgb *>(image_.bits());
         return;
     }
     QRgb *const p = pixels();

@@ -102,8 +102,10 @@ private:
         }
         lastFrame_ = form_->PB1->image();
         form_->show();
+        QApplication::setActiveWindow(form_.get());
         lastT_ = state_->t;
         mayReset_ = 0;
+        mayStepBack_ = 0;
     }
 
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
@@ -134,7 +136,7 @@ private:
     {
         ++sent_;
         TForm1 &f = *form_;
-        switch (pick(11)) {
+        switch (pick(12)) {
         case 0:
         case 1:
             postClick(f.b_lauf);
@@ -189,6 +191,20 @@ private:
                 postMouse(f.PB1, QEvent::MouseButtonRelease, at, button, Qt::NoButton);
             break;
         }
+        case 11: {
+            // The keyboard commands: a step back, the end moved by 10 px either way. A step back
+            // is counted when it is delivered, like the clicks that may reset.
+            static const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Up, Qt::Key_Down};
+            const Qt::Key key = keys[pick(3)];
+            QMetaObject::invokeMethod(
+                &f,
+                [this, &f, key] {
+                    mayStepBack_ += key == Qt::Key_Left;
+                    QTest::keyClick(&f, key, Qt::ControlModifier);
+                },
+                Qt::QueuedConnection);
+            break;
+        }
         case 10: {
             const QPoint at(between(-50, 700), between(0, 259));
             postMouse(f.PB1, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
@@ -221,12 +237,14 @@ private:
                                    .arg(s.pause));
         if (s.t < 0)
             return fail(where, QStringLiteral("t %1 below 0").arg(s.t));
-        if (s.t < lastT_ && mayReset_ == 0)
+        // t drops through "Reset" or a radio change, or by one through each step back.
+        if (s.t < lastT_ && mayReset_ == 0 && s.t < lastT_ - mayStepBack_)
             return fail(
                 where,
                 QStringLiteral("t dropped from %1 to %2 without a reset").arg(lastT_).arg(s.t));
         lastT_ = s.t;
         mayReset_ = 0;
+        mayStepBack_ = 0;
     }
 
     void fail(const char *where, const QString &what = {})
@@ -246,6 +264,7 @@ private:
     int restarts_ = 0;
     int lastT_ = 0;
     int mayReset_ = 0;
+    int mayStepBack_ = 0;
     QString fault_;
     QImage lastFrame_;
 };

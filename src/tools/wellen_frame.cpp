@@ -143,9 +143,7 @@ void setOption(Options &options, std::string_view name, const std::string &value
         long long number = 0;
         const char *end = value.data() + value.size();
         const auto [ptr, ec] = std::from_chars(value.data(), end, number);
-        if (value.empty() || ptr != end || ec == std::errc::invalid_argument)
-            throw UsageError{flag + " must be " + rangeText(o) + ", got '" + value + "'"};
-        if (ec == std::errc::result_out_of_range || number < o.min || number > o.max)
+        if (value.empty() || ptr != end || ec != std::errc() || number < o.min || number > o.max)
             throw UsageError{flag + " must be " + rangeText(o) + ", got '" + value + "'"};
         options.*o.field = static_cast<int>(number);
         return;

@@ -29,7 +29,7 @@ if [ "$files" != "$(LC_ALL=C sort <<<"$expected")" ]; then
 fi
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for d in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-liberation2; do
+for d in libqt6core6 libqt6gui6 libqt6widgets6 libgif7 fonts-liberation2; do
   grep -qE "(^|, )$d( |,|$)" <<<"$depends" || { echo "Depends lacks $d: $depends"; fail=1; }
 done
 

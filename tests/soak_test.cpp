@@ -5,6 +5,7 @@
 // Rerun a failure with the seed it printed: WELLEN_SOAK_SEED=<seed> soak_test
 
 #include "frame.h"
+#include "mouse_events.h"
 #include "paint_box.h"
 #include "radio_group.h"
 #include "raster_canvas.h"
@@ -23,6 +24,9 @@
 #include <thread>
 
 namespace {
+
+using wellen::test::postClick;
+using wellen::test::postMouse;
 
 constexpr int kEvents = 20000;
 
@@ -110,21 +114,6 @@ private:
 
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
     int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
-
-    void postMouse(QWidget *w, QEvent::Type type, QPoint at, Qt::MouseButton button,
-                   Qt::MouseButtons held)
-    {
-        QCoreApplication::postEvent(w,
-                                    new QMouseEvent(type, QPointF(at), w->mapToGlobal(QPointF(at)),
-                                                    button, held, Qt::NoModifier));
-    }
-
-    void postClick(QWidget *w)
-    {
-        const QPoint at = w->rect().center();
-        postMouse(w, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-        postMouse(w, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
-    }
 
     QScrollBar *randomBar()
     {

@@ -1,4 +1,5 @@
 #include "frame.h"
+#include "mouse_events.h"
 #include "paint_box.h"
 #include "radio_group.h"
 #include "raster_canvas.h"
@@ -31,26 +32,8 @@ QImage freshFrame(const WaveState &state, int mode, int direction)
     return canvas.image();
 }
 
-// A press and release at a point of a widget, queued for the next event processing.
-void postClick(QWidget *widget, QPoint at = {}, Qt::MouseButton button = Qt::LeftButton)
-{
-    if (at.isNull())
-        at = widget->rect().center();
-    const QPointF global = widget->mapToGlobal(QPointF(at));
-    QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonPress, QPointF(at),
-                                                        global, button, button, Qt::NoModifier));
-    QCoreApplication::postEvent(widget,
-                                new QMouseEvent(QEvent::MouseButtonRelease, QPointF(at), global,
-                                                button, Qt::NoButton, Qt::NoModifier));
-}
-
-void sendMouse(QWidget *widget, QEvent::Type type, QPoint at, Qt::MouseButton button,
-               Qt::MouseButtons held)
-{
-    QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), button, held,
-                      Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
+using wellen::test::postClick;
+using wellen::test::sendMouse;
 
 // The window with the start values, a 1 ms wait, and every wait seen: it counts the waits,
 // checks that the frame just drawn is the one the picture layer draws for the state, and runs

@@ -54,9 +54,8 @@ bool hasRunItsCourse(const WaveState &s);
 /// Fills the displacement rows for the current step. In mode kUnendlichLang only
 /// einlaufend[0..660] is written; in the bounded modes all three rows over 0..laenge, and
 /// entries above laenge keep what they held. mode <= 0 counts as infinitely long, any
-/// direction other than kNachOben as downward.
-/// Values come from a table of one period of the wave, built as f and c change; they are exactly
-/// those of RechneReference.
+/// direction other than kNachOben as downward. The values come from a table of one period of
+/// the wave, built as f and c change; they are exactly those of RechneReference.
 void Rechne(WaveState &s, int mode, int direction);
 
 /// The same rows by the defined evaluation: q = x / c, incident phase omega (t - q), reflected

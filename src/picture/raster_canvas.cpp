@@ -45,11 +45,22 @@ QRgb *RasterCanvas::pixels()
     return bits_;
 }
 
+void RasterCanvas::MoveTo(int x, int y)
+{
+    x_ = x;
+    y_ = y;
+}
+
 namespace {
+
+bool inside(int x, int y)
+{
+    return x >= 0 && y >= 0 && x < kAreaWidth && y < kAreaHeight;
+}
 
 void plot(QRgb *pixels, int x, int y, QRgb color)
 {
-    if (x >= 0 && y >= 0 && x < kAreaWidth && y < kAreaHeight)
+    if (inside(x, y))
         pixels[y * kAreaWidth + x] = color;
 }
 
@@ -62,21 +73,6 @@ void fillSpan(QRgb *pixels, int y, int x1, int x2, QRgb color)
     x2 = std::min(x2, kAreaWidth - 1);
     if (x1 <= x2)
         std::fill(pixels + y * kAreaWidth + x1, pixels + y * kAreaWidth + x2 + 1, color);
-}
-
-} // namespace
-
-void RasterCanvas::MoveTo(int x, int y)
-{
-    x_ = x;
-    y_ = y;
-}
-
-namespace {
-
-bool inside(int x, int y)
-{
-    return x >= 0 && y >= 0 && x < kAreaWidth && y < kAreaHeight;
 }
 
 // Integer Bresenham over all octants from (x0, y0) towards (x1, y1), stopping before the end

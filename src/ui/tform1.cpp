@@ -153,11 +153,9 @@ void TForm1::FormCreate()
     s.pause = 150;
     s.laenge = 400;
     SB_f->setValue(s.f);
-    L_f->setText(QStringLiteral("Frequenz : %1 Hz").arg(s.f));
-    L_f->adjustSize();
+    showFrequency();
     SB_c->setValue(s.c);
-    L_c->setText(QStringLiteral("Ausbreitungsgeschwindigkeit : %1 px/klick").arg(s.c));
-    L_c->adjustSize();
+    showSpeed();
     SB_speed->setValue(s.pause);
     s.t = 0;
     redraw();
@@ -167,13 +165,23 @@ void TForm1::FormCreate()
 void TForm1::SB_fChange()
 {
     s.f = SB_f->value();
-    L_f->setText(QStringLiteral("Frequenz : %1 Hz").arg(s.f));
-    L_f->adjustSize();
+    showFrequency();
 }
 
 void TForm1::SB_cChange()
 {
     s.c = SB_c->value();
+    showSpeed();
+}
+
+void TForm1::showFrequency()
+{
+    L_f->setText(QStringLiteral("Frequenz : %1 Hz").arg(s.f));
+    L_f->adjustSize();
+}
+
+void TForm1::showSpeed()
+{
     L_c->setText(QStringLiteral("Ausbreitungsgeschwindigkeit : %1 px/klick").arg(s.c));
     L_c->adjustSize();
 }
@@ -229,6 +237,7 @@ void TForm1::PB1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int)
     redraw();
 }
 
+// A new end mode or direction starts the wave afresh.
 void TForm1::RG1Click()
 {
     s.t = 0;
@@ -238,9 +247,7 @@ void TForm1::RG1Click()
 
 void TForm1::RG2Click()
 {
-    s.t = 0;
-    setRunning(false);
-    redraw();
+    RG1Click();
 }
 
 void TForm1::setAskSaveFile(std::function<QString(const QString &)> ask)

@@ -78,6 +78,8 @@ private:
     void setAccessibleTexts();
     void describeFrame();
 
+    void showFrequency();
+    void showSpeed();
     void redraw();
     void wait();
     void setRunning(bool running);

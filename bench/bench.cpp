@@ -57,10 +57,20 @@ void BM_Zeichne(benchmark::State &bench)
     wellen::Rechne(s, wellen::kFestesEnde, wellen::kNachOben);
     for (auto _ : bench) {
         wellen::Zeichne(canvas, s, wellen::kFestesEnde);
-        benchmark::DoNotOptimize(canvas.image().constBits());
+        benchmark::DoNotOptimize(canvas.pixels());
     }
 }
 BENCHMARK(BM_Zeichne);
+
+void BM_Loesche(benchmark::State &bench)
+{
+    wellen::RasterCanvas canvas;
+    for (auto _ : bench) {
+        wellen::Loesche(canvas);
+        benchmark::DoNotOptimize(canvas.pixels());
+    }
+}
+BENCHMARK(BM_Loesche);
 
 void BM_RedrawCycle(benchmark::State &bench)
 {
@@ -68,7 +78,7 @@ void BM_RedrawCycle(benchmark::State &bench)
     wellen::RasterCanvas canvas;
     for (auto _ : bench) {
         wellen::redraw(canvas, s, wellen::kFestesEnde, wellen::kNachOben);
-        benchmark::DoNotOptimize(canvas.image().constBits());
+        benchmark::DoNotOptimize(canvas.pixels());
     }
 }
 BENCHMARK(BM_RedrawCycle);

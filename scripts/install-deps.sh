@@ -14,7 +14,8 @@ packages=(
   valgrind                    # memory check of the frame tool
   dpkg-dev lintian            # building and checking the Debian package
   libgif-dev                  # animated GIFs from wellen-frame
-  fonts-liberation2           # Liberation Sans: Arial's metrics for the picture's captions
+  fonts-liberation2           # Liberation Sans: the window font and the source of the picture's glyphs
+  libfreetype-dev             # renders the glyphs when they are regenerated and checked
 )
 
 # scripts/make-pictures.sh also drives the window and takes screenshots.

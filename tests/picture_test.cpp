@@ -1,8 +1,7 @@
 #include "frame.h"
+#include "glyphs.h"
 #include "raster_canvas.h"
 #include "recording_canvas.h"
-
-#include <QFontMetrics>
 
 #include <gtest/gtest.h>
 
@@ -29,12 +28,12 @@ WaveState state(std::int32_t t, std::int32_t laenge = 400, std::int32_t f = 10, 
     return s;
 }
 
-std::set<Point> paintedPixels(const QImage &image)
+std::set<Point> paintedPixels(const RasterCanvas &canvas)
 {
     std::set<Point> painted;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) != clCream)
+    for (int y = 0; y < kAreaHeight; ++y) {
+        for (int x = 0; x < kAreaWidth; ++x) {
+            if (canvas.pixel(x, y) != clCream)
                 painted.insert({x, y});
         }
     }
@@ -63,9 +62,9 @@ TEST_P(RasterLine, PaintsFromTheStartUpToButNotIncludingTheEnd)
     canvas.MoveTo(p.from.first, p.from.second);
     canvas.LineTo(p.to.first, p.to.second);
     const std::set<Point> expected(p.painted.begin(), p.painted.end());
-    EXPECT_EQ(paintedPixels(canvas.image()), expected);
+    EXPECT_EQ(paintedPixels(canvas), expected);
     for (const Point &pt : p.painted)
-        EXPECT_EQ(canvas.image().pixel(pt.first, pt.second), clBlue);
+        EXPECT_EQ(canvas.pixel(pt.first, pt.second), clBlue);
 }
 
 std::vector<Point> rowSpan(int y, int x1, int x2)
@@ -109,7 +108,7 @@ TEST(RasterLine, ContinuesFromTheLastEndPoint)
     canvas.MoveTo(0, 0);
     canvas.LineTo(2, 0);
     canvas.LineTo(2, 2);
-    EXPECT_EQ(paintedPixels(canvas.image()), (std::set<Point>{{0, 0}, {1, 0}, {2, 0}, {2, 1}}));
+    EXPECT_EQ(paintedPixels(canvas), (std::set<Point>{{0, 0}, {1, 0}, {2, 0}, {2, 1}}));
 }
 
 struct RectCase
@@ -131,13 +130,12 @@ TEST_P(RasterRectangle, CoversUpToButNotIncludingTheSecondCorner)
     canvas.setPenColor(clGray);
     canvas.setBrushColor(clBlue);
     canvas.Rectangle(p.x1, p.y1, p.x2, p.y2);
-    const QImage &image = canvas.image();
     for (int y = 0; y < kAreaHeight; ++y) {
         for (int x = 0; x < kAreaWidth; ++x) {
             const bool inside = x >= p.left && x <= p.right && y >= p.top && y <= p.bottom;
             const bool border = x == p.left || x == p.right || y == p.top || y == p.bottom;
-            const QRgb expected = !inside ? clCream : border ? clGray : clBlue;
-            ASSERT_EQ(image.pixel(x, y), expected) << "x " << x << " y " << y;
+            const Rgb expected = !inside ? clCream : border ? clGray : clBlue;
+            ASSERT_EQ(canvas.pixel(x, y), expected) << "x " << x << " y " << y;
         }
     }
 }
@@ -163,7 +161,7 @@ TEST(Loesche, LeavesTheWholeAreaAndPenAndBrushCream)
     canvas.setBrushColor(clBlue);
     canvas.Rectangle(-5, -5, 700, 300);
     Loesche(canvas);
-    EXPECT_TRUE(paintedPixels(canvas.image()).empty());
+    EXPECT_TRUE(paintedPixels(canvas).empty());
 }
 
 TEST(RasterText, FillsTheTextCellWithTheBrushColour)
@@ -173,29 +171,84 @@ TEST(RasterText, FillsTheTextCellWithTheBrushColour)
     canvas.setBrushColor(clBlue);
     canvas.setFontColor(clBlack);
     canvas.TextOut(10, 10, "Summe");
-    const QFontMetrics metrics(pictureFont());
-    const int width = metrics.horizontalAdvance(QStringLiteral("Summe"));
+    const int width = textWidth("Summe");
     int dark = 0;
     int brush = 0;
-    for (const auto &[x, y] : paintedPixels(canvas.image())) {
-        EXPECT_TRUE(x >= 10 && x < 10 + width && y >= 10 && y < 10 + metrics.height())
+    for (const auto &[x, y] : paintedPixels(canvas)) {
+        EXPECT_TRUE(x >= 10 && x < 10 + width && y >= 10 && y < 10 + textHeight())
             << "x " << x << " y " << y;
-        brush += canvas.image().pixel(x, y) == clBlue;
-        dark += qGray(canvas.image().pixel(x, y)) < 64;
+        const Rgb p = canvas.pixel(x, y);
+        brush += p == clBlue;
+        dark += red(p) < 64 && green(p) < 64 && blue(p) < 64;
+        // Antialiased edges lie between the brush and the font colour.
+        EXPECT_TRUE(red(p) == 0 && green(p) == 0) << "x " << x << " y " << y;
     }
     EXPECT_GT(dark, 20);
-    EXPECT_GT(brush, width * metrics.height() / 2);
+    EXPECT_GT(brush, width * textHeight() / 2);
 }
 
 // The caption row stays apart with the picture's font at its widest wavelength text.
 TEST(PictureFont, KeepsTheCaptionRowFromOverlapping)
 {
-    const QFont font = pictureFont();
-    EXPECT_EQ(font.pixelSize(), 11);
-    const QFontMetrics metrics(font);
-    EXPECT_LT(80 + metrics.horizontalAdvance(QStringLiteral("Lamda = c / f = 800 px")), 200);
-    EXPECT_LT(200 + metrics.horizontalAdvance(QStringLiteral("einlaufend")), 280);
-    EXPECT_LT(280 + metrics.horizontalAdvance(QStringLiteral("reflektiert")), 350);
+    EXPECT_EQ(textHeight(), 13);
+    EXPECT_LT(80 + textWidth("Lamda = c / f = 800 px"), 200);
+    EXPECT_LT(200 + textWidth("einlaufend"), 280);
+    EXPECT_LT(280 + textWidth("reflektiert"), 350);
+}
+
+struct TextCase
+{
+    const char *name;
+    const char *text;
+    int width; // advances of the characters, kerning included
+};
+
+class TextLayout : public testing::TestWithParam<TextCase>
+{ };
+
+// Widths are those of Liberation Sans at 11 px: digits 6 px, space 3 px; the pair "Te" kerns.
+TEST_P(TextLayout, AddsTheAdvancesOfTheCharacters)
+{
+    EXPECT_EQ(textWidth(GetParam().text), GetParam().width);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextLayout,
+    testing::Values(TextCase{"empty", "", 0}, TextCase{"digits", "0123456789", 60},
+                    TextCase{"space", " ", 3},
+                    TextCase{"umlautAsTwoBytes", "\xc3\xa4", textWidth("a")},
+                    TextCase{"kerned", "Te", textWidth("T") + textWidth("e") - 1},
+                    // Characters the font lacks and broken UTF-8 show as '?'.
+                    TextCase{"beyondLatin1", "\xe2\x82\xac", textWidth("?")},
+                    TextCase{"brokenUtf8", "\xc3", textWidth("?")}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(RasterText, IsClippedAtTheEdgesAndDrawsOverEarlierText)
+{
+    RasterCanvas canvas;
+    Loesche(canvas);
+    canvas.setFontColor(clGreen);
+    canvas.setBrushColor(clCream);
+    canvas.TextOut(-7, -4, "Summe");
+    canvas.TextOut(620, 252, "reflektiert");
+    for (const auto &[x, y] : paintedPixels(canvas))
+        EXPECT_TRUE((x < 40 && y < 10) || (x >= 620 && y >= 252)) << "x " << x << " y " << y;
+
+    // Text over text: the second cell covers the first completely.
+    RasterCanvas once;
+    Loesche(canvas);
+    canvas.setBrushColor(clBlue);
+    canvas.TextOut(100, 100, "888");
+    canvas.setBrushColor(clCream);
+    canvas.setFontColor(clBlack);
+    canvas.TextOut(100, 100, "111");
+    once.setBrushColor(clCream);
+    once.setFontColor(clBlack);
+    once.TextOut(100, 100, "111");
+    for (int y = 90; y < 120; ++y) {
+        for (int x = 90; x < 130; ++x)
+            ASSERT_EQ(canvas.pixel(x, y), once.pixel(x, y)) << "x " << x << " y " << y;
+    }
 }
 
 // The pixel rule of a line: textbook integer Bresenham, end pixel excluded, clipped to the area.
@@ -234,7 +287,7 @@ TEST(RasterLine, ShortcutsGiveTheTextbookPixels)
         canvas.setPenColor(clRed);
         canvas.MoveTo(from.first, from.second);
         canvas.LineTo(to.first, to.second);
-        ASSERT_EQ(paintedPixels(canvas.image()), referenceLine(from, to))
+        ASSERT_EQ(paintedPixels(canvas), referenceLine(from, to))
             << "(" << from.first << ", " << from.second << ") to (" << to.first << ", " << to.second
             << ")";
     };
@@ -254,30 +307,6 @@ TEST(RasterLine, ShortcutsGiveTheTextbookPixels)
     }
 }
 
-// Drawing hands out the image; a copy taken before must keep what it showed.
-TEST(RasterCanvas, CopiesOfTheImageAreSnapshots)
-{
-    RasterCanvas canvas;
-    Loesche(canvas);
-    const QImage before = canvas.image();
-    canvas.setPenColor(clBlue);
-    canvas.MoveTo(0, 0);
-    canvas.LineTo(10, 0);
-    canvas.setBrushColor(clBlue);
-    canvas.Rectangle(20, 20, 30, 30);
-    canvas.TextOut(100, 100, "Summe");
-    EXPECT_TRUE(paintedPixels(before).empty());
-    EXPECT_EQ(canvas.image().pixel(5, 0), clBlue);
-
-    // The same after text drawn afresh over text.
-    const QImage second = canvas.image();
-    canvas.TextOut(100, 100, "Summe");
-    canvas.MoveTo(0, 200);
-    canvas.LineTo(10, 200);
-    EXPECT_EQ(second.pixel(5, 200), clCream);
-    EXPECT_EQ(canvas.image().pixel(5, 200), clBlue);
-}
-
 TEST(RasterRectangle, OneColourRectangleIsClippedLikeAnyOther)
 {
     RasterCanvas canvas;
@@ -290,41 +319,7 @@ TEST(RasterRectangle, OneColourRectangleIsClippedLikeAnyOther)
         for (int x = 640; x < kAreaWidth; ++x)
             expected.insert({x, y});
     }
-    EXPECT_EQ(paintedPixels(canvas.image()), expected);
-}
-
-// Texts are laid out once and copied; the result must be what drawing them gives, also at the
-// edges and over a background that is not cream.
-TEST(RasterText, CopiedTextIsTheDrawnText)
-{
-    struct Case
-    {
-        int x, y;
-        const char *text;
-        QRgb font, brush;
-    };
-    RasterCanvas canvas;
-    QImage reference(kAreaWidth, kAreaHeight, QImage::Format_RGB32);
-    const QFont font = pictureFont();
-    for (const Case &k :
-         {Case{10, 10, "259", clBlack, clCream},
-          Case{80, 10, "Lamda = c / f = 25 px", clBlack, clCream},
-          Case{10, 240, "Länge des Wellenträgers 649 px", clBlack, clCream},
-          Case{350, 10, "Summe", clRed, clBlue}, Case{-7, -4, "Summe", clGreen, clCream},
-          Case{620, 252, "reflektiert", clBlue, clCream}}) {
-        for (int pass = 0; pass < 2; ++pass) {
-            // The first pass meets a cleared area; the second draws over the first.
-            if (pass == 0) {
-                Loesche(canvas);
-                reference.fill(clCream);
-            }
-            canvas.setFontColor(k.font);
-            canvas.setBrushColor(k.brush);
-            canvas.TextOut(k.x, k.y, k.text);
-            drawText(reference, font, k.x, k.y, QString::fromUtf8(k.text), k.font, k.brush);
-            ASSERT_EQ(canvas.image(), reference) << k.text << " pass " << pass;
-        }
-    }
+    EXPECT_EQ(paintedPixels(canvas), expected);
 }
 
 // ---- Zeichne: the calls of a frame ----
@@ -338,7 +333,7 @@ std::vector<std::string> frameCalls(WaveState &s, int mode, int direction = kNac
 }
 
 // The move and line calls drawn while the pen has the given colour.
-std::vector<std::string> strokes(const std::vector<std::string> &calls, QRgb color)
+std::vector<std::string> strokes(const std::vector<std::string> &calls, Rgb color)
 {
     std::vector<std::string> result;
     std::string pen;
@@ -529,27 +524,27 @@ TEST_P(StartFrame, ShowsRestLineTicksAndEndBarOnly)
     RasterCanvas canvas;
     redraw(canvas, s, p.mode, kNachOben);
 
-    QImage expected(kAreaWidth, kAreaHeight, QImage::Format_RGB32);
-    expected.fill(clCream);
+    std::vector<Rgb> expected(kAreaWidth * kAreaHeight, clCream);
+    const auto set = [&expected](int x, int y, Rgb color) { expected[y * kAreaWidth + x] = color; };
     const bool bounded = p.mode != kUnendlichLang;
     for (int x = 0; x < (bounded ? p.laenge : kAreaWidth); ++x)
-        expected.setPixel(x, kRestRow, clGray);
+        set(x, kRestRow, clGray);
     for (int tick : p.ticks) {
         for (int y = 125; y < 135; ++y)
-            expected.setPixel(tick, y, clGray);
+            set(tick, y, clGray);
     }
     if (bounded) {
         for (int x = p.laenge; x < p.laenge + 10 && x < kAreaWidth; ++x) {
             for (int y = 30; y < 230; ++y) {
                 const bool border = x == p.laenge || x == p.laenge + 9 || y == 30 || y == 229;
-                expected.setPixel(x, y, p.mode == kFestesEnde || border ? clGray : clCream);
+                set(x, y, p.mode == kFestesEnde || border ? clGray : clCream);
             }
         }
     }
     // Rows 30..239 hold no text. The zero-length blue stroke at x 0 must leave (0, 130) gray.
     for (int y = 30; y < 240; ++y) {
         for (int x = 0; x < kAreaWidth; ++x)
-            ASSERT_EQ(canvas.image().pixel(x, y), expected.pixel(x, y)) << "x " << x << " y " << y;
+            ASSERT_EQ(canvas.pixel(x, y), expected[y * kAreaWidth + x]) << "x " << x << " y " << y;
     }
 }
 
@@ -568,13 +563,12 @@ TEST(Frame, CurvesShowTheirColoursWhereTheWavesAre)
     WaveState s = state(25);
     RasterCanvas canvas;
     redraw(canvas, s, kFestesEnde, kNachOben);
-    const QImage &image = canvas.image();
-    EXPECT_EQ(image.pixel(100, kRestRow - s.einlaufend[100]), clBlue);
-    EXPECT_EQ(image.pixel(349, kRestRow - s.summe[349]), clRed);
+    EXPECT_EQ(canvas.pixel(100, kRestRow - s.einlaufend[100]), clBlue);
+    EXPECT_EQ(canvas.pixel(349, kRestRow - s.summe[349]), clRed);
     // Where only the incident wave has arrived, nothing is red.
     for (int y = 30; y < 240; ++y) {
         for (int x = 0; x < 299; ++x)
-            ASSERT_NE(image.pixel(x, y), clRed) << "x " << x << " y " << y;
+            ASSERT_NE(canvas.pixel(x, y), clRed) << "x " << x << " y " << y;
     }
 }
 

@@ -2,8 +2,7 @@
 
 #include "canvas.h"
 
-#include <QColor>
-
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -15,9 +14,9 @@ class RecordingCanvas final : public Canvas
 public:
     std::vector<std::string> calls;
 
-    void setPenColor(QRgb color) override { calls.push_back("pen " + name(color)); }
-    void setBrushColor(QRgb color) override { calls.push_back("brush " + name(color)); }
-    void setFontColor(QRgb color) override { calls.push_back("font " + name(color)); }
+    void setPenColor(Rgb color) override { calls.push_back("pen " + name(color)); }
+    void setBrushColor(Rgb color) override { calls.push_back("brush " + name(color)); }
+    void setFontColor(Rgb color) override { calls.push_back("font " + name(color)); }
     void MoveTo(int x, int y) override { calls.push_back(point("move", x, y)); }
     void LineTo(int x, int y) override { calls.push_back(point("line", x, y)); }
     void Rectangle(int x1, int y1, int x2, int y2) override
@@ -30,7 +29,12 @@ public:
         calls.push_back(point("text", x, y) + " " + text);
     }
 
-    static std::string name(QRgb color) { return QColor(color).name().toStdString(); }
+    static std::string name(Rgb color)
+    {
+        char text[8];
+        std::snprintf(text, sizeof text, "#%06x", color & 0xffffffu);
+        return text;
+    }
 
 private:
     static std::string point(const char *op, int x, int y)

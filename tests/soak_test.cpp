@@ -5,6 +5,7 @@
 // Rerun a failure with the seed it printed: WELLEN_SOAK_SEED=<seed> soak_test
 
 #include "frame.h"
+#include "frame_image.h"
 #include "mouse_events.h"
 #include "paint_box.h"
 #include "radio_group.h"
@@ -74,7 +75,7 @@ protected:
             wellen::WaveState copy = *state_;
             wellen::RasterCanvas canvas;
             wellen::redraw(canvas, copy, form_->RG1->itemIndex(), form_->RG2->itemIndex());
-            if (canvas.image() != form_->PB1->image())
+            if (frameImage(canvas).copy() != form_->PB1->image())
                 fail("the frame shown is not the frame of the current state");
         }
         return QObject::eventFilter(watched, event);

@@ -1,10 +1,16 @@
 #include "frame.h"
+#include "frame_image.h"
+#include "paint_box.h"
+#include "radio_group.h"
 #include "raster_canvas.h"
+#include "tform1.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <gif_lib.h>
@@ -23,9 +29,11 @@ struct Result
     QString err;
 };
 
-Result runTool(const QStringList &args)
+Result runTool(const QStringList &args,
+               const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(env);
     process.start(QStringLiteral(WELLEN_FRAME_PATH), args);
     process.waitForFinished(30000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
@@ -122,9 +130,60 @@ TEST_F(FrameTool, PngIsTheFrameThePictureDraws)
         s.t = k.t;
         RasterCanvas canvas;
         redraw(canvas, s, k.mode, k.direction);
-        EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), canvas.image())
+        EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), frameImage(canvas).copy())
             << k.args.join(' ').toStdString();
     }
+}
+
+QByteArray contents(const QString &file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The picture carries its own glyphs: the system's font set-up does not change a byte.
+TEST_F(FrameTool, FramesDoNotDependOnTheSystemsFonts)
+{
+    const QStringList args = {"--end", "free", "--t", "31", "--png"};
+    ASSERT_EQ(runTool(args + QStringList{path("a.png")}).status, 0);
+    ASSERT_EQ(runTool(args + QStringList{path("b.png")}).status, 0);
+    QFile empty(path("fonts.conf"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.write("<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n");
+    empty.close();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("FONTCONFIG_FILE", path("fonts.conf"));
+    env.insert("FONTCONFIG_PATH", dir.path());
+    ASSERT_EQ(runTool(args + QStringList{path("c.png")}, env).status, 0);
+
+    const QByteArray a = contents(path("a.png"));
+    ASSERT_FALSE(a.isEmpty());
+    EXPECT_EQ(a, contents(path("b.png")));
+    EXPECT_EQ(a, contents(path("c.png")));
+}
+
+// One state, three ways to its frame: the window's drawing area, the tool's PNG, the picture
+// library on a canvas of its own.
+TEST_F(FrameTool, WindowToolAndLibraryDrawTheSameBytes)
+{
+    WaveState state;
+    TForm1 form(state);
+    form.setWait([](int) {});
+    form.RG1->setItemIndex(kFestesEnde);
+    for (int i = 0; i < 25; ++i)
+        form.b_step->click();
+    ASSERT_EQ(runTool({"--end", "fixed", "--t", "25", "--png", path("t25.png")}).status, 0);
+
+    WaveState s;
+    s.f = 10;
+    s.c = 20;
+    s.laenge = 400;
+    s.t = 25;
+    RasterCanvas canvas;
+    redraw(canvas, s, kFestesEnde, kNachOben);
+    const QImage library = frameImage(canvas).copy();
+    EXPECT_EQ(form.PB1->image(), library);
+    EXPECT_EQ(QImage(path("t25.png")).convertToFormat(QImage::Format_RGB32), library);
 }
 
 TEST_F(FrameTool, HelpPrintsUsage)
@@ -239,7 +298,7 @@ QImage frameAt(const char *end, std::int32_t t)
     s.t = t;
     RasterCanvas canvas;
     redraw(canvas, s, std::string(end) == "fixed" ? kFestesEnde : kLosesEnde, kNachOben);
-    return canvas.image();
+    return frameImage(canvas).copy();
 }
 
 // One frame of a decoded GIF as RGB32.

@@ -1,4 +1,5 @@
 #include "frame.h"
+#include "frame_image.h"
 #include "mouse_events.h"
 #include "paint_box.h"
 #include "radio_group.h"
@@ -29,7 +30,7 @@ QImage freshFrame(const WaveState &state, int mode, int direction)
     WaveState copy = state;
     wellen::RasterCanvas canvas;
     wellen::redraw(canvas, copy, mode, direction);
-    return canvas.image();
+    return frameImage(canvas).copy();
 }
 
 using wellen::test::postClick;

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QRgb>
-
+#include <cstdint>
 #include <string>
 
 namespace wellen {
@@ -12,12 +11,33 @@ inline constexpr int kAreaHeight = 260;
 /// Row of the medium at rest; a displacement v is drawn at row kRestRow - v.
 inline constexpr int kRestRow = 130;
 
-inline constexpr QRgb clCream = qRgb(255, 251, 240);
-inline constexpr QRgb clGray = qRgb(128, 128, 128);
-inline constexpr QRgb clBlack = qRgb(0, 0, 0);
-inline constexpr QRgb clBlue = qRgb(0, 0, 255);
-inline constexpr QRgb clGreen = qRgb(0, 128, 0);
-inline constexpr QRgb clRed = qRgb(255, 0, 0);
+/// A colour as 0xffRRGGBB, the layout of one pixel of the frame.
+using Rgb = std::uint32_t;
+
+constexpr Rgb rgb(int r, int g, int b)
+{
+    return 0xff000000u | (static_cast<Rgb>(r & 0xff) << 16) | (static_cast<Rgb>(g & 0xff) << 8)
+           | static_cast<Rgb>(b & 0xff);
+}
+constexpr int red(Rgb color)
+{
+    return static_cast<int>((color >> 16) & 0xff);
+}
+constexpr int green(Rgb color)
+{
+    return static_cast<int>((color >> 8) & 0xff);
+}
+constexpr int blue(Rgb color)
+{
+    return static_cast<int>(color & 0xff);
+}
+
+inline constexpr Rgb clCream = rgb(255, 251, 240);
+inline constexpr Rgb clGray = rgb(128, 128, 128);
+inline constexpr Rgb clBlack = rgb(0, 0, 0);
+inline constexpr Rgb clBlue = rgb(0, 0, 255);
+inline constexpr Rgb clGreen = rgb(0, 128, 0);
+inline constexpr Rgb clRed = rgb(255, 0, 0);
 
 /// What the picture needs from a drawing surface. Colours stay as last set; everything drawn is
 /// clipped to the area. Pen: solid, 1 pixel wide; brush: solid.
@@ -27,11 +47,11 @@ public:
     virtual ~Canvas() = default;
 
     /// Colour of lines and of rectangle outlines from now on.
-    virtual void setPenColor(QRgb color) = 0;
+    virtual void setPenColor(Rgb color) = 0;
     /// Fill of rectangles and background behind text from now on.
-    virtual void setBrushColor(QRgb color) = 0;
+    virtual void setBrushColor(Rgb color) = 0;
     /// Colour of text from now on.
-    virtual void setFontColor(QRgb color) = 0;
+    virtual void setFontColor(Rgb color) = 0;
     /// Makes (x, y) the current position; draws nothing.
     virtual void MoveTo(int x, int y) = 0;
     /// Line in the pen colour from the current position to (x, y), the end pixel not painted,

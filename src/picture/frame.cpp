@@ -1,5 +1,7 @@
 #include "frame.h"
 
+#include "raster_canvas.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -27,7 +29,11 @@ void Loesche(Canvas &canvas)
     canvas.Rectangle(0, 0, kAreaWidth, kAreaHeight);
 }
 
-void Zeichne(Canvas &canvas, WaveState &s, int mode)
+namespace {
+
+// Zeichne on any canvas type; on the final RasterCanvas every call is direct.
+template<class AnyCanvas>
+void drawFrame(AnyCanvas &canvas, WaveState &s, int mode)
 {
     const bool bounded = isBounded(mode);
 
@@ -100,6 +106,17 @@ void Zeichne(Canvas &canvas, WaveState &s, int mode)
             canvas.LineTo(x, rowOf(s.summe[x]));
         }
     }
+}
+
+} // namespace
+
+void Zeichne(Canvas &canvas, WaveState &s, int mode)
+{
+    // A frame makes some two thousand canvas calls; the pixel canvas is worth calling directly.
+    if (auto *raster = dynamic_cast<RasterCanvas *>(&canvas))
+        drawFrame(*raster, s, mode);
+    else
+        drawFrame(canvas, s, mode);
 }
 
 void redraw(Canvas &canvas, WaveState &s, int mode, int direction)

@@ -1,9 +1,6 @@
 #include "raster_canvas.h"
 
-#include <QFontDatabase>
-#include <QFontMetrics>
-#include <QPainter>
-#include <QString>
+#include "glyphs.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,38 +9,9 @@
 
 namespace wellen {
 
-QFont pictureFont()
-{
-    const QStringList families = QFontDatabase::families();
-    QFont font;
-    if (families.contains(QStringLiteral("Liberation Sans")))
-        font.setFamily(QStringLiteral("Liberation Sans"));
-    else if (families.contains(QStringLiteral("Arial")))
-        font.setFamily(QStringLiteral("Arial"));
-    else
-        font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    font.setWeight(QFont::Normal);
-    font.setStyle(QFont::StyleNormal);
-    return font;
-}
-
 RasterCanvas::RasterCanvas()
-    : image_(kAreaWidth, kAreaHeight, QImage::Format_RGB32)
-    , font_(pictureFont())
-{
-    image_.fill(clCream);
-    bits_ = reinterpret_cast<QRgb *>(image_.bits());
-}
-
-// Writable pixels, one row after the other (650 per row, no padding in RGB32). Asked for once per
-// operation: a copy of the image handed out since then keeps the old pixels.
-QRgb *RasterCanvas::pixels()
-{
-    if (!image_.isDetached())
-        bits_ = reinterpret_cast<QRgb *>(image_.bits());
-    return bits_;
-}
+    : pixels_(static_cast<std::size_t>(kAreaWidth) * kAreaHeight, clCream)
+{ }
 
 void RasterCanvas::MoveTo(int x, int y)
 {
@@ -58,14 +26,14 @@ bool inside(int x, int y)
     return x >= 0 && y >= 0 && x < kAreaWidth && y < kAreaHeight;
 }
 
-void plot(QRgb *pixels, int x, int y, QRgb color)
+void plot(Rgb *pixels, int x, int y, Rgb color)
 {
     if (inside(x, y))
         pixels[y * kAreaWidth + x] = color;
 }
 
 // Paints columns x1..x2 (inclusive) of row y, clipped to the area.
-void fillSpan(QRgb *pixels, int y, int x1, int x2, QRgb color)
+void fillSpan(Rgb *pixels, int y, int x1, int x2, Rgb color)
 {
     if (y < 0 || y >= kAreaHeight)
         return;
@@ -78,7 +46,7 @@ void fillSpan(QRgb *pixels, int y, int x1, int x2, QRgb color)
 // Integer Bresenham over all octants from (x0, y0) towards (x1, y1), stopping before the end
 // pixel. Without clipping when both ends lie in the area, and so every pixel between them.
 template<bool Clip>
-void bresenham(QRgb *pixels, int x0, int y0, int x1, int y1, QRgb color)
+void bresenham(Rgb *pixels, int x0, int y0, int x1, int y1, Rgb color)
 {
     const int dx = std::abs(x1 - x0);
     const int dy = -std::abs(y1 - y0);
@@ -103,9 +71,9 @@ void bresenham(QRgb *pixels, int x0, int y0, int x1, int y1, QRgb color)
 }
 
 // A vertical run of n pixels from (x, y) in direction sy.
-void column(QRgb *pixels, int x, int y, int n, int sy, QRgb color)
+void column(Rgb *pixels, int x, int y, int n, int sy, Rgb color)
 {
-    QRgb *at = pixels + y * kAreaWidth + x;
+    Rgb *at = pixels + y * kAreaWidth + x;
     const int step = sy * kAreaWidth;
     for (int i = 0; i < n; ++i, at += step)
         *at = color;
@@ -114,7 +82,7 @@ void column(QRgb *pixels, int x, int y, int n, int sy, QRgb color)
 // The pixels bresenham() paints for a steep line one column wide (|x1 - x0| = 1,
 // n = |y1 - y0| >= 1): the first (n - 1) / 2 + 1 rows in the start column, the rest in the next;
 // every curve segment of a frame is such a line.
-void steepStep(QRgb *pixels, int x0, int y0, int x1, int y1, QRgb color)
+void steepStep(Rgb *pixels, int x0, int y0, int x1, int y1, Rgb color)
 {
     const int n = std::abs(y1 - y0);
     const int sy = y0 < y1 ? 1 : -1;
@@ -129,11 +97,11 @@ void RasterCanvas::LineTo(int x, int y)
 {
     if (x != x_ || y != y_) {
         if (!inside(x_, y_) || !inside(x, y))
-            bresenham<true>(pixels(), x_, y_, x, y, pen_);
+            bresenham<true>(pixels_.data(), x_, y_, x, y, pen_);
         else if (std::abs(x - x_) == 1 && std::abs(y - y_) >= 1)
-            steepStep(pixels(), x_, y_, x, y, pen_);
+            steepStep(pixels_.data(), x_, y_, x, y, pen_);
         else
-            bresenham<false>(pixels(), x_, y_, x, y, pen_);
+            bresenham<false>(pixels_.data(), x_, y_, x, y, pen_);
     }
     x_ = x;
     y_ = y;
@@ -149,7 +117,7 @@ void RasterCanvas::Rectangle(int x1, int y1, int x2, int y2)
         return;
     const int right = x2 - 1;
     const int bottom = y2 - 1;
-    QRgb *const p = pixels();
+    Rgb *const p = pixels_.data();
     if (pen_ == brush_) {
         // One colour throughout, as when clearing the area: fill one row, copy it to the others
         // (a block copy is about twice as fast as filling with a 32-bit pattern).
@@ -159,10 +127,10 @@ void RasterCanvas::Rectangle(int x1, int y1, int x2, int y2)
         const int width = std::min(right, kAreaWidth - 1) - left + 1;
         if (top > last || width <= 0)
             return;
-        QRgb *const first = p + top * kAreaWidth + left;
+        Rgb *const first = p + top * kAreaWidth + left;
         std::fill(first, first + width, pen_);
         for (int y = top + 1; y <= last; ++y)
-            std::memcpy(p + y * kAreaWidth + left, first, sizeof(QRgb) * width);
+            std::memcpy(p + y * kAreaWidth + left, first, sizeof(Rgb) * width);
         return;
     }
     fillSpan(p, y1, x1, right, pen_);
@@ -175,74 +143,66 @@ void RasterCanvas::Rectangle(int x1, int y1, int x2, int y2)
         fillSpan(p, bottom, x1, right, pen_);
 }
 
-void drawText(QImage &image, const QFont &font, int x, int y, const QString &text, QRgb fontColor,
-              QRgb brush)
+namespace {
+
+// The colour a pixel of the given coverage (0..255) gets when text of colour `ink` is laid over
+// `below`: per channel, rounded to the nearest level.
+Rgb blend(Rgb below, Rgb ink, int coverage)
 {
-    const QFontMetrics metrics(font);
-    QPainter painter(&image);
-    painter.fillRect(x, y, metrics.horizontalAdvance(text), metrics.height(), QColor(brush));
-    painter.setFont(font);
-    painter.setPen(QColor(fontColor));
-    painter.drawText(x, y + metrics.ascent(), text);
+    const auto mix
+        = [coverage](int b, int i) { return (b * (255 - coverage) + i * coverage + 127) / 255; };
+    return rgb(mix(red(below), red(ink)), mix(green(below), green(ink)),
+               mix(blue(below), blue(ink)));
 }
 
-const RasterCanvas::RenderedText &RasterCanvas::rendered(const std::string &text)
-{
-    // The key holds the colours too; a frame uses a handful of texts, a run adds one per step.
-    std::string key = text;
-    key.append(reinterpret_cast<const char *>(&fontColor_), sizeof fontColor_);
-    key.append(reinterpret_cast<const char *>(&brush_), sizeof brush_);
-    if (const auto it = texts_.find(key); it != texts_.end())
-        return it->second;
-    if (texts_.size() >= 1024)
-        texts_.clear();
+} // namespace
 
-    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    const QFontMetrics metrics(font_);
-    // Everything the glyphs or the cell may touch, with room for antialiasing.
-    const QRect cell(0, 0, metrics.horizontalAdvance(s), metrics.height());
-    const QRect ink = metrics.boundingRect(s).translated(0, metrics.ascent());
-    const QRect area = cell.united(ink).adjusted(-2, -2, 2, 2);
-    QImage patch(area.size(), QImage::Format_RGB32);
-    patch.fill(clCream);
-    drawText(patch, font_, -area.x(), -area.y(), s, fontColor_, brush_);
-    return texts_.emplace(std::move(key), RenderedText{std::move(patch), area}).first->second;
-}
-
-bool RasterCanvas::isCream(const QRect &area) const
+// The colours of the 256 coverage levels of text in `font` over `brush`, as last used: a frame
+// draws its texts in four pairs of colours.
+const std::array<Rgb, 256> &RasterCanvas::shades(Rgb brush, Rgb font)
 {
-    const auto *pixels = reinterpret_cast<const QRgb *>(image_.constBits());
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const QRgb *row = pixels + y * kAreaWidth;
-        if (std::any_of(row + area.left(), row + area.right() + 1,
-                        [](QRgb p) { return p != clCream; }))
-            return false;
+    for (const Shades &s : shades_) {
+        if (s.brush == brush && s.font == font)
+            return s.table;
     }
-    return true;
+    if (shades_.size() >= 8)
+        shades_.erase(shades_.begin());
+    Shades &s = shades_.emplace_back(Shades{brush, font, {}});
+    for (int level = 0; level < 256; ++level)
+        s.table[static_cast<std::size_t>(level)] = blend(brush, font, level);
+    return s.table;
 }
 
 void RasterCanvas::TextOut(int x, int y, const std::string &text)
 {
-    // Text rendering is the same at every whole-pixel position, so a text drawn once onto cream
-    // can be copied wherever the area below it is cream, as it is right after clearing. Anywhere
-    // else the text is drawn afresh.
-    const RenderedText &r = rendered(text);
-    const QRect target = r.area.translated(x, y);
-    const QRect visible = target.intersected(image_.rect());
-    if (!isCream(visible)) {
-        drawText(image_, font_, x, y,
-                 QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), fontColor_,
-                 brush_);
-        // Painting detached the image from any copy handed out: its pixels may have moved.
-        bits_ = reinterpret_cast<QRgb *>(image_.bits());
-        return;
-    }
-    QRgb *const p = pixels();
-    for (int row = visible.top(); row <= visible.bottom(); ++row) {
-        const QRgb *from = reinterpret_cast<const QRgb *>(r.patch.constScanLine(row - target.top()))
-                           + (visible.left() - target.left());
-        std::copy(from, from + visible.width(), p + row * kAreaWidth + visible.left());
-    }
+    // The text cell (advance x line height) in the brush colour, then each glyph's coverage
+    // laid over it in the font colour. Ink that reaches beyond the cell blends with what is
+    // there.
+    Rgb *const p = pixels_.data();
+    const int width = textWidth(text);
+    for (int row = y; row < y + textHeight(); ++row)
+        fillSpan(p, row, x, x + width - 1, brush_);
+    const std::array<Rgb, 256> &shade = shades(brush_, fontColor_);
+    const int baseline = y + textAscent();
+    layoutText(text, [&](const Glyph &g, int pen) {
+        const int left = x + pen + g.left;
+        const int top = baseline - g.top;
+        const int firstCol = std::max(0, -left);
+        const int endCol = std::min<int>(g.width, kAreaWidth - left);
+        const int firstRow = std::max(0, -top);
+        const int endRow = std::min<int>(g.height, kAreaHeight - top);
+        const std::uint8_t *const bits = glyphBitmap(g);
+        for (int row = firstRow; row < endRow; ++row) {
+            const std::uint8_t *cover = bits + row * g.width;
+            const int at = (top + row) * kAreaWidth + left;
+            for (int col = firstCol; col < endCol; ++col) {
+                if (cover[col] == 0)
+                    continue;
+                Rgb &dst = p[at + col];
+                dst = dst == brush_ ? shade[cover[col]] : blend(dst, fontColor_, cover[col]);
+            }
+        }
+    });
 }
 
 } // namespace wellen

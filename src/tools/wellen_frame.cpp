@@ -2,14 +2,13 @@
 // without a window.
 
 #include "frame.h"
+#include "frame_image.h"
 #include "gif_writer.h"
 #include "raster_canvas.h"
 #include "wave.h"
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QSaveFile>
 #include <QString>
 
@@ -273,15 +272,6 @@ private:
     std::vector<std::unique_ptr<QSaveFile>> files_;
 };
 
-QByteArray pngData(const QImage &image)
-{
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
-}
-
 wellen::WaveState stateOf(const Options &options)
 {
     wellen::WaveState state;
@@ -301,7 +291,7 @@ void forEachFrame(const Options &options, Visit visit)
     wellen::RasterCanvas canvas;
     for (int index = 0;; ++index, ++state.t) {
         wellen::redraw(canvas, state, options.mode, options.direction);
-        visit(index, canvas.image());
+        visit(index, frameImage(canvas));
         if (wellen::hasRunItsCourse(state))
             break;
     }
@@ -341,24 +331,8 @@ void writeSeries(const Options &options, StagedFiles &files)
     });
 }
 
-// Qt's own notes about the environment (no runtime folder and the like) are not for the user of
-// a command-line tool; only real failures get through.
-void quietQtMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::cerr << "wellen-frame: " << message.toStdString() << '\n';
-}
-
 int run(const Options &options)
 {
-    qInstallMessageHandler(quietQtMessages);
-    // Headless whatever the environment says: fonts only, no display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "wellen-frame";
-    char *argv[] = {name, nullptr};
-    QGuiApplication app(argc, argv);
-
     wellen::WaveState state = stateOf(options);
     wellen::RasterCanvas canvas;
     wellen::redraw(canvas, state, options.mode, options.direction);
@@ -366,7 +340,7 @@ int run(const Options &options)
     try {
         StagedFiles files;
         if (!options.png.empty())
-            files.write(options.png, pngData(canvas.image()));
+            files.write(options.png, pngData(frameImage(canvas)));
         if (!options.csv.empty() && options.csv != "-")
             files.write(options.csv, QByteArray::fromStdString(csv));
         if (!options.gif.empty())

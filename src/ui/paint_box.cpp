@@ -15,7 +15,7 @@ PaintBox::PaintBox(QWidget *parent)
 void PaintBox::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.drawImage(event->rect(), canvas_.image(), event->rect());
+    painter.drawImage(event->rect(), frameImage(canvas_), event->rect());
 }
 
 void PaintBox::mousePressEvent(QMouseEvent *event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame_image.h"
 #include "raster_canvas.h"
 
 #include <QWidget>
@@ -14,7 +15,8 @@ public:
     explicit PaintBox(QWidget *parent = nullptr);
 
     wellen::RasterCanvas &canvas() { return canvas_; }
-    const QImage &image() const { return canvas_.image(); }
+    /// A copy of the frame shown.
+    QImage image() const { return frameImage(canvas_).copy(); }
 
 signals:
     /// Any mouse button pressed, a double click counting as a second press. While a button is

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -27,6 +28,22 @@
 #endif
 
 namespace {
+
+// The window's font: a regular sans-serif with 11-pixel characters, Liberation Sans (Arial's
+// metrics) where present, else Arial, else the system's sans-serif.
+QFont windowFont()
+{
+    const QStringList families = QFontDatabase::families();
+    QFont font;
+    if (families.contains(QStringLiteral("Liberation Sans")))
+        font.setFamily(QStringLiteral("Liberation Sans"));
+    else if (families.contains(QStringLiteral("Arial")))
+        font.setFamily(QStringLiteral("Arial"));
+    else
+        font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    return font;
+}
 
 ScrollBar *scrollBar(QWidget *parent, const QRect &geometry, int minimum, int maximum, int position)
 {
@@ -72,7 +89,7 @@ TForm1::TForm1(wellen::WaveState &state, QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Ausbreitung und Reflexion von Wellen"));
-    setFont(wellen::pictureFont());
+    setFont(windowFont());
     setGeometry(192, 107, 544, 375);
 
     PB1 = named(new PaintBox(this), "PB1");

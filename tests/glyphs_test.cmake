@@ -1,0 +1,11 @@
+# Renders the glyphs afresh from the font and compares them with the committed ones.
+execute_process(COMMAND ${MAKE_GLYPHS} ${FONT} ${FRESH} RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "make_glyphs failed: ${result}")
+endif()
+file(READ ${COMMITTED} committed)
+file(READ ${FRESH} fresh)
+if(NOT committed STREQUAL fresh)
+  message(FATAL_ERROR "${COMMITTED} differs from what ${FONT} renders now; "
+                      "rebuild it with: cmake --build build --target glyphs")
+endif()

@@ -86,8 +86,8 @@ BENCHMARK(BM_RedrawCycle);
 // The real window running "Zeichne" with a 1 ms wait: the time per frame beyond that wait.
 void BM_AnimationFrame(benchmark::State &bench)
 {
-    wellen::WaveState s;
-    TForm1 form(s);
+    TForm1 form;
+    wellen::WaveState &s = form.state();
     form.show();
     QCoreApplication::processEvents();
     form.SB_speed->setValue(1);
@@ -135,9 +135,8 @@ protected:
 void BM_FirstFrame(benchmark::State &bench)
 {
     for (auto _ : bench) {
-        wellen::WaveState s;
         bench.PauseTiming();
-        TForm1 form(s);
+        TForm1 form;
         PaintWatch watch;
         form.PB1->installEventFilter(&watch);
         bench.ResumeTiming();

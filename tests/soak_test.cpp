@@ -85,8 +85,8 @@ private:
     void open()
     {
         form_.reset();
-        state_ = std::make_unique<wellen::WaveState>();
-        form_ = std::make_unique<TForm1>(*state_);
+        form_ = std::make_unique<TForm1>();
+        state_ = &form_->state();
         form_->setWait([this](int) {
             // A real blocking wait, but 1 ms whatever "Wiedergabegeschw." says, which the soak
             // moves up to 300 ms.
@@ -247,7 +247,7 @@ private:
 
     std::uint32_t seed_;
     std::mt19937 rng_;
-    std::unique_ptr<wellen::WaveState> state_;
+    wellen::WaveState *state_ = nullptr;
     std::unique_ptr<TForm1> form_;
     int sent_ = 0;
     int frames_ = 0;

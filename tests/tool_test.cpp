@@ -166,8 +166,7 @@ TEST_F(FrameTool, FramesDoNotDependOnTheSystemsFonts)
 // library on a canvas of its own.
 TEST_F(FrameTool, WindowToolAndLibraryDrawTheSameBytes)
 {
-    WaveState state;
-    TForm1 form(state);
+    TForm1 form;
     form.setWait([](int) {});
     form.RG1->setItemIndex(kFestesEnde);
     for (int i = 0; i < 25; ++i)

@@ -41,8 +41,8 @@ using wellen::test::sendMouse;
 // an optional action that may queue events for the animation loop.
 struct Window
 {
-    WaveState state;
-    TForm1 form{state};
+    TForm1 form;
+    WaveState &state = form.state();
     int waits = 0;
     std::function<void(int wait)> onWait;
 
@@ -70,18 +70,7 @@ struct Window
 };
 
 // What the test queues during the fifth wait of a run.
-enum class Action {
-    Lauf,
-    LaufTwice,
-    Schritt,
-    Reset,
-    ResetThenLauf,
-    FixedEnd,
-    Downward,
-    SelectedItem,
-    AreaAt300,
-    Ende
-};
+enum class Action { LaufTwice, AreaAt300, Ende };
 
 } // namespace
 
@@ -212,8 +201,8 @@ void UiTest::startState()
     w.checkFrame();
 
     // FormCreate itself stores the start wait; the harness then set it to 1 ms.
-    WaveState fresh;
-    TForm1 form(fresh);
+    TForm1 form;
+    const WaveState &fresh = form.state();
     QCOMPARE(fresh.pause, 150);
     QCOMPARE(form.SB_speed->value(), 150);
     QVERIFY(!form.isVisible());
@@ -330,16 +319,9 @@ void UiTest::duringARun_data()
     QTest::addColumn<int>("waits");
     QTest::addColumn<bool>("visible");
 
-    // Queued during the fifth wait, handled in the loop's event processing.
-    QTest::newRow("Zeichne stops") << Action::Lauf << 5 << false << 5 << true;
+    // Queued during the fifth wait as real events, handled in Qt's event processing inside the
+    // loop. The form's test covers every situation; these show that Qt delivers them there.
     QTest::newRow("two clicks nest a new run") << Action::LaufTwice << 40 << true << 40 << true;
-    QTest::newRow("Schritt takes one more step") << Action::Schritt << 6 << false << 6 << true;
-    QTest::newRow("Reset") << Action::Reset << 0 << false << 6 << true;
-    QTest::newRow("Reset then Zeichne runs again")
-        << Action::ResetThenLauf << 40 << true << 46 << true;
-    QTest::newRow("end mode change") << Action::FixedEnd << 0 << false << 5 << true;
-    QTest::newRow("direction change") << Action::Downward << 0 << false << 5 << true;
-    QTest::newRow("selected item again") << Action::SelectedItem << 40 << true << 40 << true;
     QTest::newRow("area click moves the end") << Action::AreaAt300 << 30 << true << 30 << true;
     QTest::newRow("Ende closes and ends the run") << Action::Ende << 5 << true << 5 << false;
 }
@@ -358,31 +340,9 @@ void UiTest::duringARun()
         if (wait != 5)
             return;
         switch (action) {
-        case Action::Lauf:
-            postClick(f.b_lauf);
-            break;
         case Action::LaufTwice:
             postClick(f.b_lauf);
             postClick(f.b_lauf);
-            break;
-        case Action::Schritt:
-            postClick(f.b_step);
-            break;
-        case Action::Reset:
-            postClick(f.b_reset);
-            break;
-        case Action::ResetThenLauf:
-            postClick(f.b_reset);
-            postClick(f.b_lauf);
-            break;
-        case Action::FixedEnd:
-            postClick(f.RG1->item(wellen::kFestesEnde));
-            break;
-        case Action::Downward:
-            postClick(f.RG2->item(wellen::kNachUnten));
-            break;
-        case Action::SelectedItem:
-            postClick(f.RG1->item(wellen::kUnendlichLang));
             break;
         case Action::AreaAt300:
             postClick(f.PB1, {300, 100});

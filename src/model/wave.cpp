@@ -3,7 +3,8 @@
 #include "sine_table.h"
 
 #include <cmath>
-#include <optional>
+#include <map>
+#include <utility>
 
 namespace wellen {
 
@@ -92,11 +93,13 @@ void RechneReference(WaveState &s, int mode, int direction)
 
 void Rechne(WaveState &s, int mode, int direction)
 {
-    // One table for the current f and c; a run changes only t.
-    thread_local std::optional<SineTable> table;
-    if (!table || table->f() != s.f || table->c() != s.c)
-        table.emplace(s.f, s.c);
-    Rechne(s, mode, direction, *table);
+    // A table per f and c, kept: a run changes only t, and a class moving the scroll bars back
+    // and forth comes back to the same pairs (16 x 36 of them, at most 4000 bytes each).
+    thread_local std::map<std::pair<std::int32_t, std::int32_t>, SineTable> tables;
+    auto it = tables.find({s.f, s.c});
+    if (it == tables.end())
+        it = tables.try_emplace({s.f, s.c}, s.f, s.c).first;
+    Rechne(s, mode, direction, it->second);
 }
 
 void Rechne(WaveState &s, int mode, int direction, SineTable &table)

@@ -4,11 +4,6 @@
 #include <QIcon>
 #include <QScreen>
 
-namespace {
-// The one wave state, for the whole life of the program.
-wellen::WaveState wave;
-} // namespace
-
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
@@ -19,7 +14,7 @@ int main(int argc, char **argv)
     icon.addFile(QStringLiteral(":/icons/wellen-48.png"));
     icon.addFile(QStringLiteral(":/icons/wellen-256.png"));
     QApplication::setWindowIcon(icon);
-    TForm1 form(wave);
+    TForm1 form;
     // The controls reach to x 758 and y 510, so the window opens maximized. Without a window
     // manager (a bare X server, a kiosk) nobody acts on that request: take the screen's free
     // area ourselves, which a window manager then maximizes as usual.

@@ -3,13 +3,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-PaintBox::PaintBox(QWidget *parent)
+PaintBox::PaintBox(const wellen::RasterCanvas &canvas, QWidget *parent)
     : QWidget(parent)
+    , canvas_(canvas)
 {
     setFixedSize(wellen::kAreaWidth, wellen::kAreaHeight);
     // The frame covers every pixel, so Qt need not clear the widget first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    canvas_.setBrushColor(wellen::clCream);
 }
 
 void PaintBox::paintEvent(QPaintEvent *event)

@@ -5,16 +5,16 @@
 
 #include <QWidget>
 
-/// The drawing area: a 650 x 260 widget that shows the off-screen image its canvas draws into.
-/// It draws nothing by itself; a repaint asked for by the window system shows the last frame.
+/// The drawing area: a 650 x 260 widget that shows the form's frame, the pixels of a canvas
+/// drawn at command time. It draws nothing by itself; a repaint asked for by the window system
+/// shows the last frame.
 class PaintBox : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit PaintBox(QWidget *parent = nullptr);
+    explicit PaintBox(const wellen::RasterCanvas &canvas, QWidget *parent = nullptr);
 
-    wellen::RasterCanvas &canvas() { return canvas_; }
     /// A copy of the frame shown.
     QImage image() const { return frameImage(canvas_).copy(); }
 
@@ -29,5 +29,5 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
-    wellen::RasterCanvas canvas_;
+    const wellen::RasterCanvas &canvas_;
 };

@@ -1,6 +1,5 @@
 #include "tform1.h"
 
-#include "frame.h"
 #include "paint_box.h"
 #include "radio_group.h"
 #include "raster_canvas.h"
@@ -19,7 +18,6 @@
 #include <QPushButton>
 #include <QShortcut>
 
-#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -77,9 +75,8 @@ QLabel *label(QWidget *parent, const QString &text, const QPoint &place)
 
 } // namespace
 
-TForm1::TForm1(wellen::WaveState &state, QWidget *parent)
+TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
-    , s(state)
     , wait_([](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); })
     , askSaveFile_([this](const QString &suggested) {
         return QFileDialog::getSaveFileName(this, QStringLiteral("Bild speichern"),
@@ -92,7 +89,7 @@ TForm1::TForm1(wellen::WaveState &state, QWidget *parent)
     setFont(windowFont());
     setGeometry(192, 107, 544, 375);
 
-    PB1 = named(new PaintBox(this), "PB1");
+    PB1 = named(new PaintBox(form_.frame(), this), "PB1");
     PB1->move(108, 250);
 
     GB1 = named(new QGroupBox(QStringLiteral("Wellenparmeter"), this), "GB1");
@@ -126,25 +123,27 @@ TForm1::TForm1(wellen::WaveState &state, QWidget *parent)
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    connect(SB_f, &QScrollBar::valueChanged, this, &TForm1::SB_fChange);
-    connect(SB_c, &QScrollBar::valueChanged, this, &TForm1::SB_cChange);
-    connect(SB_speed, &QScrollBar::valueChanged, this, &TForm1::SB_speedChange);
-    connect(b_lauf, &QPushButton::clicked, this, &TForm1::b_laufClick);
-    connect(b_step, &QPushButton::clicked, this, &TForm1::b_stepClick);
-    connect(b_reset, &QPushButton::clicked, this, &TForm1::b_resetClick);
-    connect(b_ende, &QPushButton::clicked, this, &TForm1::b_endeClick);
-    connect(PB1, &PaintBox::mouseDown, this, &TForm1::PB1MouseDown);
-    connect(RG1, &RadioGroup::clicked, this, &TForm1::RG1Click);
-    connect(RG2, &RadioGroup::clicked, this, &TForm1::RG2Click);
+    wellen::Form &f = form_;
+    connect(SB_f, &QScrollBar::valueChanged, this, [&f] { f.SB_fChange(); });
+    connect(SB_c, &QScrollBar::valueChanged, this, [&f] { f.SB_cChange(); });
+    connect(SB_speed, &QScrollBar::valueChanged, this, [&f] { f.SB_speedChange(); });
+    connect(b_lauf, &QPushButton::clicked, this, [&f] { f.b_laufClick(); });
+    connect(b_step, &QPushButton::clicked, this, [&f] { f.b_stepClick(); });
+    connect(b_reset, &QPushButton::clicked, this, [&f] { f.b_resetClick(); });
+    connect(b_ende, &QPushButton::clicked, this, [&f] { f.b_endeClick(); });
+    connect(PB1, &PaintBox::mouseDown, this,
+            [&f](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { f.PB1MouseDown(x, y); });
+    connect(RG1, &RadioGroup::clicked, this, [&f] { f.RG1Click(); });
+    connect(RG2, &RadioGroup::clicked, this, [&f] { f.RG2Click(); });
 
     // Keyboard commands for the classroom. They run nested in a running animation like any
     // click; a modal dialog there holds the run until it closes.
     const auto shortcut = [this](const QKeySequence &keys, const std::function<void()> &handler) {
         connect(new QShortcut(keys, this), &QShortcut::activated, this, handler);
     };
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Left), [this] { stepBack(); });
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Up), [this] { moveEnd(+10); });
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Down), [this] { moveEnd(-10); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Left), [&f] { f.stepBack(); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Up), [&f] { f.moveEnd(+10); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Down), [&f] { f.moveEnd(-10); });
     shortcut(QKeySequence::Save, [this] { saveFrame(); });
     shortcut(QKeySequence::Copy, [this] { copyFrame(); });
     setAccessibleTexts();
@@ -154,7 +153,7 @@ TForm1::TForm1(wellen::WaveState &state, QWidget *parent)
     // playback (1 ms per frame) that alone would stretch every frame by 5 %.
     prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
 #endif
-    FormCreate();
+    form_.FormCreate();
 }
 
 void TForm1::setWait(std::function<void(int)> wait)
@@ -162,140 +161,14 @@ void TForm1::setWait(std::function<void(int)> wait)
     wait_ = std::move(wait);
 }
 
-void TForm1::FormCreate()
-{
-    wellen::Loesche(PB1->canvas());
-    s.f = 10;
-    s.c = 20;
-    s.pause = 150;
-    s.laenge = 400;
-    SB_f->setValue(s.f);
-    showFrequency();
-    SB_c->setValue(s.c);
-    showSpeed();
-    SB_speed->setValue(s.pause);
-    s.t = 0;
-    redraw();
-    wait();
-}
-
-void TForm1::SB_fChange()
-{
-    s.f = SB_f->value();
-    showFrequency();
-}
-
-void TForm1::SB_cChange()
-{
-    s.c = SB_c->value();
-    showSpeed();
-}
-
-void TForm1::showFrequency()
-{
-    L_f->setText(QStringLiteral("Frequenz : %1 Hz").arg(s.f));
-    L_f->adjustSize();
-}
-
-void TForm1::showSpeed()
-{
-    L_c->setText(QStringLiteral("Ausbreitungsgeschwindigkeit : %1 px/klick").arg(s.c));
-    L_c->adjustSize();
-}
-
-void TForm1::SB_speedChange()
-{
-    s.pause = SB_speed->value();
-}
-
-void TForm1::b_laufClick()
-{
-    setRunning(!s.laeuft);
-    // Every value is read afresh before each frame: handlers run during the event processing
-    // below may have stopped the run, moved the end or changed the speed. A second click there
-    // runs this handler nested; it either stops this loop or, if the run was already stopped in
-    // the same pass, starts a loop of its own.
-    while (s.laeuft && !wellen::hasRunItsCourse(s) && !closed_) {
-        ++s.t;
-        redraw();
-        wait();
-        QCoreApplication::processEvents();
-    }
-}
-
-void TForm1::b_stepClick()
-{
-    setRunning(false);
-    if (wellen::hasRunItsCourse(s))
-        return;
-    ++s.t;
-    redraw();
-    wait();
-}
-
-void TForm1::b_resetClick()
-{
-    setRunning(false);
-    s.t = 0;
-    redraw();
-    wait();
-}
-
-void TForm1::b_endeClick()
-{
-    close();
-}
-
-void TForm1::PB1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int)
-{
-    // A button pressed while another is held reaches the area wherever the pointer is; the end
-    // of the medium is held to the area's columns rather than that press being ignored.
-    s.laenge = std::clamp(x, 0, wellen::kAreaWidth - 1);
-    redraw();
-}
-
-// A new end mode or direction starts the wave afresh.
-void TForm1::RG1Click()
-{
-    s.t = 0;
-    setRunning(false);
-    redraw();
-}
-
-void TForm1::RG2Click()
-{
-    RG1Click();
-}
-
 void TForm1::setAskSaveFile(std::function<QString(const QString &)> ask)
 {
     askSaveFile_ = std::move(ask);
 }
 
-// "Schritt" backwards, so that a class can go back and forth through the moment the front
-// reaches the end.
-void TForm1::stepBack()
-{
-    setRunning(false);
-    if (s.t <= 0)
-        return;
-    --s.t;
-    redraw();
-    wait();
-}
-
-// The end of the medium without a mouse: as a click 10 px further right or left.
-void TForm1::moveEnd(int dx)
-{
-    s.laenge = std::clamp(s.laenge + dx, 0, wellen::kAreaWidth - 1);
-    redraw();
-}
-
 QString TForm1::suggestedFileName() const
 {
-    static const char *const modes[] = {"unendlich", "festes-ende", "loses-ende"};
-    const int mode = std::clamp(RG1->itemIndex(), 0, 2);
-    return QStringLiteral("welle-%1-t%2.png").arg(QLatin1String(modes[mode])).arg(s.t);
+    return QString::fromStdString(form_.suggestedFileName());
 }
 
 void TForm1::saveFrame()
@@ -344,42 +217,78 @@ void TForm1::setAccessibleTexts()
     PB1->setAccessibleName(QStringLiteral("Zeichenfläche"));
 }
 
-// What the frame shows, in words, for screen readers.
-void TForm1::describeFrame()
-{
-    const int mode = RG1->itemIndex();
-    QString text = mode == wellen::kFestesEnde  ? QStringLiteral("Festes Ende")
-                   : mode == wellen::kLosesEnde ? QStringLiteral("Loses Ende")
-                                                : QStringLiteral("Unendlich langer Wellenträger");
-    text += QStringLiteral(", Schritt %1, Wellenlänge %2 Pixel").arg(s.t).arg(s.lamda);
-    if (mode == wellen::kFestesEnde || mode == wellen::kLosesEnde)
-        text += QStringLiteral(", Länge des Wellenträgers %1 Pixel").arg(s.laenge);
-    text += QStringLiteral(". Ein Klick oder Strg+Pfeil hoch und runter setzt das Ende.");
-    PB1->setAccessibleDescription(text);
-}
-
 void TForm1::closeEvent(QCloseEvent *event)
 {
     // Closing the window ends the program, and with it any run in progress.
-    closed_ = true;
+    form_.windowClosed();
     QWidget::closeEvent(event);
 }
 
-void TForm1::redraw()
+QScrollBar *TForm1::bar(wellen::ScrollBarId id) const
 {
-    wellen::redraw(PB1->canvas(), s, RG1->itemIndex(), RG2->itemIndex());
-    // Shown now, before the wait that follows: a scheduled update would appear a wait late.
+    switch (id) {
+    case wellen::ScrollBarId::SB_f:
+        return SB_f;
+    case wellen::ScrollBarId::SB_c:
+        return SB_c;
+    case wellen::ScrollBarId::SB_speed:
+        break;
+    }
+    return SB_speed;
+}
+
+int TForm1::position(wellen::ScrollBarId bar) const
+{
+    return this->bar(bar)->value();
+}
+
+void TForm1::setPosition(wellen::ScrollBarId bar, int position)
+{
+    // valueChanged runs the change handler when the position differs.
+    this->bar(bar)->setValue(position);
+}
+
+int TForm1::itemIndex(wellen::RadioGroupId group) const
+{
+    return (group == wellen::RadioGroupId::RG1 ? RG1 : RG2)->itemIndex();
+}
+
+void TForm1::setCaption(wellen::CaptionId control, const std::string &text)
+{
+    const QString caption = QString::fromStdString(text);
+    switch (control) {
+    case wellen::CaptionId::L_f:
+        L_f->setText(caption);
+        L_f->adjustSize();
+        break;
+    case wellen::CaptionId::L_c:
+        L_c->setText(caption);
+        L_c->adjustSize();
+        break;
+    case wellen::CaptionId::b_lauf:
+        b_lauf->setText(caption);
+        break;
+    }
+}
+
+void TForm1::showFrame()
+{
+    // Painted now: a scheduled update would appear a wait late.
     PB1->repaint();
-    describeFrame();
+    PB1->setAccessibleDescription(QString::fromStdString(form_.frameDescription()));
 }
 
-void TForm1::wait()
+void TForm1::wait(int milliseconds)
 {
-    wait_(s.pause);
+    wait_(milliseconds);
 }
 
-void TForm1::setRunning(bool running)
+void TForm1::processEvents()
 {
-    s.laeuft = running;
-    b_lauf->setText(running ? QStringLiteral("Stop") : QStringLiteral("Zeichne"));
+    QCoreApplication::processEvents();
+}
+
+void TForm1::closeWindow()
+{
+    QWidget::close();
 }

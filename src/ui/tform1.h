@@ -1,5 +1,7 @@
 #pragma once
 
+#include "form.h"
+#include "front_end.h"
 #include "wave.h"
 
 #include <QWidget>
@@ -16,16 +18,20 @@ class RadioGroup;
 /// The main window "Ausbreitung und Reflexion von Wellen": parameters on the left, the end mode
 /// and direction in the middle, the commands on the right and the drawing area below.
 ///
-/// Handlers change the wave state and end in the redraw cycle (Loesche, Rechne, Zeichne). The
-/// animation loop runs inside b_laufClick: it draws a frame, waits, and processes pending events,
-/// in which any handler, b_laufClick included, may run nested and change what the loop tests.
-class TForm1 : public QWidget
+/// The Qt front end of the form: it builds the controls from the layout, forwards their signals
+/// to the form's handlers, and gives the form its controls, the screen, a blocking wait and
+/// Qt's event queue. The behaviour itself is wellen::Form's.
+class TForm1 : public QWidget, private wellen::FrontEnd
 {
     Q_OBJECT
 
 public:
     /// Builds the window from its layout and runs FormCreate, before the window is shown.
-    explicit TForm1(wellen::WaveState &state, QWidget *parent = nullptr);
+    explicit TForm1(QWidget *parent = nullptr);
+
+    wellen::Form &form() { return form_; }
+    /// The one wave state, the form's.
+    wellen::WaveState &state() { return form_.state(); }
 
     /// The blocking wait after a frame; a plain sleep on this thread unless replaced (tests use
     /// it to see every wait and to queue events for the loop).
@@ -58,35 +64,22 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void FormCreate();
-    void SB_fChange();
-    void SB_cChange();
-    void SB_speedChange();
-    void b_laufClick();
-    void b_stepClick();
-    void b_resetClick();
-    void b_endeClick();
-    void PB1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-    void RG1Click();
-    void RG2Click();
+    // wellen::FrontEnd
+    int position(wellen::ScrollBarId bar) const override;
+    void setPosition(wellen::ScrollBarId bar, int position) override;
+    int itemIndex(wellen::RadioGroupId group) const override;
+    void setCaption(wellen::CaptionId control, const std::string &text) override;
+    void showFrame() override;
+    void wait(int milliseconds) override;
+    void processEvents() override;
+    void closeWindow() override;
 
-    // For the classroom, beside the handlers above: keyboard commands and accessible texts.
-    void stepBack();
-    void moveEnd(int dx);
+    QScrollBar *bar(wellen::ScrollBarId id) const;
     void saveFrame();
     void copyFrame();
     void setAccessibleTexts();
-    void describeFrame();
 
-    void showFrequency();
-    void showSpeed();
-    void redraw();
-    void wait();
-    void setRunning(bool running);
-
-    wellen::WaveState &s;
+    wellen::Form form_{*this};
     std::function<void(int)> wait_;
     std::function<QString(const QString &)> askSaveFile_;
-    // Set once the window is closed: a run still going ends before its next frame.
-    bool closed_ = false;
 };

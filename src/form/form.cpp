@@ -1,0 +1,175 @@
+#include "form.h"
+
+#include "frame.h"
+
+#include <algorithm>
+
+namespace wellen {
+
+Form::Form(FrontEnd &frontEnd)
+    : front_(frontEnd)
+{ }
+
+void Form::FormCreate()
+{
+    Loesche(canvas_);
+    s.f = 10;
+    s.c = 20;
+    s.pause = 150;
+    s.laenge = 400;
+    front_.setPosition(ScrollBarId::SB_f, s.f);
+    showFrequency();
+    front_.setPosition(ScrollBarId::SB_c, s.c);
+    showSpeed();
+    front_.setPosition(ScrollBarId::SB_speed, s.pause);
+    s.t = 0;
+    redraw();
+    wait();
+}
+
+void Form::SB_fChange()
+{
+    s.f = front_.position(ScrollBarId::SB_f);
+    showFrequency();
+}
+
+void Form::SB_cChange()
+{
+    s.c = front_.position(ScrollBarId::SB_c);
+    showSpeed();
+}
+
+void Form::SB_speedChange()
+{
+    s.pause = front_.position(ScrollBarId::SB_speed);
+}
+
+void Form::showFrequency()
+{
+    front_.setCaption(CaptionId::L_f, "Frequenz : " + std::to_string(s.f) + " Hz");
+}
+
+void Form::showSpeed()
+{
+    front_.setCaption(CaptionId::L_c,
+                      "Ausbreitungsgeschwindigkeit : " + std::to_string(s.c) + " px/klick");
+}
+
+void Form::b_laufClick()
+{
+    setRunning(!s.laeuft);
+    // Every value is read afresh before each frame: handlers run during the event processing
+    // below may have stopped the run, moved the end or changed the speed. A second click there
+    // runs this handler nested; it either stops this loop or, if the run was already stopped in
+    // the same pass, starts a loop of its own. A closed window ends the run.
+    while (s.laeuft && !hasRunItsCourse(s) && !closed_) {
+        ++s.t;
+        redraw();
+        wait();
+        front_.processEvents();
+    }
+}
+
+void Form::b_stepClick()
+{
+    setRunning(false);
+    if (hasRunItsCourse(s))
+        return;
+    ++s.t;
+    redraw();
+    wait();
+}
+
+void Form::b_resetClick()
+{
+    setRunning(false);
+    s.t = 0;
+    redraw();
+    wait();
+}
+
+void Form::b_endeClick()
+{
+    closed_ = true;
+    front_.closeWindow();
+}
+
+void Form::PB1MouseDown(int x, int)
+{
+    // A button pressed while another is held reaches the area wherever the pointer is; the end
+    // of the medium is held to the area's columns rather than that press being ignored.
+    s.laenge = std::clamp(x, 0, kAreaWidth - 1);
+    redraw();
+}
+
+// A new end mode or direction starts the wave afresh.
+void Form::RG1Click()
+{
+    s.t = 0;
+    setRunning(false);
+    redraw();
+}
+
+void Form::RG2Click()
+{
+    RG1Click();
+}
+
+// "Schritt" backwards, so that a class can go back and forth through the moment the front
+// reaches the end.
+void Form::stepBack()
+{
+    setRunning(false);
+    if (s.t <= 0)
+        return;
+    --s.t;
+    redraw();
+    wait();
+}
+
+void Form::moveEnd(int dx)
+{
+    s.laenge = std::clamp(s.laenge + dx, 0, kAreaWidth - 1);
+    redraw();
+}
+
+std::string Form::suggestedFileName() const
+{
+    static const char *const modes[] = {"unendlich", "festes-ende", "loses-ende"};
+    const int mode = std::clamp(front_.itemIndex(RadioGroupId::RG1), 0, 2);
+    return std::string("welle-") + modes[mode] + "-t" + std::to_string(s.t) + ".png";
+}
+
+std::string Form::frameDescription() const
+{
+    const int mode = front_.itemIndex(RadioGroupId::RG1);
+    std::string text = mode == kFestesEnde  ? "Festes Ende"
+                       : mode == kLosesEnde ? "Loses Ende"
+                                            : "Unendlich langer Wellenträger";
+    text += ", Schritt " + std::to_string(s.t) + ", Wellenlänge " + std::to_string(s.lamda)
+            + " Pixel";
+    if (mode == kFestesEnde || mode == kLosesEnde)
+        text += ", Länge des Wellenträgers " + std::to_string(s.laenge) + " Pixel";
+    return text + ". Ein Klick oder Strg+Pfeil hoch und runter setzt das Ende.";
+}
+
+void Form::redraw()
+{
+    wellen::redraw(canvas_, s, front_.itemIndex(RadioGroupId::RG1),
+                   front_.itemIndex(RadioGroupId::RG2));
+    // Shown now, before the wait that follows.
+    front_.showFrame();
+}
+
+void Form::wait()
+{
+    front_.wait(s.pause);
+}
+
+void Form::setRunning(bool running)
+{
+    s.laeuft = running;
+    front_.setCaption(CaptionId::b_lauf, running ? "Stop" : "Zeichne");
+}
+
+} // namespace wellen

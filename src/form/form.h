@@ -1,0 +1,76 @@
+#pragma once
+
+#include "front_end.h"
+#include "raster_canvas.h"
+#include "wave.h"
+
+#include <string>
+
+namespace wellen {
+
+/// The behaviour of the window "Ausbreitung und Reflexion von Wellen", written once for every
+/// front end: the start values, the handlers named after their control and event, the run
+/// loop, and the classroom commands beside them.
+///
+/// Handlers change the wave state and end in the redraw cycle (Loesche, Rechne, Zeichne) into
+/// the form's own pixels, which the front end shows. The animation loop runs inside
+/// b_laufClick: it draws a frame, waits, and has the front end process pending input, in which
+/// any handler, b_laufClick included, may run nested and change what the loop tests.
+class Form
+{
+public:
+    explicit Form(FrontEnd &frontEnd);
+    Form(const Form &) = delete;
+    Form &operator=(const Form &) = delete;
+
+    /// The one wave state of the program.
+    WaveState &state() { return s; }
+    const WaveState &state() const { return s; }
+    /// The frame last drawn: kAreaWidth x kAreaHeight pixels, 0xffRRGGBB.
+    const RasterCanvas &frame() const { return canvas_; }
+
+    // The handlers of the layout. FormCreate runs once, when the front end has built its
+    // controls and before the window is shown.
+    void FormCreate();
+    void SB_fChange();
+    void SB_cChange();
+    void SB_speedChange();
+    void b_laufClick();
+    void b_stepClick();
+    void b_resetClick();
+    void b_endeClick();
+    /// A press of any mouse button at (x, y) of the drawing area; x may lie outside it while
+    /// another button is held.
+    void PB1MouseDown(int x, int y);
+    void RG1Click();
+    void RG2Click();
+
+    /// The window was closed, by "Ende" or by the window system: a run still going ends before
+    /// its next frame.
+    void windowClosed() { closed_ = true; }
+    bool isClosed() const { return closed_; }
+
+    // For the classroom, beside the handlers.
+    /// "Schritt" backwards: stops a run and goes back one step, unless at step 0.
+    void stepBack();
+    /// Moves the end of the medium as a click dx pixels further right would.
+    void moveEnd(int dx);
+    /// The file name offered for saving the frame shown: welle-<end mode>-t<t>.png.
+    std::string suggestedFileName() const;
+    /// What the frame shows, in German words, for screen readers.
+    std::string frameDescription() const;
+
+private:
+    void showFrequency();
+    void showSpeed();
+    void redraw();
+    void wait();
+    void setRunning(bool running);
+
+    FrontEnd &front_;
+    WaveState s;
+    RasterCanvas canvas_;
+    bool closed_ = false;
+};
+
+} // namespace wellen

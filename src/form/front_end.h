@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+namespace wellen {
+
+/// The controls the form's behaviour reads and writes, named as in the layout.
+enum class ScrollBarId { SB_f, SB_c, SB_speed };
+enum class RadioGroupId { RG1, RG2 };
+enum class CaptionId { L_f, L_c, b_lauf };
+
+/// What the form needs from a toolkit: its controls, the screen, time and the event queue. Each
+/// front end (the desktop window, the browser page, a test's fake) implements it; the form
+/// knows nothing else of the toolkit.
+class FrontEnd
+{
+public:
+    virtual ~FrontEnd() = default;
+
+    /// The scroll bar's position, a whole number within its range.
+    virtual int position(ScrollBarId bar) const = 0;
+    /// Moves the scroll bar; if its position changes, runs the bar's change handler before
+    /// returning, as a move by the user does. The same position again runs nothing.
+    virtual void setPosition(ScrollBarId bar, int position) = 0;
+    /// The 0-based index of the radio group's selected item.
+    virtual int itemIndex(RadioGroupId group) const = 0;
+    /// Sets the text of a label or button (UTF-8); labels grow to show it whole.
+    virtual void setCaption(CaptionId control, const std::string &text) = 0;
+    /// Puts the form's frame on the screen now, before returning, with its description.
+    virtual void showFrame() = 0;
+    /// Blocks for the given milliseconds; input arriving meanwhile stays queued.
+    virtual void wait(int milliseconds) = 0;
+    /// Hands every pending input to the form's handlers, in order of arrival, and returns when
+    /// none is left. Handlers run here nested in the caller, and may call this again.
+    virtual void processEvents() = 0;
+    /// Closes the window; the program ends once control is back in the toolkit's event loop.
+    virtual void closeWindow() = 0;
+};
+
+} // namespace wellen

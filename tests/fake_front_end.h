@@ -1,0 +1,179 @@
+#pragma once
+
+#include "form.h"
+#include "frame.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace wellen::test {
+
+/// One input of the user, as a toolkit delivers it to the form.
+struct Input
+{
+    enum Kind {
+        ScrollF,     ///< SB_f moved to value
+        ScrollC,     ///< SB_c moved to value
+        ScrollSpeed, ///< SB_speed moved to value
+        Lauf,
+        Step,
+        Reset,
+        Ende,
+        Mode,      ///< RG1 item value picked
+        Direction, ///< RG2 item value picked
+        Area,      ///< mouse-down in the drawing area at x = value
+        StepBack,
+        MoveEnd ///< the end moved by value pixels
+    };
+    Kind kind;
+    int value = 0;
+};
+
+/// A front end without a toolkit: controls as plain values, waits only recorded, and a scripted
+/// queue of input that it hands to the form when the form processes pending events.
+class FakeFrontEnd final : public FrontEnd
+{
+public:
+    struct Range
+    {
+        int minimum, maximum;
+    };
+    static constexpr std::array<Range, 3> kRanges{{{5, 20}, {5, 40}, {1, 300}}};
+
+    Form form{*this};
+    std::array<int, 3> positions{10, 10, 1};
+    std::array<int, 2> items{0, 0};
+    std::array<std::string, 3> captions{"Frequenz : ", "Ausbreitungsgeschwindigkeit : ", "Zeichne"};
+    std::deque<Input> queue;
+    std::vector<int> waits;
+    int framesShown = 0;
+    bool closed = false;
+    /// Runs at each wait, after it is recorded: the place to queue input for the run loop.
+    std::function<void()> onWait;
+    /// Runs after each frame shown.
+    std::function<void()> onFrame;
+    /// Runs before each input is handed to the form.
+    std::function<void(const Input &)> onDeliver;
+
+    /// Input while no handler runs: handed to the form at once, then whatever it queued.
+    void user(Input input)
+    {
+        deliver(input);
+        processEvents();
+    }
+    void post(Input input) { queue.push_back(input); }
+
+    const std::string &caption(CaptionId id) const { return captions[index(id)]; }
+    int position(ScrollBarId bar) const override { return positions[index(bar)]; }
+    void setPosition(ScrollBarId bar, int position) override
+    {
+        const Range r = kRanges[index(bar)];
+        position = std::clamp(position, r.minimum, r.maximum);
+        if (position == positions[index(bar)])
+            return;
+        positions[index(bar)] = position;
+        switch (bar) {
+        case ScrollBarId::SB_f:
+            return form.SB_fChange();
+        case ScrollBarId::SB_c:
+            return form.SB_cChange();
+        case ScrollBarId::SB_speed:
+            return form.SB_speedChange();
+        }
+    }
+    int itemIndex(RadioGroupId group) const override { return items[index(group)]; }
+    void setCaption(CaptionId control, const std::string &text) override
+    {
+        captions[index(control)] = text;
+    }
+    void showFrame() override
+    {
+        ++framesShown;
+        if (onFrame)
+            onFrame();
+    }
+    void wait(int milliseconds) override
+    {
+        waits.push_back(milliseconds);
+        if (onWait)
+            onWait();
+    }
+    void processEvents() override
+    {
+        while (!queue.empty()) {
+            const Input input = queue.front();
+            queue.pop_front();
+            deliver(input);
+        }
+    }
+    void closeWindow() override
+    {
+        closed = true;
+        form.windowClosed();
+    }
+
+    /// Hands one input to the form as the toolkit would: a closed window takes none, a radio
+    /// item already selected runs nothing.
+    void deliver(const Input &input)
+    {
+        if (closed)
+            return;
+        if (onDeliver)
+            onDeliver(input);
+        switch (input.kind) {
+        case Input::ScrollF:
+            return setPosition(ScrollBarId::SB_f, input.value);
+        case Input::ScrollC:
+            return setPosition(ScrollBarId::SB_c, input.value);
+        case Input::ScrollSpeed:
+            return setPosition(ScrollBarId::SB_speed, input.value);
+        case Input::Lauf:
+            return form.b_laufClick();
+        case Input::Step:
+            return form.b_stepClick();
+        case Input::Reset:
+            return form.b_resetClick();
+        case Input::Ende:
+            return form.b_endeClick();
+        case Input::Mode:
+        case Input::Direction: {
+            int &selected = items[input.kind == Input::Mode ? 0 : 1];
+            if (selected == input.value)
+                return;
+            selected = input.value;
+            return input.kind == Input::Mode ? form.RG1Click() : form.RG2Click();
+        }
+        case Input::Area:
+            return form.PB1MouseDown(input.value, 100);
+        case Input::StepBack:
+            return form.stepBack();
+        case Input::MoveEnd:
+            return form.moveEnd(input.value);
+        }
+    }
+
+    /// True if the form's frame is what the picture draws for the state and radio groups now.
+    bool frameIsCurrent() const
+    {
+        WaveState copy = form.state();
+        RasterCanvas fresh;
+        redraw(fresh, copy, items[0], items[1]);
+        return std::memcmp(fresh.pixels(), form.frame().pixels(),
+                           sizeof(Rgb) * kAreaWidth * kAreaHeight)
+               == 0;
+    }
+
+private:
+    template<class Id>
+    static std::size_t index(Id id)
+    {
+        return static_cast<std::size_t>(id);
+    }
+};
+
+} // namespace wellen::test

@@ -1,0 +1,289 @@
+// The window's behaviour without a toolkit: the handlers, the run loop and its nested runs,
+// driven through a fake front end.
+
+#include "fake_front_end.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace wellen {
+namespace {
+
+using test::FakeFrontEnd;
+using test::Input;
+
+// The form after FormCreate, with the fastest playback and the record of waits emptied.
+class FormTest : public testing::Test
+{
+protected:
+    FormTest()
+    {
+        ui.form.FormCreate();
+        ui.setPosition(ScrollBarId::SB_speed, 1);
+        ui.waits.clear();
+        ui.framesShown = 0;
+    }
+
+    const WaveState &s() const { return ui.form.state(); }
+    const std::string &lauf() const { return ui.caption(CaptionId::b_lauf); }
+
+    FakeFrontEnd ui;
+};
+
+TEST(FormCreate, SetsTheStartValuesDrawsAndWaits)
+{
+    FakeFrontEnd ui;
+    ui.form.FormCreate();
+    const WaveState &s = ui.form.state();
+    EXPECT_EQ(s.f, 10);
+    EXPECT_EQ(s.c, 20);
+    EXPECT_EQ(s.pause, 150);
+    EXPECT_EQ(s.laenge, 400);
+    EXPECT_EQ(s.t, 0);
+    EXPECT_EQ(s.lamda, 200);
+    EXPECT_FALSE(s.laeuft);
+    EXPECT_EQ(ui.positions, (std::array<int, 3>{10, 20, 150}));
+    EXPECT_EQ(ui.caption(CaptionId::L_f), "Frequenz : 10 Hz");
+    EXPECT_EQ(ui.caption(CaptionId::L_c), "Ausbreitungsgeschwindigkeit : 20 px/klick");
+    EXPECT_EQ(ui.caption(CaptionId::b_lauf), "Zeichne");
+    EXPECT_EQ(ui.waits, std::vector<int>{150});
+    EXPECT_EQ(ui.framesShown, 1);
+    EXPECT_TRUE(ui.frameIsCurrent());
+}
+
+TEST_F(FormTest, ScrollBarsWhileIdleOnlyChangeTheValueAndLabel)
+{
+    ui.user({Input::ScrollF, 17});
+    ui.user({Input::ScrollC, 5});
+    EXPECT_EQ(ui.caption(CaptionId::L_f), "Frequenz : 17 Hz");
+    EXPECT_EQ(ui.caption(CaptionId::L_c), "Ausbreitungsgeschwindigkeit : 5 px/klick");
+    EXPECT_EQ(s().f, 17);
+    EXPECT_EQ(s().c, 5);
+    EXPECT_EQ(ui.framesShown, 0);
+    EXPECT_TRUE(ui.waits.empty());
+
+    ui.user({Input::Step});
+    EXPECT_EQ(s().t, 1);
+    EXPECT_EQ(s().lamda, 29); // Round(500 / 17)
+    EXPECT_EQ(ui.waits, std::vector<int>{1});
+    ui.user({Input::ScrollSpeed, 300});
+    ui.user({Input::Step});
+    EXPECT_EQ(ui.waits, (std::vector<int>{1, 300}));
+}
+
+TEST_F(FormTest, StepsUntilTheWaveHasRunItsCourse)
+{
+    for (int step = 1; step <= 40; ++step) {
+        ui.user({Input::Step});
+        ASSERT_EQ(s().t, step);
+        ASSERT_EQ(ui.waits.size(), static_cast<std::size_t>(step));
+        ASSERT_TRUE(ui.frameIsCurrent());
+    }
+    // Finished: "Zeichne" only sets the run state, "Schritt" only clears it.
+    ui.user({Input::Lauf});
+    EXPECT_TRUE(s().laeuft);
+    EXPECT_EQ(lauf(), "Stop");
+    ui.user({Input::Step});
+    EXPECT_FALSE(s().laeuft);
+    EXPECT_EQ(lauf(), "Zeichne");
+    EXPECT_EQ(s().t, 40);
+    EXPECT_EQ(ui.framesShown, 40);
+    EXPECT_EQ(ui.waits.size(), 40u);
+
+    ui.user({Input::Reset});
+    EXPECT_EQ(s().t, 0);
+    EXPECT_EQ(ui.waits.size(), 41u);
+}
+
+TEST_F(FormTest, RunsToTheEndAndToggles)
+{
+    ui.user({Input::Lauf});
+    EXPECT_EQ(s().t, 40);
+    EXPECT_EQ(ui.waits.size(), 40u);
+    EXPECT_EQ(ui.framesShown, 40);
+    EXPECT_TRUE(s().laeuft);
+    EXPECT_EQ(lauf(), "Stop");
+
+    ui.user({Input::Lauf}); // finished -> idle
+    EXPECT_FALSE(s().laeuft);
+    EXPECT_EQ(lauf(), "Zeichne");
+    ui.user({Input::Lauf}); // idle -> finished, nothing drawn
+    EXPECT_TRUE(s().laeuft);
+    EXPECT_EQ(ui.framesShown, 40);
+
+    // A smaller speed makes the stop test false again; the finished run stays finished.
+    ui.user({Input::ScrollC, 10});
+    EXPECT_EQ(ui.framesShown, 40);
+    ui.user({Input::Lauf});
+    ui.user({Input::Lauf});
+    EXPECT_EQ(s().t, 80);
+    EXPECT_EQ(ui.waits.size(), 80u);
+}
+
+struct QueuedCase
+{
+    const char *name;
+    std::vector<Input> queued; // during the fifth wait of a run from t 0
+    int t;
+    bool laeuft;
+    std::size_t waits;
+    int frames;
+    bool closed;
+    int laenge;
+};
+
+class DuringARun : public FormTest, public testing::WithParamInterface<QueuedCase>
+{ };
+
+TEST_P(DuringARun, QueuedInputRunsInTheLoopsEventProcessing)
+{
+    const QueuedCase &p = GetParam();
+    ui.onWait = [this, &p] {
+        if (ui.waits.size() == 5) {
+            for (const Input &input : p.queued)
+                ui.post(input);
+        }
+        ASSERT_TRUE(ui.frameIsCurrent());
+    };
+    ui.user({Input::Lauf});
+
+    EXPECT_EQ(s().t, p.t);
+    EXPECT_EQ(s().laeuft, p.laeuft);
+    EXPECT_EQ(lauf(), p.laeuft ? "Stop" : "Zeichne");
+    EXPECT_EQ(ui.waits.size(), p.waits);
+    EXPECT_EQ(ui.framesShown, p.frames);
+    EXPECT_EQ(ui.closed, p.closed);
+    EXPECT_EQ(s().laenge, p.laenge);
+    EXPECT_TRUE(ui.frameIsCurrent());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DuringARun,
+    testing::Values(
+        QueuedCase{"ZeichneStops", {{Input::Lauf}}, 5, false, 5, 5, false, 400},
+        // The second click finds the run stopped by the first and starts a nested run.
+        QueuedCase{
+            "TwoClicksNestANewRun", {{Input::Lauf}, {Input::Lauf}}, 40, true, 40, 40, false, 400},
+        QueuedCase{"SchrittTakesOneMoreStep", {{Input::Step}}, 6, false, 6, 6, false, 400},
+        QueuedCase{"Reset", {{Input::Reset}}, 0, false, 6, 6, false, 400},
+        QueuedCase{"ResetThenZeichneRunsAgain",
+                   {{Input::Reset}, {Input::Lauf}},
+                   40,
+                   true,
+                   46,
+                   46,
+                   false,
+                   400},
+        QueuedCase{"EndModeChange", {{Input::Mode, kFestesEnde}}, 0, false, 5, 6, false, 400},
+        QueuedCase{"DirectionChange", {{Input::Direction, kNachUnten}}, 0, false, 5, 6, false, 400},
+        QueuedCase{
+            "SelectedItemAgain", {{Input::Mode, kUnendlichLang}}, 40, true, 40, 40, false, 400},
+        QueuedCase{"AreaClickMovesTheEnd", {{Input::Area, 300}}, 30, true, 30, 31, false, 300},
+        QueuedCase{"ParametersChangeTheNextFrame",
+                   {{Input::ScrollC, 40}, {Input::ScrollF, 20}},
+                   20,
+                   true,
+                   20,
+                   20,
+                   false,
+                   400},
+        // The window is closed: the run ends before its next frame.
+        QueuedCase{
+            "EndeClosesAndEndsTheRun", {{Input::Ende}, {Input::Step}}, 5, true, 5, 5, true, 400}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct AreaCase
+{
+    const char *name;
+    int x;
+    int laenge;
+};
+
+class AreaPress : public FormTest, public testing::WithParamInterface<AreaCase>
+{ };
+
+// A press while another button is held may lie outside the area; the end stays inside.
+TEST_P(AreaPress, SetsTheEndWithinTheAreaWithoutWaitOrReset)
+{
+    ui.user({Input::Mode, kFestesEnde});
+    ui.user({Input::Step});
+    ui.waits.clear();
+    ui.user({Input::Area, GetParam().x});
+    EXPECT_EQ(s().laenge, GetParam().laenge);
+    EXPECT_EQ(s().t, 1);
+    EXPECT_TRUE(ui.waits.empty());
+    EXPECT_TRUE(ui.frameIsCurrent());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AreaPress,
+                         testing::Values(AreaCase{"inside", 100, 100}, AreaCase{"left", -50, 0},
+                                         AreaCase{"right", 900, 649},
+                                         AreaCase{"lastColumn", 649, 649},
+                                         AreaCase{"firstColumn", 0, 0}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(FormTest, ZeroLengthStopsAtOnce)
+{
+    ui.user({Input::Area, 0});
+    ui.user({Input::Lauf});
+    ui.user({Input::Step});
+    EXPECT_EQ(s().t, 0);
+    EXPECT_EQ(ui.framesShown, 1);
+    EXPECT_TRUE(ui.waits.empty());
+}
+
+TEST_F(FormTest, StepBackAndMovingTheEnd)
+{
+    ui.user({Input::StepBack});
+    EXPECT_EQ(s().t, 0);
+    EXPECT_TRUE(ui.waits.empty());
+    ui.user({Input::Step});
+    ui.user({Input::Step});
+    ui.user({Input::StepBack});
+    EXPECT_EQ(s().t, 1);
+    EXPECT_EQ(ui.waits.size(), 3u);
+    EXPECT_TRUE(ui.frameIsCurrent());
+
+    for (const auto &[dx, laenge] : std::vector<std::pair<int, int>>{
+             {+10, 410}, {-10, 400}, {+300, 649}, {-700, 0}, {-10, 0}}) {
+        ui.user({Input::MoveEnd, dx});
+        EXPECT_EQ(s().laenge, laenge);
+        EXPECT_EQ(s().t, 1);
+    }
+    EXPECT_EQ(ui.waits.size(), 3u);
+}
+
+TEST_F(FormTest, StepBackDuringARunStopsIt)
+{
+    ui.onWait = [this] {
+        if (ui.waits.size() == 8)
+            ui.post({Input::StepBack});
+    };
+    ui.user({Input::Lauf});
+    EXPECT_EQ(s().t, 7);
+    EXPECT_FALSE(s().laeuft);
+    EXPECT_EQ(lauf(), "Zeichne");
+    EXPECT_EQ(ui.waits.size(), 9u);
+}
+
+TEST_F(FormTest, NamesAndDescribesTheFrame)
+{
+    EXPECT_EQ(ui.form.suggestedFileName(), "welle-unendlich-t0.png");
+    EXPECT_EQ(ui.form.frameDescription(),
+              "Unendlich langer Wellenträger, Schritt 0, Wellenlänge 200 Pixel. Ein Klick oder "
+              "Strg+Pfeil hoch und runter setzt das Ende.");
+    ui.user({Input::Mode, kLosesEnde});
+    ui.user({Input::Step});
+    ui.user({Input::Area, 321});
+    EXPECT_EQ(ui.form.suggestedFileName(), "welle-loses-ende-t1.png");
+    EXPECT_EQ(ui.form.frameDescription(),
+              "Loses Ende, Schritt 1, Wellenlänge 200 Pixel, Länge des Wellenträgers 321 Pixel. "
+              "Ein Klick oder Strg+Pfeil hoch und runter setzt das Ende.");
+    ui.user({Input::Mode, kFestesEnde});
+    EXPECT_EQ(ui.form.suggestedFileName(), "welle-festes-ende-t0.png");
+}
+
+} // namespace
+} // namespace wellen

@@ -1,0 +1,87 @@
+// Opens the web page in Debian's headless Chromium, with every network request failed and
+// counted, and gives the tests what they need to compare its frames with wellen-frame's.
+import { chromium } from 'playwright-core';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+export const pageUrl = pathToFileURL(process.env.WELLEN_PAGE ?? 'build-web/wellen.html').href;
+const frameTool = process.env.WELLEN_FRAME ?? 'build/src/tools/wellen-frame';
+const scratch = mkdtempSync(join(tmpdir(), 'wellen-web-'));
+
+export async function launch() {
+  return chromium.launch({
+    executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+           '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  });
+}
+
+// A page with the program started and idle; problems collects page errors, console errors and
+// requests (anything but the page's own file).
+export async function openPage(browser, contextOptions = {}) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 },
+                                             ...contextOptions });
+  const page = await context.newPage();
+  const problems = [];
+  const note = (what) => problems.push(what.slice(0, 300));
+  page.on('pageerror', (e) => note('page error: ' + e.message));
+  page.on('console', (m) => { if (m.type() === 'error') note('console: ' + m.text()); });
+  await context.route('**/*', (route) => {
+    if (route.request().url() === pageUrl) return route.continue();
+    note('request: ' + route.request().url());
+    return route.abort();
+  });
+  await page.goto(pageUrl);
+  await page.waitForFunction(() => window.wellen && window.wellen.frames >= 1 && !window.wellen.busy);
+  return { page, context, problems };
+}
+
+export async function idle(page) {
+  await page.waitForFunction(() => !window.wellen.busy);
+}
+
+// SHA-256 of the drawing area's pixels as the canvas holds them (RGBA).
+export async function shownFrame(page) {
+  return page.evaluate(async () => {
+    const data = document.getElementById('PB1').getContext('2d').getImageData(0, 0, 650, 260).data;
+    const digest = await crypto.subtle.digest('SHA-256', data);
+    return Array.from(new Uint8Array(digest), (b) => b.toString(16).padStart(2, '0')).join('');
+  });
+}
+
+// The same digest of wellen-frame's PNG for the given options, decoded by the page's browser.
+export async function toolFrame(page, args) {
+  const file = join(scratch, 'frame.png');
+  execFileSync(frameTool, [...args, '--png', file]);
+  const bytes = [...readFileSync(file)];
+  return page.evaluate(async (bytes) => {
+    const bitmap = await createImageBitmap(new Blob([new Uint8Array(bytes)]),
+                                           { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+    const canvas = new OffscreenCanvas(650, 260);
+    const context = canvas.getContext('2d');
+    context.drawImage(bitmap, 0, 0);
+    const data = context.getImageData(0, 0, 650, 260).data;
+    const digest = await crypto.subtle.digest('SHA-256', data);
+    return Array.from(new Uint8Array(digest), (b) => b.toString(16).padStart(2, '0')).join('');
+  }, bytes);
+}
+
+// Digests of every frame shown from now on, taken as each is put on the canvas.
+export async function recordFrames(page) {
+  await page.evaluate(() => {
+    window.recorded = [];
+    document.addEventListener('wellen-frame', () => {
+      const data = document.getElementById('PB1').getContext('2d').getImageData(0, 0, 650, 260).data;
+      window.recorded.push(crypto.subtle.digest('SHA-256', data.slice()));
+    });
+  });
+  return async () => page.evaluate(async () => {
+    const digests = await Promise.all(window.recorded);
+    return digests.map((d) => Array.from(new Uint8Array(d), (b) => b.toString(16).padStart(2, '0')).join(''));
+  });
+}
+
+export const text = (page, id) => page.locator('#' + id).textContent();

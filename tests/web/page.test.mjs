@@ -1,0 +1,192 @@
+// The web page in headless Chromium: the same program as the desktop window.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { idle, launch, openPage, recordFrames, shownFrame, text, toolFrame } from './harness.mjs';
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser?.close(); });
+
+// Opens the page for one test and checks afterwards that it raised no error and asked the
+// network for nothing.
+async function withPage(body, contextOptions) {
+  const { page, context, problems } = await openPage(browser, contextOptions);
+  try {
+    await body(page);
+  } finally {
+    await context.close();
+  }
+  assert.deepEqual(problems, []);
+}
+
+describe('the page', () => {
+  test('shows the window with its texts and the start frame', () => withPage(async (page) => {
+    assert.equal(await page.title(), 'Ausbreitung und Reflexion von Wellen');
+    for (const [selector, caption] of [
+      ['#GB1 > .title', 'Wellenparmeter'], ['#L_f', 'Frequenz : 10 Hz'],
+      ['#L_c', 'Ausbreitungsgeschwindigkeit : 20 px/klick'], ['#Label1', 'Wiedergabegeschw.'],
+      ['#b_ende', 'Ende'], ['#b_lauf', 'Zeichne'], ['#b_step', 'Schritt'], ['#b_reset', 'Reset'],
+      ['#RG1 > .title', 'Ende'], ['#RG2 > .title', 'Auslenkung']]) {
+      assert.equal(await page.locator(selector).textContent(), caption, selector);
+    }
+    assert.deepEqual(await page.locator('#RG1 label').allTextContents(),
+                     ['unendlich lang', 'festes Ende', 'loses Ende']);
+    assert.deepEqual(await page.locator('#RG2 label').allTextContents(), ['nach oben', 'nach unten']);
+    assert.deepEqual(await page.locator('#RG1 input, #RG2 input').evaluateAll((inputs) =>
+      inputs.map((i) => i.name + ':' + i.value + (i.checked ? '*' : ''))),
+                     ['RG1:0*', 'RG1:1', 'RG1:2', 'RG2:0*', 'RG2:1']);
+    const boxes = await page.evaluate(() => {
+      const form = document.getElementById('client').getBoundingClientRect();
+      const scale = form.width / 774;
+      const box = (id) => {
+        const r = document.getElementById(id).getBoundingClientRect();
+        return [r.left - form.left, r.top - form.top, r.width, r.height].map((v) => Math.round(v / scale));
+      };
+      return Object.fromEntries(['PB1', 'GB1', 'b_ende', 'b_lauf', 'b_step', 'b_reset', 'RG1', 'RG2']
+        .map((id) => [id, box(id)]));
+    });
+    assert.deepEqual(boxes, {
+      PB1: [108, 250, 650, 260], GB1: [16, 24, 273, 153], b_ende: [640, 160, 75, 25],
+      b_lauf: [640, 48, 75, 25], b_step: [640, 80, 75, 25], b_reset: [640, 16, 75, 25],
+      RG1: [432, 32, 113, 105], RG2: [308, 32, 105, 81],
+    });
+    assert.deepEqual(await page.evaluate(() => ['SB_f', 'SB_c', 'SB_speed'].map((id) =>
+      document.getElementById(id).getAttribute('aria-valuenow'))), ['10', '20', '150']);
+    assert.equal(await shownFrame(page), await toolFrame(page, []));
+  }));
+
+  test('shows the frame of a step during its wait', () => withPage(async (page) => {
+    await page.evaluate(() => document.getElementById('b_step').click());
+    assert.equal(await page.evaluate(() => window.wellen.busy), true, 'still in the 150 ms wait');
+    assert.equal(await shownFrame(page), await toolFrame(page, ['--t', '1']));
+    await idle(page);
+  }));
+
+  test('runs a fixed end to its course, every frame as the tool draws it', () => withPage(async (page) => {
+    await page.locator('#SB_speed').focus();
+    await page.keyboard.press('Home');
+    await page.locator('#RG1 input').nth(1).check();
+    await idle(page);
+    const frames = await recordFrames(page);
+    await page.locator('#b_lauf').click();
+    await idle(page);
+    const shown = await frames();
+    assert.equal(shown.length, 40);
+    for (let t = 1; t <= 40; t += 1)
+      assert.equal(shown[t - 1], await toolFrame(page, ['--end', 'fixed', '--t', String(t)]), 't ' + t);
+    assert.equal(await text(page, 'b_lauf'), 'Stop');
+  }));
+
+  for (const [name, scale] of [['zoom 1', 1], ['zoom 2', 2]]) {
+    test('a click sets the length at ' + name, () => withPage(async (page) => {
+      await page.locator('#RG1 input').nth(2).check();
+      await idle(page);
+      const box = await page.locator('#PB1').boundingBox();
+      const pixel = box.width / 650;
+      // The middle of canvas column 300, then a right click at column 123.
+      await page.mouse.click(box.x + 300.5 * pixel, box.y + 100 * pixel);
+      await idle(page);
+      assert.equal(await shownFrame(page), await toolFrame(page, ['--end', 'free', '--length', '300']));
+      await page.mouse.click(box.x + 123.5 * pixel, box.y + 10 * pixel, { button: 'right' });
+      await idle(page);
+      assert.equal(await shownFrame(page), await toolFrame(page, ['--end', 'free', '--length', '123']));
+    }, { viewport: { width: 1280 * scale, height: 800 * scale }, deviceScaleFactor: scale }));
+  }
+
+  test('goes through the controls in the layout\'s tab order; scroll bars take keys', () => withPage(async (page) => {
+    const order = [];
+    for (let i = 0; i < 9; i += 1) {
+      await page.keyboard.press('Tab');
+      order.push(await page.evaluate(() => {
+        const e = document.activeElement;
+        return e.name ? e.name + ':' + e.value : e.id;
+      }));
+    }
+    assert.deepEqual(order, ['SB_f', 'SB_c', 'SB_speed', 'b_ende', 'b_lauf', 'RG1:0', 'b_step',
+                             'b_reset', 'RG2:0']);
+    await page.locator('#SB_f').focus();
+    const values = [];
+    for (const key of ['End', 'ArrowLeft', 'PageUp', 'ArrowUp', 'ArrowRight', 'Home', 'ArrowLeft',
+                       'ArrowDown', 'PageDown']) {
+      await page.keyboard.press(key);
+      await idle(page);
+      values.push(await text(page, 'L_f'));
+    }
+    assert.deepEqual(values.map((v) => Number(v.match(/\d+/)[0])), [20, 19, 18, 17, 18, 5, 5, 6, 7]);
+  }));
+
+  test('the thumb drags and the arrows step', () => withPage(async (page) => {
+    const bar = await page.locator('#SB_c').boundingBox();
+    await page.mouse.click(bar.x + bar.width - 7, bar.y + 8); // right arrow
+    await idle(page);
+    assert.equal(await text(page, 'L_c'), 'Ausbreitungsgeschwindigkeit : 21 px/klick');
+    const thumb = await page.locator('#SB_c .thumb').boundingBox();
+    await page.mouse.move(thumb.x + thumb.width / 2, thumb.y + 8);
+    await page.mouse.down();
+    await page.mouse.move(bar.x + bar.width + 50, thumb.y + 8, { steps: 5 });
+    await page.mouse.up();
+    await idle(page);
+    assert.equal(await text(page, 'L_c'), 'Ausbreitungsgeschwindigkeit : 40 px/klick');
+  }));
+});
+
+// Input queued during the fifth wait of a run from the start values, handed to the form when
+// the run processes pending events; as on the desktop.
+describe('input during a run', () => {
+  const cases = [
+    { name: 'Zeichne stops', act: ['b_lauf'], t: 5, caption: 'Zeichne', frames: 5 },
+    { name: 'two clicks nest a new run', act: ['b_lauf', 'b_lauf'], t: 40, caption: 'Stop', frames: 40 },
+    { name: 'Schritt takes one more step', act: ['b_step'], t: 6, caption: 'Zeichne', frames: 6 },
+    { name: 'Reset', act: ['b_reset'], t: 0, caption: 'Zeichne', frames: 6 },
+    { name: 'end mode change', act: ['RG1:1'], t: 0, caption: 'Zeichne', frames: 6, end: 'fixed' },
+    { name: 'area click moves the end', act: ['PB1:300'], t: 30, caption: 'Stop', frames: 31, length: 300 },
+  ];
+  for (const c of cases) {
+    test(c.name, () => withPage(async (page) => {
+      await page.evaluate((act) => {
+        window.frameCount = 0;
+        document.addEventListener('wellen-frame', () => {
+          if (++window.frameCount !== 5) return;
+          for (const a of act) {
+            const [id, value] = a.split(':');
+            if (id === 'PB1') {
+              const r = document.getElementById('PB1').getBoundingClientRect();
+              const x = r.left + (Number(value) + 0.5) * r.width / 650;
+              document.getElementById('PB1').dispatchEvent(new PointerEvent('pointerdown',
+                { clientX: x, clientY: r.top + 20, bubbles: true, pointerId: 1 }));
+            } else if (value !== undefined) {
+              document.querySelectorAll('#' + id + ' input')[Number(value)].click();
+            } else {
+              document.getElementById(id).click();
+            }
+          }
+        });
+      }, c.act);
+      await page.locator('#b_lauf').click();
+      await idle(page);
+      assert.equal(await page.evaluate(() => window.frameCount), c.frames);
+      assert.equal(await text(page, 'b_lauf'), c.caption);
+      const args = ['--t', String(c.t)];
+      if (c.end) args.push('--end', c.end);
+      if (c.length) args.push('--length', String(c.length));
+      assert.equal(await shownFrame(page), await toolFrame(page, args));
+    }));
+  }
+
+  test('Ende ends the run at once and offers a new start', () => withPage(async (page) => {
+    await page.evaluate(() => {
+      document.addEventListener('wellen-frame', (e) => {
+        if (e.detail === 4) document.getElementById('b_ende').click();
+      });
+    });
+    await page.locator('#b_lauf').click();
+    await page.waitForFunction(() => window.wellen.closed && !window.wellen.busy);
+    // Started after FormCreate's frame: the run drew three frames.
+    assert.equal(await page.evaluate(() => window.wellen.frames), 4);
+    assert.equal(await page.locator('#ended').isVisible(), true);
+    assert.match(await page.locator('#ended').textContent(), /Das Programm wurde beendet/);
+    await page.locator('#restart').click();
+    await page.waitForFunction(() => window.wellen && window.wellen.frames === 1 && !window.wellen.busy);
+    assert.equal(await text(page, 'b_lauf'), 'Zeichne');
+  }));
+});

@@ -14,6 +14,8 @@ packages=(
   valgrind                    # memory check of the frame tool
   dpkg-dev lintian            # building and checking the Debian package
   libgif-dev                  # animated GIFs from wellen-frame
+  emscripten                  # the browser build (scripts/build-web.sh)
+  chromium                    # the browser tests, headless
   fonts-liberation2           # Liberation Sans: the window font and the source of the picture's glyphs
   libfreetype-dev             # renders the glyphs when they are regenerated and checked
 )
@@ -30,13 +32,28 @@ if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>
   exit 1
 fi
 
+# Node.js runs Emscripten and the browser tests; a machine that has one keeps it.
+command -v node >/dev/null 2>&1 || packages+=(nodejs npm)
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+# The browser tests' npm package, exactly as locked.
+web_tests() {
+  local dir
+  dir="$(dirname "$0")/../tests/web"
+  if [ ! -d "$dir/node_modules/playwright-core" ] || [ "$dir/package-lock.json" -nt "$dir/node_modules" ]; then
+    (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error)
+  fi
+}
+
+if [ ${#missing[@]} -eq 0 ]; then
+  web_tests
+  exit 0
+fi
 
 echo "install-deps: installing ${missing[*]}"
 sudo=()
@@ -50,3 +67,4 @@ fi
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update -qq
 "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+web_tests

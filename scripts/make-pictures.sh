@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Makes the README's pictures anew from the program as it is: frames of the three end modes with
-# wellen-frame, and the window in a fixed-end run under xvfb-run.
+# wellen-frame, the window in a fixed-end run under xvfb-run, and the web page.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --docs
@@ -25,4 +25,7 @@ xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
   sleep 4.8
   import -window root -crop 780x530+0+0 +repage docs/fenster-festes-ende.png
   kill %1'
+# The web page in headless Chromium.
+scripts/build-web.sh >/dev/null
+node scripts/web-picture.mjs docs/web-seite.png
 echo "pictures written to docs/"

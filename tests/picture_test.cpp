@@ -557,6 +557,28 @@ INSTANTIATE_TEST_SUITE_P(
                     FrameCase{"freeEndAtTheRightEdge", kLosesEnde, 649, {0, 200, 400, 600}}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// The browser's byte order: the same frame, red and blue swapped in every pixel.
+TEST(Frame, AbgrCanvasDrawsTheSameFrameWithRedAndBlueSwapped)
+{
+    for (int mode : {kUnendlichLang, kFestesEnde, kLosesEnde}) {
+        WaveState a = state(31);
+        WaveState b = state(31);
+        RasterCanvas argb;
+        RasterCanvas abgr(PixelOrder::Abgr);
+        redraw(argb, a, mode, kNachOben);
+        redraw(abgr, b, mode, kNachOben);
+        int differ = 0;
+        for (int y = 0; y < kAreaHeight; ++y) {
+            for (int x = 0; x < kAreaWidth; ++x) {
+                const Rgb p = argb.pixel(x, y);
+                ASSERT_EQ(abgr.pixel(x, y), rgb(blue(p), green(p), red(p))) << x << " " << y;
+                differ += red(p) != blue(p);
+            }
+        }
+        EXPECT_GT(differ, 1000) << "mode " << mode;
+    }
+}
+
 TEST(Frame, CurvesShowTheirColoursWhereTheWavesAre)
 {
     // Fixed end, t 25: the fronts are at 500 (incident) and 300 (reflected); red covers 299..400.

@@ -6,8 +6,9 @@
 
 namespace wellen {
 
-Form::Form(FrontEnd &frontEnd)
+Form::Form(FrontEnd &frontEnd, PixelOrder order)
     : front_(frontEnd)
+    , canvas_(order)
 { }
 
 void Form::FormCreate()

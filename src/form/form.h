@@ -19,14 +19,15 @@ namespace wellen {
 class Form
 {
 public:
-    explicit Form(FrontEnd &frontEnd);
+    /// The frame's pixels are laid out in the order the front end shows them.
+    explicit Form(FrontEnd &frontEnd, PixelOrder order = PixelOrder::Argb);
     Form(const Form &) = delete;
     Form &operator=(const Form &) = delete;
 
     /// The one wave state of the program.
     WaveState &state() { return s; }
     const WaveState &state() const { return s; }
-    /// The frame last drawn: kAreaWidth x kAreaHeight pixels, 0xffRRGGBB.
+    /// The frame last drawn: kAreaWidth x kAreaHeight pixels.
     const RasterCanvas &frame() const { return canvas_; }
 
     // The handlers of the layout. FormCreate runs once, when the front end has built its

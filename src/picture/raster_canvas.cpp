@@ -9,8 +9,9 @@
 
 namespace wellen {
 
-RasterCanvas::RasterCanvas()
-    : pixels_(static_cast<std::size_t>(kAreaWidth) * kAreaHeight, clCream)
+RasterCanvas::RasterCanvas(PixelOrder order)
+    : order_(order)
+    , pixels_(static_cast<std::size_t>(kAreaWidth) * kAreaHeight, stored(clCream))
 { }
 
 void RasterCanvas::MoveTo(int x, int y)

@@ -76,7 +76,30 @@ function pageShowFrame(rgba, description) {
   context.putImageData(new ImageData(pixels, kWidth, kHeight), 0, 0);
   $('PB1').setAttribute('aria-label', 'Zeichenfläche: ' + description);
   status.frames++;
+  if (status.frames === 1) status.firstFrameAt = performance.now();
   document.dispatchEvent(new CustomEvent('wellen-frame', { detail: status.frames }));
+}
+
+// The wait after a frame, to the millisecond. A timer set from a timer fires 4 ms late at the
+// earliest, and each wait is set from the end of the last: the last few milliseconds pass as
+// message tasks instead, which the browser runs at once, input and painting in between.
+const ticks = new MessageChannel();
+function pageWait(milliseconds) {
+  const until = performance.now() + milliseconds;
+  return new Promise((resolve) => {
+    const check = () => {
+      const left = until - performance.now();
+      if (left <= 0) {
+        resolve();
+      } else if (left > 8) {
+        setTimeout(check, left - 5);
+      } else {
+        ticks.port1.onmessage = check;
+        ticks.port2.postMessage(0);
+      }
+    };
+    check();
+  });
 }
 
 // A page cannot end its browser: "Ende" ends the program in the page and offers a new start.

@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 // The page's side, defined in page.js. Ids are the enum values of front_end.h.
 EM_JS(int, page_position, (int bar), { return pagePosition(bar); });
@@ -21,6 +20,7 @@ EM_JS(void, page_show_frame, (const std::uint32_t *rgba, const char *description
       { pageShowFrame(rgba, UTF8ToString(description)); });
 EM_JS(int, page_next_input, (int *kindAndValue), { return pageNextInput(kindAndValue); });
 EM_JS(void, page_close, (), { pageClose(); });
+EM_ASYNC_JS(void, page_wait, (int milliseconds), { await pageWait(milliseconds); });
 EM_JS(void, page_save_frame, (const char *name), { pageSaveFrame(UTF8ToString(name)); });
 EM_JS(void, page_copy_frame, (), { pageCopyFrame(); });
 
@@ -47,7 +47,8 @@ enum Input {
 class WebFrontEnd final : public wellen::FrontEnd
 {
 public:
-    wellen::Form form{*this};
+    // Drawn in the byte order of the browser's canvas, so that it shows the pixels as they are.
+    wellen::Form form{*this, wellen::PixelOrder::Abgr};
 
     int position(wellen::ScrollBarId bar) const override
     {
@@ -68,18 +69,12 @@ public:
     }
     void showFrame() override
     {
-        // The canvas wants bytes R, G, B, A; the frame's pixels are 0xffRRGGBB.
-        const std::uint32_t *from = form.frame().pixels();
-        for (std::size_t i = 0; i < rgba_.size(); ++i) {
-            const std::uint32_t p = from[i];
-            rgba_[i] = (p & 0xff00ff00u) | ((p & 0xffu) << 16) | ((p >> 16) & 0xffu);
-        }
-        page_show_frame(rgba_.data(), form.frameDescription().c_str());
+        page_show_frame(form.frame().pixels(), form.frameDescription().c_str());
     }
     void wait(int milliseconds) override
     {
         // Back to the browser, which shows the frame and queues input meanwhile.
-        emscripten_sleep(static_cast<unsigned>(milliseconds));
+        page_wait(milliseconds);
     }
     void processEvents() override
     {
@@ -137,9 +132,6 @@ private:
             return page_copy_frame();
         }
     }
-
-    std::vector<std::uint32_t> rgba_ = std::vector<std::uint32_t>(
-        static_cast<std::size_t>(wellen::kAreaWidth) * wellen::kAreaHeight);
 };
 
 WebFrontEnd *frontEnd = nullptr;

@@ -56,9 +56,18 @@ describe('the page', () => {
   }));
 
   test('shows the frame of a step during its wait', () => withPage(async (page) => {
-    await page.evaluate(() => document.getElementById('b_step').click());
-    assert.equal(await page.evaluate(() => window.wellen.busy), true, 'still in the 150 ms wait');
-    assert.equal(await shownFrame(page), await toolFrame(page, ['--t', '1']));
+    // Read back as soon as the browser runs again after the frame, inside the 150 ms wait.
+    const during = await page.evaluate(() => new Promise((resolve) => {
+      document.addEventListener('wellen-frame', () => setTimeout(async () => {
+        const data = document.getElementById('PB1').getContext('2d').getImageData(0, 0, 650, 260).data;
+        const digest = await crypto.subtle.digest('SHA-256', data);
+        resolve({ busy: window.wellen.busy,
+                  digest: Array.from(new Uint8Array(digest), (b) => b.toString(16).padStart(2, '0')).join('') });
+      }, 0), { once: true });
+      document.getElementById('b_step').click();
+    }));
+    assert.equal(during.busy, true, 'in the wait after the frame');
+    assert.equal(during.digest, await toolFrame(page, ['--t', '1']));
     await idle(page);
   }));
 

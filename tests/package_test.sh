@@ -37,6 +37,13 @@ name=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/wellen.
   | sed -n 's/^Name=//p')
 [ "$name" = "Wellen – Ausbreitung und Reflexion" ] || { echo "desktop entry name: $name"; fail=1; }
 
+# The licence, in the machine-readable copyright file: the program's and that of the glyphs.
+copyright=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/wellen/copyright)
+for line in "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" \
+            "License: GPL-3+" "License: OFL-1.1"; do
+  grep -qxF "$line" <<<"$copyright" || { echo "copyright lacks: $line"; fail=1; }
+done
+
 if command -v lintian >/dev/null 2>&1; then
   lintian --fail-on error "$deb" || fail=1
 fi

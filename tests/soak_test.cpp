@@ -68,14 +68,15 @@ protected:
         // "Reset" and the radio items may set t back to 0, when a click on them is delivered.
         if (event->type() == QEvent::MouseButtonRelease && watched != form_->PB1)
             ++mayReset_;
+        // The frame shown, seen in place; a new one is kept and compared with a fresh drawing.
+        const QImage shown = frameImage(form_->form().frame());
         if (event->type() == QEvent::Paint && watched == form_->PB1 && fault_.isEmpty()
-            && form_->PB1->image() != lastFrame_) {
+            && shown != lastFrame_) {
             ++frames_;
-            lastFrame_ = form_->PB1->image();
+            lastFrame_ = shown.copy();
             wellen::WaveState copy = *state_;
-            wellen::RasterCanvas canvas;
-            wellen::redraw(canvas, copy, form_->RG1->itemIndex(), form_->RG2->itemIndex());
-            if (frameImage(canvas).copy() != form_->PB1->image())
+            wellen::redraw(fresh_, copy, form_->RG1->itemIndex(), form_->RG2->itemIndex());
+            if (frameImage(fresh_) != shown)
                 fail("the frame shown is not the frame of the current state");
         }
         return QObject::eventFilter(watched, event);
@@ -248,6 +249,7 @@ private:
     std::uint32_t seed_;
     std::mt19937 rng_;
     wellen::WaveState *state_ = nullptr;
+    wellen::RasterCanvas fresh_;
     std::unique_ptr<TForm1> form_;
     int sent_ = 0;
     int frames_ = 0;

@@ -56,10 +56,10 @@ TEST_F(FrameTool, CsvOfAFixedEndHasOneLinePerPlace)
     EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
     const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 402);
-    EXPECT_EQ(lines[0], "x,einlaufend,reflektiert,summe");
+    EXPECT_EQ(lines[0], "x,einlaufend,reflektiert,summe,auslenkung");
     // At x 350 the incident trough meets the reflected trough that is 50 px from the end.
-    EXPECT_EQ(lines[1 + 350], "350,-50,-50,-100");
-    EXPECT_TRUE(lines[1 + 400].endsWith(",0")) << lines[401].toStdString();
+    EXPECT_EQ(lines[1 + 350], "350,-50,-50,-100,-100");
+    EXPECT_TRUE(lines[1 + 400].endsWith(",0,0")) << lines[401].toStdString();
 
     WaveState s;
     s.f = 10;
@@ -67,12 +67,15 @@ TEST_F(FrameTool, CsvOfAFixedEndHasOneLinePerPlace)
     s.laenge = 400;
     s.t = 25;
     Rechne(s, kFestesEnde, kNachOben);
+    // The reflected front is back at 2 * 400 - 500 = 300: left of it only the incident wave.
     for (int x = 0; x <= 400; ++x) {
-        const QString expected = QStringLiteral("%1,%2,%3,%4")
-                                     .arg(x)
-                                     .arg(s.einlaufend[x])
-                                     .arg(s.reflektiert[400 - x])
-                                     .arg(s.summe[x]);
+        const QString expected = x < 300 ? QStringLiteral("%1,%2,,,%2").arg(x).arg(s.einlaufend[x])
+                                         : QStringLiteral("%1,%2,%3,%4,%5")
+                                               .arg(x)
+                                               .arg(s.einlaufend[x])
+                                               .arg(s.reflektiert[400 - x])
+                                               .arg(s.summe[x])
+                                               .arg(s.einlaufend[x] + s.reflektiert[400 - x]);
         ASSERT_EQ(lines[1 + x], expected);
     }
 }
@@ -87,14 +90,17 @@ TEST_F(FrameTool, CsvOfTheInfiniteMediumCoversAll661Positions)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 662);
-    EXPECT_EQ(lines[0], "x,einlaufend");
+    EXPECT_EQ(lines[0], "x,einlaufend,auslenkung");
     WaveState s;
     s.f = 7;
     s.c = 13;
     s.laenge = 400;
     s.t = 9;
     Rechne(s, kUnendlichLang, kNachUnten);
-    EXPECT_EQ(lines[1 + 660], QStringLiteral("660,%1").arg(s.einlaufend[660]));
+    // The front is at 13 * 9 = 117.
+    EXPECT_EQ(lines[1 + 117], QStringLiteral("117,%1,%1").arg(s.einlaufend[117]));
+    EXPECT_EQ(lines[1 + 118], "118,,0");
+    EXPECT_EQ(lines[1 + 660], "660,,0");
 }
 
 TEST_F(FrameTool, PngIsTheFrameThePictureDraws)

@@ -5,6 +5,7 @@
 #include "frame_image.h"
 #include "gif_writer.h"
 #include "raster_canvas.h"
+#include "values_file.h"
 #include "wave.h"
 
 #include <QByteArray>
@@ -39,7 +40,7 @@ the end of the wave's course as an animated GIF or a series of PNGs.
   --direction DIR  up | down                                  (default up)
   --t STEP         step count, 0..100000                      (default 0)
   --png FILE       write the frame as a 650 x 260 PNG
-  --csv FILE       write the rows as CSV; '-' is standard output
+  --csv FILE       write the values as CSV; '-' is standard output
   --gif FILE       write the run from --t on as an animated GIF
   --png-series PREFIX
                    write the same frames as PREFIX-0000.png, PREFIX-0001.png, ...
@@ -208,25 +209,6 @@ std::optional<Options> parse(const std::vector<std::string> &args)
     return options;
 }
 
-std::string csvText(const wellen::WaveState &s, int mode)
-{
-    std::ostringstream out;
-    if (mode == wellen::kUnendlichLang) {
-        out << "x,einlaufend\n";
-        for (int x = 0; x <= wellen::kLastPosition; ++x)
-            out << x << ',' << s.einlaufend[x] << '\n';
-        return out.str();
-    }
-    // One line per place on the medium: the reflected value at position x is stored at
-    // distance laenge - x from the end.
-    out << "x,einlaufend,reflektiert,summe\n";
-    for (int x = 0; x <= s.laenge; ++x) {
-        out << x << ',' << s.einlaufend[x] << ',' << s.reflektiert[s.laenge - x] << ','
-            << s.summe[x] << '\n';
-    }
-    return out.str();
-}
-
 // Failed write: exit status 1 with the reason.
 struct WriteError
 {
@@ -336,7 +318,8 @@ int run(const Options &options)
     wellen::WaveState state = stateOf(options);
     wellen::RasterCanvas canvas;
     wellen::redraw(canvas, state, options.mode, options.direction);
-    const std::string csv = options.csv.empty() ? std::string() : csvText(state, options.mode);
+    const std::string csv
+        = options.csv.empty() ? std::string() : wellen::valuesCsv(state, options.mode);
     try {
         StagedFiles files;
         if (!options.png.empty())

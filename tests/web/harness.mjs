@@ -24,6 +24,14 @@ export async function launch() {
 export async function openPage(browser, contextOptions = {}) {
   const context = await browser.newContext({ viewport: { width: 1280, height: 800 },
                                              ...contextOptions });
+  // The tests' one helper inside the page: SHA-256 of pixel data, as hex.
+  await context.addInitScript(() => {
+    window.testDigest = async (data) => Array.from(
+      new Uint8Array(await crypto.subtle.digest('SHA-256', data)),
+      (b) => b.toString(16).padStart(2, '0')).join('');
+    window.testPixels = () =>
+      document.getElementById('PB1').getContext('2d').getImageData(0, 0, 650, 260).data;
+  });
   const page = await context.newPage();
   const problems = [];
   const note = (what) => problems.push(what.slice(0, 300));
@@ -45,11 +53,7 @@ export async function idle(page) {
 
 // SHA-256 of the drawing area's pixels as the canvas holds them (RGBA).
 export async function shownFrame(page) {
-  return page.evaluate(async () => {
-    const data = document.getElementById('PB1').getContext('2d').getImageData(0, 0, 650, 260).data;
-    const digest = await crypto.subtle.digest('SHA-256', data);
-    return Array.from(new Uint8Array(digest), (b) => b.toString(16).padStart(2, '0')).join('');
-  });
+  return page.evaluate(() => window.testDigest(window.testPixels()));
 }
 
 // The same digest of wellen-frame's PNG for the given options, decoded by the page's browser.
@@ -63,9 +67,7 @@ export async function toolFrame(page, args) {
     const canvas = new OffscreenCanvas(650, 260);
     const context = canvas.getContext('2d');
     context.drawImage(bitmap, 0, 0);
-    const data = context.getImageData(0, 0, 650, 260).data;
-    const digest = await crypto.subtle.digest('SHA-256', data);
-    return Array.from(new Uint8Array(digest), (b) => b.toString(16).padStart(2, '0')).join('');
+    return window.testDigest(context.getImageData(0, 0, 650, 260).data);
   }, bytes);
 }
 
@@ -73,15 +75,9 @@ export async function toolFrame(page, args) {
 export async function recordFrames(page) {
   await page.evaluate(() => {
     window.recorded = [];
-    document.addEventListener('wellen-frame', () => {
-      const data = document.getElementById('PB1').getContext('2d').getImageData(0, 0, 650, 260).data;
-      window.recorded.push(crypto.subtle.digest('SHA-256', data.slice()));
-    });
+    document.addEventListener('wellen-frame', () => window.recorded.push(window.testDigest(window.testPixels())));
   });
-  return async () => page.evaluate(async () => {
-    const digests = await Promise.all(window.recorded);
-    return digests.map((d) => Array.from(new Uint8Array(d), (b) => b.toString(16).padStart(2, '0')).join(''));
-  });
+  return async () => page.evaluate(() => Promise.all(window.recorded));
 }
 
 export const text = (page, id) => page.locator('#' + id).textContent();

@@ -59,10 +59,8 @@ describe('the page', () => {
     // Read back as soon as the browser runs again after the frame, inside the 150 ms wait.
     const during = await page.evaluate(() => new Promise((resolve) => {
       document.addEventListener('wellen-frame', () => setTimeout(async () => {
-        const data = document.getElementById('PB1').getContext('2d').getImageData(0, 0, 650, 260).data;
-        const digest = await crypto.subtle.digest('SHA-256', data);
-        resolve({ busy: window.wellen.busy,
-                  digest: Array.from(new Uint8Array(digest), (b) => b.toString(16).padStart(2, '0')).join('') });
+        const busy = window.wellen.busy;
+        resolve({ busy, digest: await window.testDigest(window.testPixels()) });
       }, 0), { once: true });
       document.getElementById('b_step').click();
     }));

@@ -1,0 +1,44 @@
+#include "values_file.h"
+
+#include <cstdint>
+#include <sstream>
+
+namespace wellen {
+
+std::string valuesCsv(const WaveState &s, int mode)
+{
+    const std::int64_t front = static_cast<std::int64_t>(s.c) * s.t;
+    std::ostringstream out;
+    if (mode != kFestesEnde && mode != kLosesEnde) {
+        out << "x,einlaufend,auslenkung\n";
+        for (int x = 0; x <= kLastPosition; ++x) {
+            if (x <= front)
+                out << x << ',' << s.einlaufend[x] << ',' << s.einlaufend[x] << '\n';
+            else
+                out << x << ",,0\n";
+        }
+        return out.str();
+    }
+    // The reflected value at position x is stored at distance laenge - x from the end.
+    const std::int64_t reflectedFront = 2 * static_cast<std::int64_t>(s.laenge) - front;
+    out << "x,einlaufend,reflektiert,summe,auslenkung\n";
+    for (int x = 0; x <= s.laenge; ++x) {
+        const bool incident = x <= front;
+        const bool reflected = x >= reflectedFront;
+        const std::int32_t e = s.einlaufend[x];
+        const std::int32_t r = s.reflektiert[s.laenge - x];
+        out << x << ',';
+        if (incident)
+            out << e;
+        out << ',';
+        if (reflected)
+            out << r;
+        out << ',';
+        if (incident && reflected)
+            out << s.summe[x];
+        out << ',' << (incident ? e : 0) + (reflected ? r : 0) << '\n';
+    }
+    return out.str();
+}
+
+} // namespace wellen

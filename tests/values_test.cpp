@@ -1,0 +1,113 @@
+// The values file: each wave only where its front has arrived, the displacement of the medium
+// in the last column.
+
+#include "values_file.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace wellen {
+namespace {
+
+struct Line
+{
+    int x;
+    std::vector<std::string> cells; // after x
+};
+
+std::vector<Line> parse(const std::string &csv, std::string &header)
+{
+    std::istringstream in(csv);
+    std::getline(in, header);
+    std::vector<Line> lines;
+    for (std::string text; std::getline(in, text);) {
+        std::vector<std::string> cells;
+        std::istringstream row(text);
+        for (std::string cell; std::getline(row, cell, ',');)
+            cells.push_back(cell);
+        if (text.back() == ',')
+            cells.emplace_back();
+        Line line{std::stoi(cells.front()), {cells.begin() + 1, cells.end()}};
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+struct ValuesCase
+{
+    const char *name;
+    int mode;
+    int direction;
+    std::int32_t t;
+    std::int32_t laenge;
+    int lastIncident;   // highest x with an incident value, -1 for none
+    int firstReflected; // lowest x with a reflected value, laenge + 1 for none
+};
+
+class ValuesFile : public testing::TestWithParam<ValuesCase>
+{ };
+
+TEST_P(ValuesFile, HoldsEachWaveWhereItHasArrived)
+{
+    const ValuesCase &p = GetParam();
+    WaveState s;
+    s.f = 10;
+    s.c = 20;
+    s.laenge = p.laenge;
+    s.t = p.t;
+    Rechne(s, p.mode, p.direction);
+    std::string header;
+    const std::vector<Line> lines = parse(valuesCsv(s, p.mode), header);
+    const bool bounded = p.mode != kUnendlichLang;
+    ASSERT_EQ(header,
+              bounded ? "x,einlaufend,reflektiert,summe,auslenkung" : "x,einlaufend,auslenkung");
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(bounded ? p.laenge + 1 : 661));
+
+    for (const Line &line : lines) {
+        const int x = line.x;
+        ASSERT_EQ(line.cells.size(), bounded ? 4u : 2u) << "x " << x;
+        const bool incident = x <= p.lastIncident;
+        const bool reflected = bounded && x >= p.firstReflected;
+        const std::string e = std::to_string(s.einlaufend[x]);
+        EXPECT_EQ(line.cells[0], incident ? e : "") << "x " << x;
+        int displacement = incident ? s.einlaufend[x] : 0;
+        if (bounded) {
+            const std::int32_t r = s.reflektiert[p.laenge - x];
+            EXPECT_EQ(line.cells[1], reflected ? std::to_string(r) : "") << "x " << x;
+            EXPECT_EQ(line.cells[2], incident && reflected ? std::to_string(s.summe[x]) : "")
+                << "x " << x;
+            displacement += reflected ? r : 0;
+        }
+        EXPECT_EQ(line.cells.back(), std::to_string(displacement)) << "x " << x;
+    }
+    // Both fronts arrive with the value 0: the phase at a front is zero.
+    const int front = s.c * s.t;
+    if (front < static_cast<int>(lines.size())) {
+        EXPECT_EQ(lines[static_cast<std::size_t>(front)].cells[0], "0");
+    }
+    const int reflectedFront = 2 * s.laenge - front;
+    if (bounded && reflectedFront >= 0 && reflectedFront <= s.laenge) {
+        EXPECT_EQ(lines[static_cast<std::size_t>(reflectedFront)].cells[1], "0");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ValuesFile,
+    testing::Values(
+        // c 20, laenge 400: the incident front at 20 t, the reflected one at 800 - 20 t.
+        ValuesCase{"startOnlyPositionZero", kFestesEnde, kNachOben, 0, 400, 0, 801},
+        ValuesCase{"beforeTheEnd", kFestesEnde, kNachOben, 7, 400, 140, 661},
+        ValuesCase{"frontAtTheEnd", kLosesEnde, kNachOben, 20, 400, 400, 400},
+        ValuesCase{"reflectedHalfWayBack", kFestesEnde, kNachOben, 30, 400, 400, 200},
+        ValuesCase{"reflectedBackAtTheStart", kLosesEnde, kNachOben, 40, 400, 400, 0},
+        ValuesCase{"downward", kFestesEnde, kNachUnten, 25, 400, 400, 300},
+        ValuesCase{"zeroLength", kLosesEnde, kNachOben, 0, 0, 0, 0},
+        ValuesCase{"infiniteBeforeTheEdge", kUnendlichLang, kNachOben, 13, 400, 260, 0},
+        ValuesCase{"infinitePastTheEdge", kUnendlichLang, kNachUnten, 40, 400, 800, 0}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace wellen

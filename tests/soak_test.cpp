@@ -68,10 +68,11 @@ protected:
         // "Reset" and the radio items may set t back to 0, when a click on them is delivered.
         if (event->type() == QEvent::MouseButtonRelease && watched != form_->PB1)
             ++mayReset_;
+        if (event->type() != QEvent::Paint || watched != form_->PB1 || !fault_.isEmpty())
+            return QObject::eventFilter(watched, event);
         // The frame shown, seen in place; a new one is kept and compared with a fresh drawing.
         const QImage shown = frameImage(form_->form().frame());
-        if (event->type() == QEvent::Paint && watched == form_->PB1 && fault_.isEmpty()
-            && shown != lastFrame_) {
+        if (shown != lastFrame_) {
             ++frames_;
             lastFrame_ = shown.copy();
             wellen::WaveState copy = *state_;

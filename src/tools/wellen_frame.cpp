@@ -3,8 +3,8 @@
 
 #include "frame.h"
 #include "frame_image.h"
-#include "gif_writer.h"
 #include "raster_canvas.h"
+#include "run_animation.h"
 #include "values_file.h"
 #include "wave.h"
 
@@ -264,53 +264,26 @@ wellen::WaveState stateOf(const Options &options)
     return state;
 }
 
-// The run as the window shows it, from step --t on: a frame per step up to and including the
-// step at which the wave has run its course (just the one frame if it already has).
-template<class Visit>
-void forEachFrame(const Options &options, Visit visit)
-{
-    wellen::WaveState state = stateOf(options);
-    wellen::RasterCanvas canvas;
-    for (int index = 0;; ++index, ++state.t) {
-        wellen::redraw(canvas, state, options.mode, options.direction);
-        visit(index, frameImage(canvas));
-        if (wellen::hasRunItsCourse(state))
-            break;
-    }
-}
-
 void writeGif(const Options &options, StagedFiles &files)
 {
-    // Two passes: the colours of all frames first, for the palette, then the frames themselves.
-    std::unordered_map<QRgb, long long> histogram;
-    forEachFrame(options, [&histogram](int, const QImage &frame) {
-        const auto *pixel = reinterpret_cast<const QRgb *>(frame.constBits());
-        const auto *end = pixel + static_cast<std::ptrdiff_t>(frame.width()) * frame.height();
-        while (pixel != end) {
-            const QRgb *run = std::find_if(pixel, end, [c = *pixel](QRgb p) { return p != c; });
-            histogram[*pixel | 0xff000000u] += run - pixel;
-            pixel = run;
-        }
-    });
     QSaveFile &file = files.open(options.gif);
-    const std::vector<QRgb> exact = {wellen::clCream, wellen::clGray,  wellen::clBlack,
-                                     wellen::clBlue,  wellen::clGreen, wellen::clRed};
-    GifWriter gif(file, QSize(wellen::kAreaWidth, wellen::kAreaHeight), exact, histogram);
-    forEachFrame(options, [&gif, delay = gifDelay(options.pause)](int, const QImage &frame) {
-        gif.addFrame(frame, delay);
-    });
-    if (!gif.finish())
-        StagedFiles::fail(file, gif.error());
+    const std::string error
+        = writeRunGif(file, stateOf(options), options.mode, options.direction, options.pause);
+    if (!error.empty())
+        StagedFiles::fail(file, error);
 }
 
 void writeSeries(const Options &options, StagedFiles &files)
 {
-    forEachFrame(options, [&](int index, const QImage &frame) {
-        const std::string name
-            = options.pngSeries + "-"
-              + QStringLiteral("%1").arg(index, 4, 10, QLatin1Char('0')).toStdString() + ".png";
-        files.write(name, pngData(frame));
-    });
+    forEachRunFrame(
+        stateOf(options), options.mode, options.direction,
+        [&](int index, const wellen::RasterCanvas &frame) {
+            const std::string name
+                = options.pngSeries + "-"
+                  + QStringLiteral("%1").arg(index, 4, 10, QLatin1Char('0')).toStdString() + ".png";
+            files.write(name, pngData(frameImage(frame)));
+            return true;
+        });
 }
 
 int run(const Options &options)

@@ -17,6 +17,7 @@ packages=(
   emscripten                  # the browser build (scripts/build-web.sh)
   chromium                    # the browser tests, headless
   fonts-liberation2           # Liberation Sans: the window font and the source of the picture's glyphs
+  libfontconfig-dev           # the window starts reading the fonts early
   libfreetype-dev             # renders the glyphs when they are regenerated and checked
 )
 

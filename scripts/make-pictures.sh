@@ -19,11 +19,11 @@ xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
   build/src/ui/wellen 2>/dev/null &
   for _ in $(seq 50); do xwininfo -root -tree | grep -q "Ausbreitung und Reflexion" && break; sleep 0.2; done
   sleep 0.5
-  xdotool mousemove 460 89 click 1
+  xdotool mousemove 460 107 click 1
   sleep 0.3
-  xdotool mousemove 677 60 click 1
+  xdotool mousemove 677 78 click 1
   sleep 4.8
-  import -window root -crop 780x530+0+0 +repage docs/fenster-festes-ende.png
+  import -window root -crop 780x548+0+0 +repage docs/fenster-festes-ende.png
   kill %1'
 # The web page in headless Chromium.
 scripts/build-web.sh >/dev/null

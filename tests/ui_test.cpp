@@ -520,7 +520,7 @@ void UiTest::saveFrameAsPng()
     QTemporaryDir dir;
     QString offered;
     QString answer = dir.filePath(QStringLiteral("bild.png"));
-    w.form.setAskSaveFile([&](const QString &suggested) {
+    w.form.setAskSaveFile([&](const QString &, const QString &suggested, const QString &) {
         offered = suggested;
         return answer;
     });
@@ -545,7 +545,7 @@ void UiTest::saveFrameDuringARunHoldsTheRun()
     int asked = -1;
     int waitsWhileAsked = -1;
     QString offered;
-    w.form.setAskSaveFile([&](const QString &suggested) {
+    w.form.setAskSaveFile([&](const QString &, const QString &suggested, const QString &) {
         offered = suggested;
         asked = w.state.t;
         waitsWhileAsked = w.waits;

@@ -72,7 +72,9 @@ private slots:
                 continue;
             screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(
                 QImage::Format_RGB32);
-            shown = showsStartFrame(screen, window + QPoint(108, 250));
+            // The form's client area lies below the menu bar, whose height the style decides.
+            for (int menu = 0; menu <= 40 && !shown; ++menu)
+                shown = showsStartFrame(screen, window + QPoint(108, 250 + menu));
         }
         const bool running = wellen.state() == QProcess::Running;
         wellen.kill();
@@ -80,7 +82,8 @@ private slots:
         QVERIFY2(window.x() >= 0, "no window titled 'Ausbreitung und Reflexion von Wellen'");
         if (!shown)
             screen.save(QDir::temp().filePath(QStringLiteral("wellen-window-test.png")));
-        QVERIFY2(shown, "the drawing area does not show the start frame at (108, 250)");
+        QVERIFY2(shown,
+                 "the drawing area does not show the start frame at (108, 250) below the menu bar");
         QVERIFY(running);
     }
 };

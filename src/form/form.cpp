@@ -156,8 +156,9 @@ std::string Form::frameDescription() const
 
 void Form::redraw()
 {
-    wellen::redraw(canvas_, s, front_.itemIndex(RadioGroupId::RG1),
-                   front_.itemIndex(RadioGroupId::RG2));
+    drawnMode_ = front_.itemIndex(RadioGroupId::RG1);
+    wellen::redraw(canvas_, s, drawnMode_, front_.itemIndex(RadioGroupId::RG2));
+    drawn_ = s;
     // Shown now, before the wait that follows.
     front_.showFrame();
 }

@@ -29,6 +29,10 @@ public:
     const WaveState &state() const { return s; }
     /// The frame last drawn: kAreaWidth x kAreaHeight pixels.
     const RasterCanvas &frame() const { return canvas_; }
+    /// The state and end mode that frame was drawn from (the parameters may have moved on
+    /// since): for drawing the same frame again elsewhere.
+    const WaveState &frameState() const { return drawn_; }
+    int frameMode() const { return drawnMode_; }
 
     // The handlers of the layout. FormCreate runs once, when the front end has built its
     // controls and before the window is shown.
@@ -71,6 +75,8 @@ private:
     FrontEnd &front_;
     WaveState s;
     RasterCanvas canvas_;
+    WaveState drawn_;
+    int drawnMode_ = kUnendlichLang;
     bool closed_ = false;
 };
 

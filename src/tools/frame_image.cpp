@@ -4,8 +4,13 @@
 
 QImage frameImage(const wellen::RasterCanvas &canvas)
 {
-    return QImage(reinterpret_cast<const uchar *>(canvas.pixels()), wellen::kAreaWidth,
-                  wellen::kAreaHeight, wellen::kAreaWidth * 4, QImage::Format_RGB32);
+    QImage image(reinterpret_cast<const uchar *>(canvas.pixels()), wellen::kAreaWidth,
+                 wellen::kAreaHeight, wellen::kAreaWidth * 4, QImage::Format_RGB32);
+    // The picture's resolution, 96 dots per inch, whatever the screen: files written by the
+    // window and by the tool are the same bytes.
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    return image;
 }
 
 QByteArray pngData(const QImage &image)

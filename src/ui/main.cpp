@@ -1,19 +1,22 @@
 #include "tform1.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QScreen>
+
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
 
 int main(int argc, char **argv)
 {
+    // Fontconfig reads its configuration and font caches while Qt connects to the display: the
+    // window's labels need them before it can be shown.
+    std::thread fonts([] { FcInit(); });
     QApplication app(argc, argv);
+    fonts.join();
     QApplication::setApplicationName(QStringLiteral("wellen"));
     QApplication::setApplicationVersion(QStringLiteral(WELLEN_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("wellen"));
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/wellen-48.png"));
-    icon.addFile(QStringLiteral(":/icons/wellen-256.png"));
-    QApplication::setWindowIcon(icon);
     TForm1 form;
     // The controls reach to x 758 and y 510, so the window opens maximized. Without a window
     // manager (a bare X server, a kiosk) nobody acts on that request: take the screen's free

@@ -1,22 +1,35 @@
 #include "tform1.h"
 
 #include "paint_box.h"
+#include "presentation_view.h"
 #include "radio_group.h"
 #include "raster_canvas.h"
+#include "run_animation.h"
 #include "scroll_bar.h"
+#include "values_file.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
 #include <QShortcut>
+#include <QTextBrowser>
+#include <QVBoxLayout>
 
 #include <chrono>
 #include <thread>
@@ -31,14 +44,9 @@ namespace {
 // metrics) where present, else Arial, else the system's sans-serif.
 QFont windowFont()
 {
-    const QStringList families = QFontDatabase::families();
     QFont font;
-    if (families.contains(QStringLiteral("Liberation Sans")))
-        font.setFamily(QStringLiteral("Liberation Sans"));
-    else if (families.contains(QStringLiteral("Arial")))
-        font.setFamily(QStringLiteral("Arial"));
-    else
-        font.setStyleHint(QFont::SansSerif);
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
     return font;
 }
@@ -77,22 +85,37 @@ QLabel *label(QWidget *parent, const QString &text, const QPoint &place)
 
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
-    , wait_([](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); })
-    , askSaveFile_([this](const QString &suggested) {
-        return QFileDialog::getSaveFileName(this, QStringLiteral("Bild speichern"),
-                                            QDir::home().filePath(suggested),
-                                            QStringLiteral("PNG-Bilder (*.png)"));
+    , wait_([this](int ms) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        // The wait of FormCreate, before the window is first shown, is spent getting that
+        // showing ready; no input is handled during it either way.
+        if (!prepared_)
+            prepareFirstShow();
+        std::this_thread::sleep_until(until);
+    })
+    , askSaveFile_([this](const QString &title, const QString &suggested, const QString &filter) {
+        return QFileDialog::getSaveFileName(this, title, QDir::home().filePath(suggested), filter);
+    })
+    , reportError_([this](const QString &title, const QString &text) {
+        QMessageBox::warning(this, title, text);
     })
 {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("wellen"));
     setWindowTitle(QStringLiteral("Ausbreitung und Reflexion von Wellen"));
     setFont(windowFont());
     setGeometry(192, 107, 544, 375);
 
-    PB1 = named(new PaintBox(form_.frame(), this), "PB1");
+    // The menu bar on top, the form's client area with the controls at their places below it.
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    QWidget *client = named(new QWidget(this), "Form1");
+    layout->addWidget(client);
+
+    PB1 = named(new PaintBox(form_.frame(), client), "PB1");
     PB1->move(108, 250);
 
-    GB1 = named(new QGroupBox(QStringLiteral("Wellenparmeter"), this), "GB1");
+    GB1 = named(new QGroupBox(QStringLiteral("Wellenparmeter"), client), "GB1");
     GB1->setGeometry(16, 24, 273, 153);
     L_f = named(label(GB1, QStringLiteral("Frequenz : "), {32, 24}), "L_f");
     L_c = named(label(GB1, QStringLiteral("Ausbreitungsgeschwindigkeit : "), {32, 72}), "L_c");
@@ -101,18 +124,18 @@ TForm1::TForm1(QWidget *parent)
     SB_c = named(scrollBar(GB1, {32, 96, 201, 16}, 5, 40, 10), "SB_c");
     SB_speed = named(scrollBar(GB1, {128, 128, 121, 16}, 1, 300, 1), "SB_speed");
 
-    b_ende = named(button(this, QStringLiteral("Ende"), {640, 160}), "b_ende");
-    b_lauf = named(button(this, QStringLiteral("Zeichne"), {640, 48}), "b_lauf");
+    b_ende = named(button(client, QStringLiteral("Ende"), {640, 160}), "b_ende");
+    b_lauf = named(button(client, QStringLiteral("Zeichne"), {640, 48}), "b_lauf");
     RG1 = named(new RadioGroup(QStringLiteral("Ende"),
                                {QStringLiteral("unendlich lang"), QStringLiteral("festes Ende"),
                                 QStringLiteral("loses Ende")},
-                               this),
+                               client),
                 "RG1");
     RG1->setGeometry(432, 32, 113, 105);
-    b_step = named(button(this, QStringLiteral("Schritt"), {640, 80}), "b_step");
-    b_reset = named(button(this, QStringLiteral("Reset"), {640, 16}), "b_reset");
+    b_step = named(button(client, QStringLiteral("Schritt"), {640, 80}), "b_step");
+    b_reset = named(button(client, QStringLiteral("Reset"), {640, 16}), "b_reset");
     RG2 = named(new RadioGroup(QStringLiteral("Auslenkung"),
-                               {QStringLiteral("nach oben"), QStringLiteral("nach unten")}, this),
+                               {QStringLiteral("nach oben"), QStringLiteral("nach unten")}, client),
                 "RG2");
     RG2->setGeometry(308, 32, 105, 81);
 
@@ -144,8 +167,7 @@ TForm1::TForm1(QWidget *parent)
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Left), [&f] { f.stepBack(); });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Up), [&f] { f.moveEnd(+10); });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Down), [&f] { f.moveEnd(-10); });
-    shortcut(QKeySequence::Save, [this] { saveFrame(); });
-    shortcut(QKeySequence::Copy, [this] { copyFrame(); });
+    buildMenu();
     setAccessibleTexts();
 
 #ifdef __linux__
@@ -161,9 +183,55 @@ void TForm1::setWait(std::function<void(int)> wait)
     wait_ = std::move(wait);
 }
 
-void TForm1::setAskSaveFile(std::function<QString(const QString &)> ask)
+void TForm1::setAskSaveFile(AskSaveFile ask)
 {
     askSaveFile_ = std::move(ask);
+}
+
+void TForm1::setReportError(std::function<void(const QString &, const QString &)> report)
+{
+    reportError_ = std::move(report);
+}
+
+QAction *TForm1::action(const char *name) const
+{
+    return menu_->findChild<QAction *>(QLatin1String(name));
+}
+
+// Every command of the menu also runs during a run, nested in its event processing; a modal
+// dialog holds the run until it closes.
+void TForm1::buildMenu()
+{
+    menu_ = new QMenuBar(this);
+    static_cast<QVBoxLayout *>(layout())->setMenuBar(menu_);
+    const auto add = [this](QMenu *menu, const char *name, const QString &text,
+                            const QKeySequence &keys, const std::function<void()> &command) {
+        QAction *a = menu->addAction(text);
+        a->setObjectName(QLatin1String(name));
+        a->setShortcut(keys);
+        connect(a, &QAction::triggered, this, command);
+        return a;
+    };
+    wellen::Form &f = form_;
+    QMenu *file = menu_->addMenu(QStringLiteral("&Datei"));
+    add(file, "bildSpeichern", QStringLiteral("Bild speichern …"), QKeySequence::Save,
+        [this] { saveFrame(); });
+    add(file, "bildKopieren", QStringLiteral("Bild kopieren"), QKeySequence::Copy,
+        [this] { copyFrame(); });
+    file->addSeparator();
+    add(file, "animationSpeichern", QStringLiteral("Animation speichern …"), {},
+        [this] { saveAnimation(); });
+    add(file, "werteSpeichern", QStringLiteral("Werte speichern …"), {}, [this] { saveValues(); });
+    file->addSeparator();
+    add(file, "beenden", QStringLiteral("Beenden"), QKeySequence(Qt::CTRL | Qt::Key_Q),
+        [&f] { f.b_endeClick(); });
+    QMenu *view = menu_->addMenu(QStringLiteral("&Ansicht"));
+    add(view, "praesentation", QStringLiteral("Präsentation"), QKeySequence(Qt::Key_F5),
+        [this] { showPresentation(); });
+    QMenu *help = menu_->addMenu(QStringLiteral("&Hilfe"));
+    add(help, "bedienung", QStringLiteral("Bedienung"), QKeySequence(Qt::Key_F1),
+        [this] { showHelp(); });
+    add(help, "ueber", QStringLiteral("Über wellen"), {}, [this] { showAbout(); });
 }
 
 QString TForm1::suggestedFileName() const
@@ -174,14 +242,158 @@ QString TForm1::suggestedFileName() const
 void TForm1::saveFrame()
 {
     const QImage frame = PB1->image();
-    const QString file = askSaveFile_(suggestedFileName());
+    const QString file = askSaveFile_(QStringLiteral("Bild speichern"), suggestedFileName(),
+                                      QStringLiteral("PNG-Bilder (*.png)"));
     if (file.isEmpty())
         return;
-    if (!frame.save(file, "PNG")) {
-        QMessageBox::warning(this, QStringLiteral("Bild speichern"),
-                             QStringLiteral("Das Bild konnte nicht gespeichert werden:\n%1")
-                                 .arg(QDir::toNativeSeparators(file)));
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(pngData(frame)) < 0 || !out.commit())
+        reportFailure(QStringLiteral("Bild speichern"), QStringLiteral("Das Bild"), file,
+                      out.errorString());
+}
+
+void TForm1::reportFailure(const QString &title, const QString &what, const QString &file,
+                           const QString &reason)
+{
+    reportError_(title, QStringLiteral("%1 konnte nicht gespeichert werden:\n%2\n\n%3")
+                            .arg(what, QDir::toNativeSeparators(file), reason));
+}
+
+// The suggested file name with the given extension instead of .png.
+static QString withExtension(const QString &name, const QString &extension)
+{
+    return name.left(name.lastIndexOf(QLatin1Char('.'))) + extension;
+}
+
+void TForm1::saveAnimation()
+{
+    const QString file = askSaveFile_(QStringLiteral("Animation speichern"),
+                                      withExtension(suggestedFileName(), QStringLiteral(".gif")),
+                                      QStringLiteral("GIF-Animationen (*.gif)"));
+    if (file.isEmpty())
+        return;
+    // From the step shown to the end of the wave's course, as wellen-frame --gif writes it. The
+    // file appears only once it is complete.
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly)) {
+        reportFailure(QStringLiteral("Animation speichern"), QStringLiteral("Die Animation"), file,
+                      out.errorString());
+        return;
     }
+    QProgressDialog progress(QStringLiteral("Die Animation wird gespeichert …"),
+                             QStringLiteral("Abbrechen"), 0, 1, this);
+    progress.setObjectName(QStringLiteral("animationProgress"));
+    progress.setWindowTitle(QStringLiteral("Animation speichern"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    const wellen::WaveState &s = form_.state();
+    const std::string error = writeRunGif(out, s, RG1->itemIndex(), RG2->itemIndex(), s.pause,
+                                          [&progress](int done, int total) {
+                                              progress.setMaximum(total);
+                                              progress.setValue(done);
+                                              return !progress.wasCanceled();
+                                          });
+    if (progress.wasCanceled()) {
+        out.cancelWriting();
+        return;
+    }
+    if (!error.empty() || !out.commit()) {
+        out.cancelWriting();
+        reportFailure(QStringLiteral("Animation speichern"), QStringLiteral("Die Animation"), file,
+                      error.empty() ? out.errorString() : QString::fromStdString(error));
+    }
+}
+
+void TForm1::saveValues()
+{
+    const QString file = askSaveFile_(QStringLiteral("Werte speichern"),
+                                      withExtension(suggestedFileName(), QStringLiteral(".csv")),
+                                      QStringLiteral("CSV-Dateien (*.csv)"));
+    if (file.isEmpty())
+        return;
+    // The values of the step shown with the parameters as they are now, as wellen-frame --csv
+    // writes them.
+    wellen::WaveState s = form_.state();
+    wellen::Rechne(s, RG1->itemIndex(), RG2->itemIndex());
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly)
+        || out.write(QByteArray::fromStdString(wellen::valuesCsv(s, RG1->itemIndex()))) < 0
+        || !out.commit())
+        reportFailure(QStringLiteral("Werte speichern"), QStringLiteral("Die Werte"), file,
+                      out.errorString());
+}
+
+void TForm1::showPresentation()
+{
+    if (!presentation_) {
+        presentation_ = new PresentationView(form_, this);
+        connect(presentation_, &PresentationView::leave, this, &TForm1::leavePresentation);
+    }
+    // The whole screen of the window; without a window manager nobody else would size it.
+    presentation_->setGeometry(screen()->geometry());
+    presentation_->showFullScreen();
+    presentation_->raise();
+    presentation_->activateWindow();
+    presentation_->setFocus();
+}
+
+void TForm1::leavePresentation()
+{
+    presentation_->hide();
+    activateWindow();
+}
+
+void TForm1::showHelp()
+{
+    if (!help_) {
+        auto *dialog = new QDialog(this);
+        dialog->setObjectName(QStringLiteral("bedienungDialog"));
+        dialog->setWindowTitle(QStringLiteral("Bedienung"));
+        auto *text = new QTextBrowser(dialog);
+        QFile notes(QStringLiteral(":/bedienung.md"));
+        notes.open(QIODevice::ReadOnly);
+        text->setMarkdown(QString::fromUtf8(notes.readAll()));
+        auto *layout = new QVBoxLayout(dialog);
+        layout->addWidget(text);
+        dialog->resize(700, 640);
+        help_ = dialog;
+    }
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
+void TForm1::showAbout()
+{
+    auto *box = new QMessageBox(
+        QMessageBox::Information, QStringLiteral("Über wellen"),
+        QStringLiteral("<b>wellen %1</b><p>Ausbreitung und Reflexion von Wellen: eine Welle läuft "
+                       "über einen Wellenträger und wird an seinem festen oder losen Ende "
+                       "reflektiert.</p><p>Lizenz: GNU General Public License, Version 3 oder "
+                       "später (GPL-3.0-or-later). Die Schrift im Bild stammt aus Liberation Sans "
+                       "(SIL Open Font License 1.1).</p>")
+            .arg(QCoreApplication::applicationVersion()),
+        QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("ueberDialog"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
+}
+
+// What the first showing of the window needs, done during FormCreate's wait: the program's
+// icon, the widgets polished and laid out, their fonts loaded, the native window.
+void TForm1::prepareFirstShow()
+{
+    prepared_ = true;
+    QIcon icon;
+    for (int size : {48, 256}) {
+        icon.addFile(QStringLiteral(":/icons/wellen-%1.png").arg(size));
+        icon.pixmap(size);
+    }
+    QApplication::setWindowIcon(icon);
+    grab();
+    // The native window itself, made now and only mapped when shown.
+    winId();
 }
 
 void TForm1::copyFrame()
@@ -221,6 +433,8 @@ void TForm1::closeEvent(QCloseEvent *event)
 {
     // Closing the window ends the program, and with it any run in progress.
     form_.windowClosed();
+    if (presentation_)
+        presentation_->hide();
     QWidget::closeEvent(event);
 }
 
@@ -275,6 +489,8 @@ void TForm1::showFrame()
 {
     // Painted now: a scheduled update would appear a wait late.
     PB1->repaint();
+    if (presentation_ && presentation_->isVisible())
+        presentation_->repaint();
     PB1->setAccessibleDescription(QString::fromStdString(form_.frameDescription()));
 }
 

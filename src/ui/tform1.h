@@ -8,11 +8,14 @@
 
 #include <functional>
 
+class QAction;
 class QGroupBox;
 class QLabel;
+class QMenuBar;
 class QPushButton;
 class QScrollBar;
 class PaintBox;
+class PresentationView;
 class RadioGroup;
 
 /// The main window "Ausbreitung und Reflexion von Wellen": parameters on the left, the end mode
@@ -37,9 +40,19 @@ public:
     /// it to see every wait and to queue events for the loop).
     void setWait(std::function<void(int milliseconds)> wait);
 
-    /// Asks where to save the frame, starting from a suggested file name; an empty answer
-    /// cancels. A file dialog unless replaced (tests answer it themselves).
-    void setAskSaveFile(std::function<QString(const QString &suggested)> ask);
+    /// Asks where to save: the dialog's title, a suggested file name and the file type's
+    /// filter; an empty answer cancels. A file dialog unless replaced (tests answer it).
+    using AskSaveFile = std::function<QString(const QString &title, const QString &suggested,
+                                              const QString &filter)>;
+    void setAskSaveFile(AskSaveFile ask);
+
+    /// Tells the user that something failed and why. A message box unless replaced.
+    void setReportError(std::function<void(const QString &title, const QString &text)> report);
+
+    /// The menu entry with the given object name ("bildSpeichern", "praesentation", ...).
+    QAction *action(const char *name) const;
+    /// The presentation view, once it has been opened.
+    PresentationView *presentation() const { return presentation_; }
 
     /// The file name offered for saving the frame shown: welle-<end mode>-t<t>.png.
     QString suggestedFileName() const;
@@ -75,11 +88,26 @@ private:
     void closeWindow() override;
 
     QScrollBar *bar(wellen::ScrollBarId id) const;
+    void buildMenu();
+    void reportFailure(const QString &title, const QString &what, const QString &file,
+                       const QString &reason);
     void saveFrame();
     void copyFrame();
+    void saveAnimation();
+    void saveValues();
+    void showPresentation();
+    void leavePresentation();
+    void showHelp();
+    void showAbout();
     void setAccessibleTexts();
+    void prepareFirstShow();
 
     wellen::Form form_{*this};
+    QMenuBar *menu_ = nullptr;
+    PresentationView *presentation_ = nullptr;
+    QWidget *help_ = nullptr;
     std::function<void(int)> wait_;
-    std::function<QString(const QString &)> askSaveFile_;
+    AskSaveFile askSaveFile_;
+    std::function<void(const QString &, const QString &)> reportError_;
+    bool prepared_ = false;
 };

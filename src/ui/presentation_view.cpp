@@ -1,0 +1,114 @@
+#include "presentation_view.h"
+
+#include "form.h"
+#include "frame.h"
+#include "painter_canvas.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+PresentationView::PresentationView(wellen::Form &form, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , form_(form)
+{
+    setWindowTitle(QStringLiteral("Ausbreitung und Reflexion von Wellen – Präsentation"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::CrossCursor);
+}
+
+double PresentationView::scale() const
+{
+    return std::min(width() / double(wellen::kAreaWidth), height() / double(wellen::kAreaHeight));
+}
+
+QPointF PresentationView::origin() const
+{
+    const double s = scale();
+    return {(width() - wellen::kAreaWidth * s) / 2, (height() - wellen::kAreaHeight * s) / 2};
+}
+
+void PresentationView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.translate(origin());
+    painter.scale(scale(), scale());
+    painter.setClipRect(QRectF(0, 0, wellen::kAreaWidth, wellen::kAreaHeight));
+    // The frame the form drew last, drawn again by the same operations at this size.
+    wellen::WaveState drawn = form_.frameState();
+    PainterCanvas canvas(painter);
+    wellen::Loesche(canvas);
+    if (drawn.f != 0)
+        wellen::Zeichne(canvas, drawn, form_.frameMode());
+}
+
+// The view's keys are its own, even where the window's menu has them as shortcuts (F5).
+bool PresentationView::event(QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+        case Qt::Key_F5:
+        case Qt::Key_Escape:
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_B:
+        case Qt::Key_Right:
+        case Qt::Key_PageDown:
+        case Qt::Key_Left:
+        case Qt::Key_PageUp:
+        case Qt::Key_Home:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            event->accept();
+            return true;
+        default:
+            break;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void PresentationView::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_B:
+        return form_.b_laufClick();
+    case Qt::Key_Right:
+    case Qt::Key_PageDown:
+        return form_.b_stepClick();
+    case Qt::Key_Left:
+    case Qt::Key_PageUp:
+        return form_.stepBack();
+    case Qt::Key_Home:
+        return form_.b_resetClick();
+    case Qt::Key_Up:
+        return form_.moveEnd(+10);
+    case Qt::Key_Down:
+        return form_.moveEnd(-10);
+    case Qt::Key_Escape:
+    case Qt::Key_F5:
+        emit leave();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void PresentationView::mousePressEvent(QMouseEvent *event)
+{
+    // The column of the drawing area under the pointer; beside the picture, its nearest edge.
+    const double x = (event->position().x() - origin().x()) / scale();
+    const double y = (event->position().y() - origin().y()) / scale();
+    form_.PB1MouseDown(std::clamp(static_cast<int>(std::floor(x)), 0, wellen::kAreaWidth - 1),
+                       static_cast<int>(std::floor(y)));
+}

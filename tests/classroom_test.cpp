@@ -1,0 +1,368 @@
+// The window's menu, its saved files, the operating notes and the presentation view.
+
+#include "frame.h"
+#include "frame_image.h"
+#include "paint_box.h"
+#include "painter_canvas.h"
+#include "presentation_view.h"
+#include "radio_group.h"
+#include "raster_canvas.h"
+#include "tform1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QFile>
+#include <QMessageBox>
+#include <QPainter>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+QByteArray contents(const QString &file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// What wellen-frame writes for the given options.
+QByteArray toolFile(const QTemporaryDir &dir, QStringList args, const QString &option,
+                    const QString &name)
+{
+    const QString file = dir.filePath(name);
+    args << option << file;
+    QProcess::execute(QStringLiteral(WELLEN_FRAME_PATH), args);
+    return contents(file);
+}
+
+// The window with a 1 ms wait that counts the waits and can act at one of them; files are
+// saved into a temporary folder, failures reported to the test.
+struct Window
+{
+    TForm1 form;
+    wellen::WaveState &state = form.state();
+    QTemporaryDir dir;
+    QString asked;
+    QStringList errors;
+    int waits = 0;
+    std::function<void(int)> onWait;
+
+    Window()
+    {
+        form.setWait([this](int) {
+            ++waits;
+            if (onWait)
+                onWait(waits);
+        });
+        form.setAskSaveFile(
+            [this](const QString &title, const QString &suggested, const QString &) {
+                asked = title;
+                return dir.filePath(suggested);
+            });
+        form.setReportError(
+            [this](const QString &title, const QString &text) { errors << title + ": " + text; });
+        form.SB_speed->setValue(1);
+        form.show();
+        QApplication::setActiveWindow(&form);
+    }
+};
+
+} // namespace
+
+class ClassroomTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void menuEntriesDuringARun_data();
+    void menuEntriesDuringARun();
+    void cancelledOrFailedSavesLeaveNoFile();
+    void operatingNotesAreTheReadmes();
+    void presentationKeys_data();
+    void presentationKeys();
+    void presentationPressSetsTheEnd_data();
+    void presentationPressSetsTheEnd();
+    void scalingCanvasDrawsWhereTheFrameIs();
+};
+
+void ClassroomTest::menuEntriesDuringARun_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::newRow("Bild speichern") << "bildSpeichern" << QKeySequence(QKeySequence::Save);
+    QTest::newRow("Bild kopieren") << "bildKopieren" << QKeySequence(QKeySequence::Copy);
+    QTest::newRow("Animation speichern") << "animationSpeichern" << QKeySequence();
+    QTest::newRow("Werte speichern") << "werteSpeichern" << QKeySequence();
+    QTest::newRow("Beenden") << "beenden" << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    QTest::newRow("Präsentation") << "praesentation" << QKeySequence(Qt::Key_F5);
+    QTest::newRow("Bedienung") << "bedienung" << QKeySequence(Qt::Key_F1);
+    QTest::newRow("Über wellen") << "ueber" << QKeySequence();
+}
+
+// Each entry, by its key where it has one, during the fifth wait of a run: its command runs,
+// and the run goes on to its end afterwards (but for "Beenden", which ends it).
+void ClassroomTest::menuEntriesDuringARun()
+{
+    QFETCH(QString, entry);
+    QFETCH(QKeySequence, keys);
+    Window w;
+    QAction *action = w.form.action(entry.toLatin1().constData());
+    QVERIFY(action);
+    QCOMPARE(action->shortcut(), keys);
+    QApplication::clipboard()->clear();
+    w.onWait = [&](int wait) {
+        if (wait != 5)
+            return;
+        QMetaObject::invokeMethod(
+            &w.form,
+            [&] {
+                if (keys.isEmpty())
+                    action->trigger();
+                else
+                    QTest::keySequence(&w.form, keys);
+            },
+            Qt::QueuedConnection);
+    };
+    QTest::mouseClick(w.form.b_lauf, Qt::LeftButton);
+
+    const bool ends = entry == "beenden";
+    QCOMPARE(w.state.t, ends ? 5 : 40);
+    QCOMPARE(w.form.isVisible(), !ends);
+    QVERIFY2(w.errors.isEmpty(), qPrintable(w.errors.join('\n')));
+    // State at the fifth wait: start values, step 5, 1 ms per frame.
+    const QStringList at5 = {"--t", "5", "--pause", "1"};
+    if (entry == "bildSpeichern") {
+        QCOMPARE(w.asked, QStringLiteral("Bild speichern"));
+        QCOMPARE(contents(w.dir.filePath("welle-unendlich-t5.png")),
+                 toolFile(w.dir, at5, "--png", "tool.png"));
+    } else if (entry == "bildKopieren") {
+        const QImage tool = QImage::fromData(toolFile(w.dir, at5, "--png", "tool.png"));
+        QCOMPARE(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+                 tool.convertToFormat(QImage::Format_RGB32));
+    } else if (entry == "animationSpeichern") {
+        QCOMPARE(w.asked, QStringLiteral("Animation speichern"));
+        const QByteArray gif = contents(w.dir.filePath("welle-unendlich-t5.gif"));
+        QVERIFY(gif.startsWith("GIF89a"));
+        QCOMPARE(gif, toolFile(w.dir, at5, "--gif", "tool.gif"));
+    } else if (entry == "werteSpeichern") {
+        QCOMPARE(w.asked, QStringLiteral("Werte speichern"));
+        QCOMPARE(contents(w.dir.filePath("welle-unendlich-t5.csv")),
+                 toolFile(w.dir, at5, "--csv", "tool.csv"));
+    } else if (entry == "praesentation") {
+        QVERIFY(w.form.presentation() && w.form.presentation()->isVisible());
+    } else if (entry == "bedienung") {
+        auto *dialog = w.form.findChild<QDialog *>("bedienungDialog");
+        QVERIFY(dialog && dialog->isVisible());
+        QVERIFY(dialog->findChild<QTextBrowser *>()->toPlainText().contains("Präsentation"));
+    } else if (entry == "ueber") {
+        auto *box = w.form.findChild<QMessageBox *>("ueberDialog");
+        QVERIFY(box && box->isVisible());
+        QVERIFY(box->text().contains(QCoreApplication::applicationVersion()));
+        QVERIFY(box->text().contains("GPL-3.0-or-later"));
+    }
+}
+
+void ClassroomTest::cancelledOrFailedSavesLeaveNoFile()
+{
+    Window w;
+    // Cancelled in the progress dialog, as soon as it shows.
+    QTimer::singleShot(0, &w.form, [&] {
+        auto *progress = w.form.findChild<QProgressDialog *>("animationProgress");
+        QVERIFY(progress);
+        progress->cancel();
+    });
+    w.form.action("animationSpeichern")->trigger();
+    QVERIFY(w.errors.isEmpty());
+    QVERIFY(QDir(w.dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+    // A folder that does not exist: each save says so and leaves nothing.
+    w.form.setAskSaveFile([&](const QString &, const QString &suggested, const QString &) {
+        return w.dir.filePath("fehlt/" + suggested);
+    });
+    for (const char *entry : {"bildSpeichern", "animationSpeichern", "werteSpeichern"})
+        w.form.action(entry)->trigger();
+    QCOMPARE(w.errors.size(), 3);
+    QVERIFY(w.errors[0].startsWith("Bild speichern: Das Bild konnte nicht gespeichert werden"));
+    QVERIFY(w.errors[1].contains("fehlt"));
+    QVERIFY(w.errors[2].startsWith("Werte speichern: "));
+    QVERIFY(QDir(w.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+// Hilfe > Bedienung shows the text of the README's "Bedienung", from one file.
+void ClassroomTest::operatingNotesAreTheReadmes()
+{
+    QFile notes(QStringLiteral(":/bedienung.md"));
+    QVERIFY(notes.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(notes.readAll());
+    QVERIFY(text.contains("Pfeil rechts, Bild ab"));
+    const QString readme = QString::fromUtf8(contents(QStringLiteral(WELLEN_README_PATH)));
+    QVERIFY(readme.contains("## Bedienung\n"));
+    QVERIFY2(readme.contains(text), "README.md's Bedienung differs from data/bedienung.md");
+}
+
+// The presentation view on a form stepped to t 10 with a fixed end.
+struct Presentation : Window
+{
+    PresentationView *view;
+
+    explicit Presentation(QSize size)
+    {
+        QTest::mouseClick(form.RG1->item(wellen::kFestesEnde), Qt::LeftButton);
+        for (int i = 0; i < 10; ++i)
+            QTest::mouseClick(form.b_step, Qt::LeftButton);
+        form.action("praesentation")->trigger();
+        view = form.presentation();
+        view->showNormal();
+        view->resize(size);
+    }
+};
+
+void ClassroomTest::presentationKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("t");
+    QTest::addColumn<int>("laenge");
+    QTest::addColumn<bool>("visible");
+    QTest::newRow("Space runs") << int(Qt::Key_Space) << 40 << 400 << true;
+    QTest::newRow("Return runs") << int(Qt::Key_Return) << 40 << 400 << true;
+    QTest::newRow("B runs") << int(Qt::Key_B) << 40 << 400 << true;
+    QTest::newRow("Right steps") << int(Qt::Key_Right) << 11 << 400 << true;
+    QTest::newRow("Page Down steps") << int(Qt::Key_PageDown) << 11 << 400 << true;
+    QTest::newRow("Left steps back") << int(Qt::Key_Left) << 9 << 400 << true;
+    QTest::newRow("Page Up steps back") << int(Qt::Key_PageUp) << 9 << 400 << true;
+    QTest::newRow("Home resets") << int(Qt::Key_Home) << 0 << 400 << true;
+    QTest::newRow("Up moves the end right") << int(Qt::Key_Up) << 10 << 410 << true;
+    QTest::newRow("Down moves the end left") << int(Qt::Key_Down) << 10 << 390 << true;
+    QTest::newRow("Esc leaves") << int(Qt::Key_Escape) << 10 << 400 << false;
+    QTest::newRow("F5 leaves") << int(Qt::Key_F5) << 10 << 400 << false;
+}
+
+void ClassroomTest::presentationKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, t);
+    QFETCH(int, laenge);
+    QFETCH(bool, visible);
+    Presentation p({1300, 520});
+    QVERIFY(p.view->isVisible());
+    QTest::keyClick(p.view, Qt::Key(key));
+    QCOMPARE(p.state.t, t);
+    QCOMPARE(p.state.laenge, laenge);
+    QCOMPARE(p.view->isVisible(), visible);
+    // The window shows the frame of the state, the view the same one drawn large.
+    QCOMPARE(p.form.form().frameState().t, t);
+}
+
+void ClassroomTest::presentationPressSetsTheEnd_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QPointF>("origin");
+    // Twice the area exactly; and 1.5 times, with bands above and below.
+    QTest::newRow("1300 x 520") << QSize(1300, 520) << 2.0 << QPointF(0, 0);
+    QTest::newRow("975 x 600") << QSize(975, 600) << 1.5 << QPointF(0, 105);
+}
+
+void ClassroomTest::presentationPressSetsTheEnd()
+{
+    QFETCH(QSize, size);
+    QFETCH(double, scale);
+    QFETCH(QPointF, origin);
+    Presentation p(size);
+    QCOMPARE(p.view->scale(), scale);
+    QCOMPARE(p.view->origin(), origin);
+    struct Press
+    {
+        double column; // in the area's pixels, from the picture's left edge
+        int laenge;
+    };
+    for (const Press press :
+         {Press{300.5, 300}, Press{0.2, 0}, Press{649.9, 649}, Press{123.5, 123}}) {
+        const QPoint at(int(std::floor(origin.x() + press.column * scale)),
+                        int(origin.y() + 100 * scale));
+        QTest::mouseClick(p.view, Qt::RightButton, Qt::NoModifier, at);
+        QCOMPARE(p.state.laenge, press.laenge);
+        QCOMPARE(p.state.t, 10);
+    }
+}
+
+// Drawn by the scaling canvas at scale 1, the curves and the end bar lie where the exact frame
+// has them: every coloured pixel of one has a pixel of that colour family within one pixel in
+// the other.
+void ClassroomTest::scalingCanvasDrawsWhereTheFrameIs()
+{
+    for (int mode : {wellen::kFestesEnde, wellen::kLosesEnde}) {
+        wellen::WaveState s;
+        s.f = 10;
+        s.c = 20;
+        s.laenge = 400;
+        s.t = 31;
+        wellen::RasterCanvas exact;
+        wellen::redraw(exact, s, mode, wellen::kNachOben);
+        QImage scaled(wellen::kAreaWidth, wellen::kAreaHeight, QImage::Format_RGB32);
+        {
+            QPainter painter(&scaled);
+            painter.setRenderHint(QPainter::Antialiasing);
+            PainterCanvas canvas(painter);
+            wellen::WaveState copy = s;
+            wellen::Loesche(canvas);
+            wellen::Zeichne(canvas, copy, mode);
+        }
+        const QImage frame = frameImage(exact);
+        // Which curve or bar a pixel belongs to, by its strongest departure from cream.
+        const auto family = [](QRgb p) {
+            const int r = qRed(p), g = qGreen(p), b = qBlue(p);
+            if (std::abs(r - 255) + std::abs(g - 251) + std::abs(b - 240) < 120)
+                return 0; // cream, or a faint edge
+            if (b > r + 60 && b > g + 60)
+                return 1; // blue
+            if (g > r + 40 && g > b + 40)
+                return 2; // green
+            if (r > g + 60 && r > b + 60)
+                return 3; // red
+            if (std::max({r, g, b}) - std::min({r, g, b}) < 30)
+                return 4; // gray or black
+            return 0;     // where two curves blend
+        };
+        const auto near = [&family](const QImage &image, int x, int y, int kind) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const QPoint at(x + dx, y + dy);
+                    if (image.rect().contains(at) && family(image.pixel(at)) == kind)
+                        return true;
+                }
+            }
+            return false;
+        };
+        int coloured = 0;
+        // Rows 30..229: the curves and the end bar, below the caption row.
+        for (int y = 30; y < 230; ++y) {
+            for (int x = 0; x < wellen::kAreaWidth; ++x) {
+                if (const int kind = family(frame.pixel(x, y))) {
+                    ++coloured;
+                    QVERIFY2(near(scaled, x, y, kind),
+                             qPrintable(QStringLiteral("exact %1, %2").arg(x).arg(y)));
+                }
+                if (const int kind = family(scaled.pixel(x, y)))
+                    QVERIFY2(near(frame, x, y, kind),
+                             qPrintable(QStringLiteral("scaled %1, %2").arg(x).arg(y)));
+            }
+        }
+        QVERIFY2(coloured > 1500, qPrintable(QString::number(coloured)));
+    }
+}
+
+QTEST_MAIN(ClassroomTest)
+#include "classroom_test.moc"

@@ -13,6 +13,7 @@ packages=(
   xvfb xauth x11-utils        # real-window tests: virtual X server, xvfb-run, xwininfo
   valgrind                    # memory check of the frame tool
   dpkg-dev lintian            # building and checking the Debian package
+  desktop-file-utils          # checking its desktop entry
   libgif-dev                  # animated GIFs from wellen-frame
   emscripten                  # the browser build (scripts/build-web.sh)
   chromium                    # the browser tests, headless

@@ -37,6 +37,14 @@ name=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/wellen.
   | sed -n 's/^Name=//p')
 [ "$name" = "Wellen – Ausbreitung und Reflexion" ] || { echo "desktop entry name: $name"; fail=1; }
 
+# One main category, so that menus list the program once.
+if command -v desktop-file-validate >/dev/null 2>&1; then
+  dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/wellen.desktop >"$out/wellen.desktop"
+  # Hints count too: two main categories are only a hint.
+  validation=$(desktop-file-validate "$out/wellen.desktop" 2>&1) || fail=1
+  [ -z "$validation" ] || { echo "$validation"; fail=1; }
+fi
+
 # The licence, in the machine-readable copyright file: the program's and that of the glyphs.
 copyright=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/wellen/copyright)
 for line in "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" \

@@ -5,10 +5,35 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <iostream>
+#include <string_view>
 #include <thread>
+
+namespace {
+
+constexpr std::string_view kUsage = R"(Aufruf: wellen [--help] [--version]
+Zeigt in einem Fenster, wie eine Welle über einen Wellenträger läuft und an seinem
+festen oder losen Ende reflektiert wird. Bedienung: Hilfe > Bedienung (F1) im Programm.
+Einzelbilder, Animationen und Werte ohne Fenster: wellen-frame --help.
+)";
+
+} // namespace
 
 int main(int argc, char **argv)
 {
+    // These answer without a display, over SSH or in a script, before Qt looks for one.
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--version") {
+            std::cout << "wellen " << WELLEN_VERSION << '\n';
+            return 0;
+        }
+        if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage;
+            return 0;
+        }
+    }
+
     // Fontconfig reads its configuration and font caches while Qt connects to the display: the
     // window's labels need them before it can be shown.
     std::thread fonts([] { FcInit(); });

@@ -158,7 +158,8 @@ void Form::redraw()
 {
     drawnMode_ = front_.itemIndex(RadioGroupId::RG1);
     wellen::redraw(canvas_, s, drawnMode_, front_.itemIndex(RadioGroupId::RG2));
-    drawn_ = s;
+    drawnF_ = s.f;
+    drawnC_ = s.c;
     // Shown now, before the wait that follows.
     front_.showFrame();
 }

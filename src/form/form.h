@@ -29,9 +29,16 @@ public:
     const WaveState &state() const { return s; }
     /// The frame last drawn: kAreaWidth x kAreaHeight pixels.
     const RasterCanvas &frame() const { return canvas_; }
-    /// The state and end mode that frame was drawn from (the parameters may have moved on
-    /// since): for drawing the same frame again elsewhere.
-    const WaveState &frameState() const { return drawn_; }
+    /// The state and end mode that frame was drawn from, for drawing the same frame again
+    /// elsewhere. Only f and c move between frames (the scroll bars change them without a
+    /// redraw); the rows are those of the frame.
+    WaveState frameState() const
+    {
+        WaveState drawn = s;
+        drawn.f = drawnF_;
+        drawn.c = drawnC_;
+        return drawn;
+    }
     int frameMode() const { return drawnMode_; }
 
     // The handlers of the layout. FormCreate runs once, when the front end has built its
@@ -75,7 +82,8 @@ private:
     FrontEnd &front_;
     WaveState s;
     RasterCanvas canvas_;
-    WaveState drawn_;
+    std::int32_t drawnF_ = 0;
+    std::int32_t drawnC_ = 0;
     int drawnMode_ = kUnendlichLang;
     bool closed_ = false;
 };

@@ -28,7 +28,8 @@ struct Input
         Direction, ///< RG2 item value picked
         Area,      ///< mouse-down in the drawing area at x = value
         StepBack,
-        MoveEnd ///< the end moved by value pixels
+        MoveEnd,     ///< the end moved by value pixels
+        StandingWave ///< "Stehende Welle weiterlaufen lassen" switched on (value 1) or off
     };
     Kind kind;
     int value = 0;
@@ -154,6 +155,8 @@ public:
             return form.stepBack();
         case Input::MoveEnd:
             return form.moveEnd(input.value);
+        case Input::StandingWave:
+            return form.setStandingWaveGoesOn(input.value != 0);
         }
     }
 

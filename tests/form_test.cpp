@@ -268,6 +268,75 @@ TEST_F(FormTest, StepBackDuringARunStopsIt)
     EXPECT_EQ(ui.waits.size(), 9u);
 }
 
+// "Stehende Welle weiterlaufen lassen", switched at a given wait of a run (0: before it), and
+// "Zeichne" queued at another to stop it.
+struct StandingWaveCase
+{
+    const char *name;
+    bool on;
+    std::size_t switchAt; ///< the option is set to !on at this wait; 0 never
+    std::size_t stopAt;   ///< "Zeichne" is queued at this wait; 0 never
+    std::int32_t t;       ///< where the run ends
+    bool laeuft;
+};
+
+class StandingWave : public FormTest, public testing::WithParamInterface<StandingWaveCase>
+{ };
+
+TEST_P(StandingWave, RunGoesOnPastTheStopTestWhileOn)
+{
+    const StandingWaveCase &c = GetParam();
+    ui.user({Input::Mode, kFestesEnde});
+    ui.user({Input::StandingWave, c.on});
+    ui.onWait = [&] {
+        if (ui.waits.size() == c.switchAt)
+            ui.post({Input::StandingWave, !c.on});
+        if (ui.waits.size() == c.stopAt)
+            ui.post({Input::Lauf});
+    };
+    ui.user({Input::Lauf});
+    EXPECT_EQ(s().t, c.t);
+    EXPECT_EQ(ui.waits.size(), static_cast<std::size_t>(c.t));
+    EXPECT_EQ(s().laeuft, c.laeuft);
+    EXPECT_EQ(lauf(), c.laeuft ? "Stop" : "Zeichne");
+    EXPECT_TRUE(ui.frameIsCurrent());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StandingWave,
+    testing::Values(StandingWaveCase{"OffStopsAtTheStopStep", false, 0, 0, 40, true},
+                    StandingWaveCase{"OffStoppedBeforeItsEnd", false, 0, 12, 12, false},
+                    StandingWaveCase{"OnGoesOnUntilStopped", true, 0, 130, 130, false},
+                    StandingWaveCase{"SwitchedOffPastTheStopStepEndsAtOnce", true, 70, 0, 70, true},
+                    StandingWaveCase{"SwitchedOffBeforeTheStopStepEndsThere", true, 20, 0, 40,
+                                     true},
+                    StandingWaveCase{"SwitchedOnDuringTheRunGoesOn", false, 30, 55, 55, false}),
+    [](const testing::TestParamInfo<StandingWaveCase> &info) { return info.param.name; });
+
+TEST_F(FormTest, StandingWaveStepsGoOnAndTheCounterNeverOverflows)
+{
+    for (int i = 0; i < 40; ++i)
+        ui.user({Input::Step});
+    ui.user({Input::Step});
+    EXPECT_EQ(s().t, 40);
+    ui.user({Input::StandingWave, 1});
+    for (int step = 41; step <= 45; ++step) {
+        ui.user({Input::Step});
+        ASSERT_EQ(s().t, step);
+        ASSERT_TRUE(ui.frameIsCurrent());
+    }
+    // Days of a run later, the counter goes back one second instead of past its limit.
+    ui.form.state().t = kLastStep - 1;
+    for (const std::int32_t t : {kLastStep, kLastStep - 99, kLastStep - 98}) {
+        ui.user({Input::Step});
+        ASSERT_EQ(s().t, t);
+        ASSERT_TRUE(ui.frameIsCurrent());
+    }
+    ui.user({Input::StandingWave, 0});
+    ui.user({Input::Step});
+    EXPECT_EQ(s().t, kLastStep - 98);
+}
+
 TEST_F(FormTest, NamesAndDescribesTheFrame)
 {
     EXPECT_EQ(ui.form.suggestedFileName(), "welle-unendlich-t0.png");

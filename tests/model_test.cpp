@@ -62,6 +62,37 @@ TEST(StopTest, ZeroLengthHoldsAtOnceForEverySpeed)
     }
 }
 
+// Past the stop test t goes on (the standing wave) up to kLastStep: c t leaves 32 bits long
+// before, and the step after kLastStep is one second back, where the rows are the same.
+TEST(StopTest, HoldsFarPastTheStopStepAndTheCounterWrapsBySecond)
+{
+    WaveState s = startState(kLastStep);
+    s.c = 40;
+    s.laenge = 649;
+    EXPECT_TRUE(hasRunItsCourse(s));
+    EXPECT_EQ(stepAfter(0), 1);
+    EXPECT_EQ(stepAfter(kLastStep - 1), kLastStep);
+    EXPECT_EQ(stepAfter(kLastStep), kLastStep - 99);
+    for (const auto &[f, c] : {std::pair{7, 40}, std::pair{10, 20}, std::pair{13, 5}}) {
+        for (int mode : {kUnendlichLang, kFestesEnde, kLosesEnde}) {
+            WaveState past = startState(kLastStep + 1);
+            past.f = f;
+            past.c = c;
+            WaveState wrapped = past;
+            wrapped.t = stepAfter(kLastStep);
+            Rechne(past, mode, kNachOben);
+            Rechne(wrapped, mode, kNachOben);
+            ASSERT_EQ(past.einlaufend, wrapped.einlaufend) << f << " " << c << " " << mode;
+            ASSERT_EQ(past.summe, wrapped.summe) << f << " " << c << " " << mode;
+            // And the fast rows are the defined ones that far out.
+            WaveState reference = past;
+            RechneReference(reference, mode, kNachOben);
+            ASSERT_EQ(past.einlaufend, reference.einlaufend) << f << " " << c << " " << mode;
+            ASSERT_EQ(past.reflektiert, reference.reflektiert) << f << " " << c << " " << mode;
+        }
+    }
+}
+
 // Known values of the rows; row 'e' einlaufend, 'r' reflektiert, 's' summe.
 struct RowCase
 {

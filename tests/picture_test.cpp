@@ -579,6 +579,34 @@ TEST(Frame, AbgrCanvasDrawsTheSameFrameWithRedAndBlueSwapped)
     }
 }
 
+// Far past the stop test, as a standing wave that goes on reaches it: both waves drawn whole
+// (c t beyond 32 bits), and one second back, after the counter wraps, the same curves.
+TEST(Frame, StandingWaveFarPastTheStopStepIsDrawnWhole)
+{
+    for (int mode : {kFestesEnde, kLosesEnde}) {
+        WaveState near = state(45);
+        near.c = 40;
+        near.laenge = 649;
+        WaveState far = near;
+        far.t = near.t + 2 * 998'000'000; // a whole number of seconds later, c t > 2^31
+        WaveState wrapped = far;
+        wrapped.t = far.t - 100;
+        RasterCanvas a, b, c;
+        redraw(a, near, mode, kNachOben);
+        redraw(b, far, mode, kNachOben);
+        redraw(c, wrapped, mode, kNachOben);
+        int red = 0;
+        for (int y = 30; y < kAreaHeight; ++y) {
+            for (int x = 0; x < kAreaWidth; ++x) {
+                ASSERT_EQ(b.pixel(x, y), a.pixel(x, y)) << x << " " << y;
+                ASSERT_EQ(c.pixel(x, y), a.pixel(x, y)) << x << " " << y;
+                red += a.pixel(x, y) == clRed;
+            }
+        }
+        EXPECT_GT(red, 600) << "mode " << mode;
+    }
+}
+
 TEST(Frame, CurvesShowTheirColoursWhereTheWavesAre)
 {
     // Fixed end, t 25: the fronts are at 500 (incident) and 300 (reflected); red covers 299..400.

@@ -63,8 +63,8 @@ void Form::b_laufClick()
     // below may have stopped the run, moved the end or changed the speed. A second click there
     // runs this handler nested; it either stops this loop or, if the run was already stopped in
     // the same pass, starts a loop of its own. A closed window ends the run.
-    while (s.laeuft && !hasRunItsCourse(s) && !closed_) {
-        ++s.t;
+    while (s.laeuft && mayStep() && !closed_) {
+        s.t = stepAfter(s.t);
         redraw();
         wait();
         front_.processEvents();
@@ -74,9 +74,9 @@ void Form::b_laufClick()
 void Form::b_stepClick()
 {
     setRunning(false);
-    if (hasRunItsCourse(s))
+    if (!mayStep())
         return;
-    ++s.t;
+    s.t = stepAfter(s.t);
     redraw();
     wait();
 }
@@ -167,6 +167,12 @@ void Form::redraw()
 void Form::wait()
 {
     front_.wait(s.pause);
+}
+
+// The stop test, unless the standing wave is to go on; read afresh before every step.
+bool Form::mayStep() const
+{
+    return standingWaveGoesOn_ || !hasRunItsCourse(s);
 }
 
 void Form::setRunning(bool running)

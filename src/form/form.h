@@ -69,6 +69,11 @@ public:
     void moveEnd(int dx);
     /// The file name offered for saving the frame shown: welle-<end mode>-t<t>.png.
     std::string suggestedFileName() const;
+    /// "Stehende Welle weiterlaufen lassen": while on, the run and "Schritt" go on past the stop
+    /// test, and the standing wave the two waves make keeps oscillating, until stopped.
+    /// Switched off during a run, the run ends at the next stop test. Off at start.
+    void setStandingWaveGoesOn(bool on) { standingWaveGoesOn_ = on; }
+    bool standingWaveGoesOn() const { return standingWaveGoesOn_; }
     /// What the frame shows, in German words, for screen readers.
     std::string frameDescription() const;
 
@@ -78,6 +83,7 @@ private:
     void redraw();
     void wait();
     void setRunning(bool running);
+    bool mayStep() const;
 
     FrontEnd &front_;
     WaveState s;
@@ -86,6 +92,7 @@ private:
     std::int32_t drawnC_ = 0;
     int drawnMode_ = kUnendlichLang;
     bool closed_ = false;
+    bool standingWaveGoesOn_ = false;
 };
 
 } // namespace wellen

@@ -71,7 +71,13 @@ std::int32_t wavelength(std::int32_t f, std::int32_t c)
 
 bool hasRunItsCourse(const WaveState &s)
 {
-    return s.c * s.t >= 2 * s.laenge;
+    // In 64 bits: past the stop test t goes on to kLastStep.
+    return std::int64_t{s.c} * s.t >= 2 * s.laenge;
+}
+
+std::int32_t stepAfter(std::int32_t t)
+{
+    return t < kLastStep ? t + 1 : t + 1 - 100;
 }
 
 void RechneReference(WaveState &s, int mode, int direction)

@@ -48,8 +48,18 @@ std::int32_t wavelength(std::int32_t f, std::int32_t c);
 long double angularStep(std::int32_t f);
 
 /// True once the front has travelled to the end and back (c t >= 2 laenge). Neither the run
-/// nor a single step advances t past this point; it holds in every boundary mode.
+/// nor a single step advances t past this point, unless the standing wave is to go on; it holds
+/// in every boundary mode.
 bool hasRunItsCourse(const WaveState &s);
+
+/// The highest step count: 2e9 steps are 231 days at the fastest playback.
+inline constexpr std::int32_t kLastStep = 2'000'000'000;
+
+/// The step after t. A run that goes on past the stop test would in the end overflow t; from
+/// kLastStep on, t goes back by 100 steps instead. 100 steps are one second, a whole number of
+/// periods for every whole frequency, and long after both fronts have left the picture: the
+/// rows and the curves are those of t + 1, only the counter reads 100 less.
+std::int32_t stepAfter(std::int32_t t);
 
 /// Fills the displacement rows for the current step. In mode kUnendlichLang only
 /// einlaufend[0..660] is written; in the bounded modes all three rows over 0..laenge, and

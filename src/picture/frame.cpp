@@ -73,7 +73,8 @@ void drawFrame(AnyCanvas &canvas, WaveState &s, int mode)
 
     // Incident wave up to its front at c t. The first stroke rises from the rest line at x 0,
     // which has zero length while the oscillator there is still at rest.
-    const std::int32_t front = s.c * s.t;
+    // 64 bits: t may run far past the stop test.
+    const std::int64_t front = std::int64_t{s.c} * s.t;
     const int lastIncident = bounded ? s.laenge : kLastPosition;
     for (int x = 0; x <= lastIncident && x <= front; ++x) {
         canvas.setPenColor(clBlue);
@@ -86,9 +87,10 @@ void drawFrame(AnyCanvas &canvas, WaveState &s, int mode)
 
     // The reflected front has come back to s = 2 laenge - c t. The reflected value at position
     // x is reflektiert[laenge - x].
-    const std::int32_t reflectedFront = 2 * s.laenge - front;
+    const std::int64_t reflectedFront = 2 * s.laenge - front;
     if (front > s.laenge) {
-        for (int x = std::max(reflectedFront, 0); x <= s.laenge; ++x) {
+        for (int x = static_cast<int>(std::max<std::int64_t>(reflectedFront, 0)); x <= s.laenge;
+             ++x) {
             canvas.setPenColor(clGreen);
             if (x == 0)
                 canvas.MoveTo(0, kRestRow);
@@ -100,7 +102,8 @@ void drawFrame(AnyCanvas &canvas, WaveState &s, int mode)
     // The sum exists from the reflected front to the end; drawn already when the incident front
     // just touches the end (c t = laenge), as one segment.
     if (reflectedFront <= s.laenge) {
-        for (int x = std::max(reflectedFront, 1); x <= s.laenge; ++x) {
+        for (int x = static_cast<int>(std::max<std::int64_t>(reflectedFront, 1)); x <= s.laenge;
+             ++x) {
             canvas.setPenColor(clRed);
             canvas.MoveTo(x - 1, rowOf(s.summe[x - 1]));
             canvas.LineTo(x, rowOf(s.summe[x]));

@@ -20,6 +20,8 @@ packages=(
   fonts-liberation2           # Liberation Sans: the window font and the source of the picture's glyphs
   libfontconfig-dev           # the window starts reading the fonts early
   libfreetype-dev             # renders the glyphs when they are regenerated and checked
+  qt6-translations-l10n       # Qt's own German texts in file dialogs and message boxes
+  librsvg2-bin                # rsvg-convert: the tests rasterize the SVG pictures
 )
 
 # scripts/make-pictures.sh also drives the window and takes screenshots.
@@ -29,7 +31,7 @@ fi
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
   echo "install-deps: this system has no apt. Please install by hand: a C++20 compiler, CMake 3.25+," \
-       "Qt 6 (Core, Gui, Widgets, Test), GoogleTest, Google Benchmark, Xvfb with xauth and" \
+       "Qt 6 (Core, Gui, Widgets, Test) with its translations, GoogleTest, Google Benchmark, Xvfb with xauth and" \
        "xwininfo, and the Liberation Sans font." >&2
   exit 1
 fi

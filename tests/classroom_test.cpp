@@ -4,6 +4,7 @@
 #include "frame_image.h"
 #include "paint_box.h"
 #include "painter_canvas.h"
+#include "picture_compare.h"
 #include "presentation_view.h"
 #include "radio_group.h"
 #include "raster_canvas.h"
@@ -66,11 +67,11 @@ struct Window
             if (onWait)
                 onWait(waits);
         });
-        form.setAskSaveFile(
-            [this](const QString &title, const QString &suggested, const QString &) {
-                asked = title;
-                return dir.filePath(suggested);
-            });
+        form.setAskSaveFile([this](const QString &title, const QString &suggested,
+                                   const QStringList &) -> TForm1::SaveChoice {
+            asked = title;
+            return {dir.filePath(suggested)};
+        });
         form.setReportError(
             [this](const QString &title, const QString &text) { errors << title + ": " + text; });
         form.SB_speed->setValue(1);
@@ -188,9 +189,10 @@ void ClassroomTest::cancelledOrFailedSavesLeaveNoFile()
     QVERIFY(QDir(w.dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 
     // A folder that does not exist: each save says so and leaves nothing.
-    w.form.setAskSaveFile([&](const QString &, const QString &suggested, const QString &) {
-        return w.dir.filePath("fehlt/" + suggested);
-    });
+    w.form.setAskSaveFile(
+        [&](const QString &, const QString &suggested, const QStringList &) -> TForm1::SaveChoice {
+            return {w.dir.filePath("fehlt/" + suggested)};
+        });
     for (const char *entry : {"bildSpeichern", "animationSpeichern", "werteSpeichern"})
         w.form.action(entry)->trigger();
     QCOMPARE(w.errors.size(), 3);
@@ -299,8 +301,7 @@ void ClassroomTest::presentationPressSetsTheEnd()
 }
 
 // Drawn by the scaling canvas at scale 1, the curves and the end bar lie where the exact frame
-// has them: every coloured pixel of one has a pixel of that colour family within one pixel in
-// the other.
+// has them.
 void ClassroomTest::scalingCanvasDrawsWhereTheFrameIs()
 {
     for (int mode : {wellen::kFestesEnde, wellen::kLosesEnde}) {
@@ -320,46 +321,9 @@ void ClassroomTest::scalingCanvasDrawsWhereTheFrameIs()
             wellen::Loesche(canvas);
             wellen::Zeichne(canvas, copy, mode);
         }
-        const QImage frame = frameImage(exact);
-        // Which curve or bar a pixel belongs to, by its strongest departure from cream.
-        const auto family = [](QRgb p) {
-            const int r = qRed(p), g = qGreen(p), b = qBlue(p);
-            if (std::abs(r - 255) + std::abs(g - 251) + std::abs(b - 240) < 120)
-                return 0; // cream, or a faint edge
-            if (b > r + 60 && b > g + 60)
-                return 1; // blue
-            if (g > r + 40 && g > b + 40)
-                return 2; // green
-            if (r > g + 60 && r > b + 60)
-                return 3; // red
-            if (std::max({r, g, b}) - std::min({r, g, b}) < 30)
-                return 4; // gray or black
-            return 0;     // where two curves blend
-        };
-        const auto near = [&family](const QImage &image, int x, int y, int kind) {
-            for (int dy = -1; dy <= 1; ++dy) {
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const QPoint at(x + dx, y + dy);
-                    if (image.rect().contains(at) && family(image.pixel(at)) == kind)
-                        return true;
-                }
-            }
-            return false;
-        };
         int coloured = 0;
-        // Rows 30..229: the curves and the end bar, below the caption row.
-        for (int y = 30; y < 230; ++y) {
-            for (int x = 0; x < wellen::kAreaWidth; ++x) {
-                if (const int kind = family(frame.pixel(x, y))) {
-                    ++coloured;
-                    QVERIFY2(near(scaled, x, y, kind),
-                             qPrintable(QStringLiteral("exact %1, %2").arg(x).arg(y)));
-                }
-                if (const int kind = family(scaled.pixel(x, y)))
-                    QVERIFY2(near(frame, x, y, kind),
-                             qPrintable(QStringLiteral("scaled %1, %2").arg(x).arg(y)));
-            }
-        }
+        const std::string differ = wellen::test::curvesDiffer(frameImage(exact), scaled, coloured);
+        QVERIFY2(differ.empty(), differ.c_str());
         QVERIFY2(coloured > 1500, qPrintable(QString::number(coloured)));
     }
 }

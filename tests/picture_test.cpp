@@ -2,6 +2,7 @@
 #include "glyphs.h"
 #include "raster_canvas.h"
 #include "recording_canvas.h"
+#include "svg_canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -620,6 +621,52 @@ TEST(Frame, CurvesShowTheirColoursWhereTheWavesAre)
         for (int x = 0; x < 299; ++x)
             ASSERT_NE(canvas.pixel(x, y), clRed) << "x " << x << " y " << y;
     }
+}
+
+// The picture as SVG: one path per curve, the bars as rectangles, the captions as text.
+TEST(SvgPicture, DrawsEachCurveAsOnePathAtPixelCentres)
+{
+    WaveState s = state(31);
+    const std::string svg = frameSvg(s, kFestesEnde, kNachOben);
+    EXPECT_TRUE(svg.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg "));
+    EXPECT_TRUE(svg.ends_with("</svg>\n"));
+    const auto count = [&svg](const std::string &what) {
+        std::size_t n = 0;
+        for (auto at = svg.find(what); at != std::string::npos; at = svg.find(what, at + 1))
+            ++n;
+        return n;
+    };
+    // Rest line and ticks, incident, reflected, sum.
+    EXPECT_EQ(count("<path "), 4u);
+    for (const char *stroke : {"#808080", "#0000ff", "#008000", "#ff0000"})
+        EXPECT_EQ(count(std::string("fill=\"none\" stroke=\"") + stroke + "\"/>"), 1u) << stroke;
+    // The rest line from the start to the end at x 400, through the centres of row 130.
+    EXPECT_NE(svg.find("<path d=\"M0.5 130.5L400.5 130.5M0.5 125.5L0.5 135.5"), std::string::npos);
+    // The area cleared, and the fixed end's bar over columns 400..409, rows 30..229.
+    EXPECT_NE(svg.find("<rect x=\"0.5\" y=\"0.5\" width=\"649\" height=\"259\" "
+                       "fill=\"#fffbf0\" stroke=\"#fffbf0\"/>"),
+              std::string::npos);
+    EXPECT_NE(svg.find("<rect x=\"400.5\" y=\"30.5\" width=\"9\" height=\"199\" "
+                       "fill=\"#808080\" stroke=\"#808080\"/>"),
+              std::string::npos);
+    EXPECT_NE(svg.find(">Länge des Wellenträgers 400 px</text>"), std::string::npos);
+    EXPECT_NE(svg.find("<text x=\"10\" y=\"" + std::to_string(10 + textAscent())
+                       + "\" fill=\"#000000\">31</text>"),
+              std::string::npos);
+}
+
+TEST(SvgPicture, TextIsWellFormedWhateverItHolds)
+{
+    SvgCanvas canvas;
+    canvas.setBrushColor(clCream);
+    canvas.TextOut(5, 6, "a<b & c>d \xff\x01\xc3\xa4");
+    const std::string svg = canvas.document();
+    EXPECT_NE(svg.find(">a&lt;b &amp; c&gt;d ??ä</text>"), std::string::npos) << svg;
+    EXPECT_NE(svg.find("<rect x=\"5\" y=\"6\" width=\""
+                       + std::to_string(textWidth("a<b & c>d \xff\x01\xc3\xa4")) + "\" height=\""
+                       + std::to_string(textHeight()) + "\" fill=\"#fffbf0\"/>"),
+              std::string::npos)
+        << svg;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "frame.h"
 #include "frame_image.h"
 #include "paint_box.h"
+#include "picture_compare.h"
 #include "radio_group.h"
 #include "raster_canvas.h"
 #include "tform1.h"
@@ -268,6 +269,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"pauseTooLong", {"--pause=301", "--gif", "OLD"}, "--pause must be"},
         BadInput{"gifIsAFolder", {"--gif", "DIR"}, "is a folder"},
         BadInput{"seriesWithoutPrefix", {"--png-series="}, "--png-series needs a prefix"},
+        BadInput{"untilWithoutAnimation", {"--until", "50", "--png", "OLD"}, "give one of them"},
+        BadInput{"untilBeforeT",
+                 {"--t", "30", "--until", "29", "--gif", "OLD"},
+                 "--until must not be less than --t (30), got '29'"},
+        BadInput{"untilTooLarge", {"--until=200001", "--gif", "OLD"}, "from 0 to 200000"},
+        BadInput{"svgIsAFolder", {"--svg", "DIR"}, "is a folder"},
         BadInput{"badValueAfterGoodOutput",
                  {"--csv", "NEW", "--png", "OLD", "--end", "x"},
                  "--end must be"}),
@@ -322,9 +329,9 @@ QImage gifFrame(GifFileType *gif, int index)
     return image;
 }
 
-// The run from --t to the stop step, as a GIF and as a PNG series: stop - start + 1 frames,
-// the first and the last equal to the single frames (in the GIF exactly wherever the frame has
-// one of the picture's colours; text shading may be quantized).
+// The run from --t to the stop step (or to --until), as a GIF and as a PNG series:
+// stop - start + 1 frames, the first and the last equal to the single frames (in the GIF
+// exactly wherever the frame has one of the picture's colours; text shading may be quantized).
 TEST_F(FrameTool, AnimationRunsFromTheStartStepToTheStop)
 {
     struct Case
@@ -334,14 +341,19 @@ TEST_F(FrameTool, AnimationRunsFromTheStartStepToTheStop)
         int pause;
         int frames;
         int delay;
+        QStringList until;
     };
+    // The last two go on past the stop step (40) as a standing wave, and stop short of it.
     for (const Case &k :
-         {Case{"fixed", 30, 150, 11, 15}, Case{"free", 0, 5, 41, 2}, Case{"fixed", 40, 26, 1, 3}}) {
+         {Case{"fixed", 30, 150, 11, 15, {}}, Case{"free", 0, 5, 41, 2, {}},
+          Case{"fixed", 40, 26, 1, 3, {}}, Case{"free", 38, 10, 15, 2, {"--until", "52"}},
+          Case{"fixed", 5, 10, 1, 2, {"--until=5"}}}) {
         const QString gifPath = path("run.gif");
         const QString prefix = path("run");
-        const Result r
-            = runTool({"--end", k.end, "--t", QString::number(k.start), "--pause",
-                       QString::number(k.pause), "--gif", gifPath, "--png-series", prefix});
+        const Result r = runTool(QStringList{"--end", k.end, "--t", QString::number(k.start),
+                                             "--pause", QString::number(k.pause), "--gif", gifPath,
+                                             "--png-series", prefix}
+                                 + k.until);
         ASSERT_EQ(r.status, 0) << r.err.toStdString();
 
         QStringList series = QDir(dir.path()).entryList({"run-*.png"}, QDir::Files, QDir::Name);
@@ -378,6 +390,33 @@ TEST_F(FrameTool, AnimationRunsFromTheStartStepToTheStop)
         DGifCloseFile(gif, &error);
         for (const QString &name : QDir(dir.path()).entryList(QDir::Files))
             QFile::remove(dir.filePath(name));
+    }
+}
+
+// The SVG is the same picture: rasterized at the area's size by librsvg, its curves and bars lie
+// where the PNG has them.
+TEST_F(FrameTool, SvgHasTheCurvesAndBarsWhereThePngHasThem)
+{
+    for (const QStringList &args :
+         {QStringList{"--end", "fixed", "--t", "31"}, QStringList{"--end=free", "--t=55"},
+          QStringList{"--end", "fixed", "--direction", "down", "--f", "17", "--c", "9", "--length",
+                      "600", "--t", "70"}}) {
+        const Result r
+            = runTool(args + QStringList{"--svg", path("frame.svg"), "--png", path("frame.png")});
+        ASSERT_EQ(r.status, 0) << r.err.toStdString();
+        QProcess rsvg;
+        rsvg.start(QStringLiteral("rsvg-convert"), {"--width", "650", "--height", "260", "--output",
+                                                    path("svg.png"), path("frame.svg")});
+        ASSERT_TRUE(rsvg.waitForFinished(30000)) << "rsvg-convert (librsvg2-bin) did not run";
+        ASSERT_EQ(rsvg.exitCode(), 0) << rsvg.readAllStandardError().toStdString();
+        const QImage png = QImage(path("frame.png")).convertToFormat(QImage::Format_RGB32);
+        QImage svg(path("svg.png"));
+        ASSERT_EQ(svg.size(), QSize(kAreaWidth, kAreaHeight));
+        svg = svg.convertToFormat(QImage::Format_RGB32);
+        int coloured = 0;
+        const std::string differ = test::curvesDiffer(png, svg, coloured);
+        EXPECT_TRUE(differ.empty()) << differ << " in " << args.join(' ').toStdString();
+        EXPECT_GT(coloured, 900) << args.join(' ').toStdString();
     }
 }
 

@@ -520,10 +520,11 @@ void UiTest::saveFrameAsPng()
     QTemporaryDir dir;
     QString offered;
     QString answer = dir.filePath(QStringLiteral("bild.png"));
-    w.form.setAskSaveFile([&](const QString &, const QString &suggested, const QString &) {
-        offered = suggested;
-        return answer;
-    });
+    w.form.setAskSaveFile(
+        [&](const QString &, const QString &suggested, const QStringList &) -> TForm1::SaveChoice {
+            offered = suggested;
+            return {answer};
+        });
     w.click(w.form.RG1->item(wellen::kFestesEnde));
     for (int i = 0; i < 3; ++i)
         w.click(w.form.b_step);
@@ -545,12 +546,13 @@ void UiTest::saveFrameDuringARunHoldsTheRun()
     int asked = -1;
     int waitsWhileAsked = -1;
     QString offered;
-    w.form.setAskSaveFile([&](const QString &, const QString &suggested, const QString &) {
-        offered = suggested;
-        asked = w.state.t;
-        waitsWhileAsked = w.waits;
-        return dir.filePath(QStringLiteral("lauf.png"));
-    });
+    w.form.setAskSaveFile(
+        [&](const QString &, const QString &suggested, const QStringList &) -> TForm1::SaveChoice {
+            offered = suggested;
+            asked = w.state.t;
+            waitsWhileAsked = w.waits;
+            return {dir.filePath(QStringLiteral("lauf.png"))};
+        });
     w.onWait = [&](int wait) {
         if (wait == 5) {
             QMetaObject::invokeMethod(

@@ -8,35 +8,41 @@
 #include <unordered_map>
 #include <vector>
 
-void forEachRunFrame(wellen::WaveState state, int mode, int direction,
+std::int32_t stopStep(const wellen::WaveState &state)
+{
+    if (wellen::hasRunItsCourse(state))
+        return state.t;
+    // The first t with c t >= 2 laenge.
+    return (2 * state.laenge + state.c - 1) / state.c;
+}
+
+void forEachRunFrame(wellen::WaveState state, int mode, int direction, std::int32_t lastStep,
                      const std::function<bool(int, const wellen::RasterCanvas &)> &visit)
 {
     wellen::RasterCanvas canvas;
     for (int index = 0;; ++index, ++state.t) {
         wellen::redraw(canvas, state, mode, direction);
-        if (!visit(index, canvas) || wellen::hasRunItsCourse(state))
+        if (!visit(index, canvas) || state.t >= lastStep)
             break;
     }
 }
 
-int runFrameCount(wellen::WaveState state)
+int runFrameCount(const wellen::WaveState &state, std::int32_t lastStep)
 {
-    int frames = 1;
-    for (; !wellen::hasRunItsCourse(state); ++state.t)
-        ++frames;
-    return frames;
+    return std::max(lastStep - state.t, 0) + 1;
 }
 
 std::string writeRunGif(QIODevice &device, const wellen::WaveState &start, int mode, int direction,
-                        int pause, const std::function<bool(int, int)> &progress)
+                        int pause, std::int32_t lastStep,
+                        const std::function<bool(int, int)> &progress)
 {
     // Two passes: the colours of all frames first, for the palette, then the frames themselves.
-    const int total = 2 * runFrameCount(start);
+    const int total = 2 * runFrameCount(start, lastStep);
     int done = 0;
     const auto goOn = [&] { return !progress || progress(++done, total); };
     std::unordered_map<QRgb, long long> histogram;
     bool stopped = false;
-    forEachRunFrame(start, mode, direction, [&](int, const wellen::RasterCanvas &frame) {
+    forEachRunFrame(start, mode, direction, lastStep, [&](int, const wellen::RasterCanvas &frame) {
         const QRgb *pixel = frame.pixels();
         const QRgb *const end = pixel + wellen::kAreaWidth * wellen::kAreaHeight;
         while (pixel != end) {
@@ -52,7 +58,7 @@ std::string writeRunGif(QIODevice &device, const wellen::WaveState &start, int m
     const std::vector<QRgb> exact = {wellen::clCream, wellen::clGray,  wellen::clBlack,
                                      wellen::clBlue,  wellen::clGreen, wellen::clRed};
     GifWriter gif(device, QSize(wellen::kAreaWidth, wellen::kAreaHeight), exact, histogram);
-    forEachRunFrame(start, mode, direction,
+    forEachRunFrame(start, mode, direction, lastStep,
                     [&, delay = gifDelay(pause)](int, const wellen::RasterCanvas &frame) {
                         gif.addFrame(frameImage(frame), delay);
                         stopped = !goOn();

@@ -1,10 +1,11 @@
-// wellen-frame: frames of the wave picture as PNG or an animated GIF, and the rows as CSV,
+// wellen-frame: frames of the wave picture as PNG, SVG or an animated GIF, and the rows as CSV,
 // without a window.
 
 #include "frame.h"
 #include "frame_image.h"
 #include "raster_canvas.h"
 #include "run_animation.h"
+#include "svg_canvas.h"
 #include "values_file.h"
 #include "wave.h"
 
@@ -28,8 +29,8 @@ namespace {
 
 constexpr std::string_view kUsage = R"(Usage: wellen-frame [options]
 Draws a wave travelling along a medium and its reflection at the end: one frame
-as a 650 x 260 PNG, the displacements as CSV, or the whole run from step --t to
-the end of the wave's course as an animated GIF or a series of PNGs.
+as a 650 x 260 PNG or as SVG, the displacements as CSV, or the whole run from step
+--t to the end of the wave's course as an animated GIF or a series of PNGs.
 
   --f HZ           frequency, 5..20                          (default 10)
   --c PX           propagation speed in px per step, 5..40    (default 20)
@@ -38,15 +39,19 @@ the end of the wave's course as an animated GIF or a series of PNGs.
   --direction DIR  up | down                                  (default up)
   --t STEP         step count, 0..100000                      (default 0)
   --png FILE       write the frame as a 650 x 260 PNG
+  --svg FILE       write the frame as SVG: the same picture as vectors, for print
   --csv FILE       write the values as CSV; '-' is standard output
   --gif FILE       write the run from --t on as an animated GIF
   --png-series PREFIX
                    write the same frames as PREFIX-0000.png, PREFIX-0001.png, ...
+  --until STEP     last step of --gif and --png-series, from --t to 200000 (default: the
+                   step at which the wave has run its course; later steps show the standing
+                   wave going on)
   --pause MS       wait per frame of the GIF in milliseconds, 1..300 (default 150)
   --help           this text
   --version        the version of wellen-frame
 
-At least one of --png, --csv, --gif and --png-series is required. Options take their value as
+At least one of --png, --svg, --csv, --gif and --png-series is required. Options take their value as
 '--opt VALUE' or '--opt=VALUE'.
 )";
 
@@ -65,7 +70,9 @@ struct Options
     int direction = wellen::kNachOben;
     int t = 0;
     int pause = 150;
+    int until = -1; // not given
     std::string png;
+    std::string svg;
     std::string csv;
     std::string gif;
     std::string pngSeries;
@@ -90,6 +97,7 @@ const std::map<std::string_view, IntOption> kIntOptions = {
     {"length", {&Options::length, 0, 649}},
     {"t", {&Options::t, 0, 100000}},
     {"pause", {&Options::pause, 1, 300}},
+    {"until", {&Options::until, 0, 200000}},
 };
 
 const std::map<std::string_view, WordOption> kWordOptions = {
@@ -103,6 +111,7 @@ const std::map<std::string_view, WordOption> kWordOptions = {
 
 const std::map<std::string_view, std::string Options::*> kFileOptions = {
     {"png", &Options::png},
+    {"svg", &Options::svg},
     {"csv", &Options::csv},
     {"gif", &Options::gif},
     {"png-series", &Options::pngSeries},
@@ -201,9 +210,15 @@ std::optional<Options> parse(const std::vector<std::string> &args)
         }
         setOption(options, name, value);
     }
-    if (options.png.empty() && options.csv.empty() && options.gif.empty()
+    if (options.png.empty() && options.svg.empty() && options.csv.empty() && options.gif.empty()
         && options.pngSeries.empty())
-        throw UsageError{"nothing to write: give --png, --csv, --gif or --png-series (see --help)"};
+        throw UsageError{
+            "nothing to write: give --png, --svg, --csv, --gif or --png-series (see --help)"};
+    if (options.until >= 0 && options.gif.empty() && options.pngSeries.empty())
+        throw UsageError{"--until is the last step of --gif or --png-series; give one of them"};
+    if (options.until >= 0 && options.until < options.t)
+        throw UsageError{"--until must not be less than --t (" + std::to_string(options.t)
+                         + "), got '" + std::to_string(options.until) + "'"};
     return options;
 }
 
@@ -262,11 +277,16 @@ wellen::WaveState stateOf(const Options &options)
     return state;
 }
 
+std::int32_t lastStep(const Options &options)
+{
+    return options.until >= 0 ? options.until : stopStep(stateOf(options));
+}
+
 void writeGif(const Options &options, StagedFiles &files)
 {
     QSaveFile &file = files.open(options.gif);
-    const std::string error
-        = writeRunGif(file, stateOf(options), options.mode, options.direction, options.pause);
+    const std::string error = writeRunGif(file, stateOf(options), options.mode, options.direction,
+                                          options.pause, lastStep(options));
     if (!error.empty())
         StagedFiles::fail(file, error);
 }
@@ -274,7 +294,7 @@ void writeGif(const Options &options, StagedFiles &files)
 void writeSeries(const Options &options, StagedFiles &files)
 {
     forEachRunFrame(
-        stateOf(options), options.mode, options.direction,
+        stateOf(options), options.mode, options.direction, lastStep(options),
         [&](int index, const wellen::RasterCanvas &frame) {
             const std::string name
                 = options.pngSeries + "-"
@@ -295,6 +315,9 @@ int run(const Options &options)
         StagedFiles files;
         if (!options.png.empty())
             files.write(options.png, pngData(frameImage(canvas)));
+        if (!options.svg.empty())
+            files.write(options.svg, QByteArray::fromStdString(wellen::frameSvg(
+                                         stateOf(options), options.mode, options.direction)));
         if (!options.csv.empty() && options.csv != "-")
             files.write(options.csv, QByteArray::fromStdString(csv));
         if (!options.gif.empty())

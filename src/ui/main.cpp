@@ -1,4 +1,5 @@
 #include "tform1.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -42,6 +43,9 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("wellen"));
     QApplication::setApplicationVersion(QStringLiteral(WELLEN_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("wellen"));
+    if (!installGermanTranslations())
+        std::cerr << "wellen: Qt's German texts are missing (qt6-translations-l10n); dialogs "
+                     "show English buttons\n";
     TForm1 form;
     // The controls reach to x 758 and y 510, so the window opens maximized. Without a window
     // manager (a bare X server, a kiosk) nobody acts on that request: take the screen's free

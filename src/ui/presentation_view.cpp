@@ -66,6 +66,7 @@ bool PresentationView::event(QEvent *event)
         case Qt::Key_Home:
         case Qt::Key_Up:
         case Qt::Key_Down:
+        case Qt::Key_W:
             event->accept();
             return true;
         default:
@@ -95,6 +96,9 @@ void PresentationView::keyPressEvent(QKeyEvent *event)
         return form_.moveEnd(+10);
     case Qt::Key_Down:
         return form_.moveEnd(-10);
+    case Qt::Key_W:
+        emit toggleStandingWave();
+        return;
     case Qt::Key_Escape:
     case Qt::Key_F5:
         emit leave();

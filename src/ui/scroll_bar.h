@@ -5,7 +5,8 @@
 /// A horizontal scroll bar that takes keyboard focus and answers the keys as a teacher knows them
 /// from other programs: Left, Up and Page Up move toward the minimum, Right, Down and Page Down
 /// toward the maximum, Home and End to either end. (QScrollBar takes no focus by default and
-/// inverts the arrow and page keys.)
+/// inverts the arrow and page keys.) With the focus it shows a focus frame, which scroll bars
+/// otherwise do not.
 class ScrollBar : public QScrollBar
 {
     Q_OBJECT
@@ -15,4 +16,5 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 };

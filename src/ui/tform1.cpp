@@ -6,6 +6,7 @@
 #include "raster_canvas.h"
 #include "run_animation.h"
 #include "scroll_bar.h"
+#include "svg_canvas.h"
 #include "values_file.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QIcon>
@@ -93,9 +95,10 @@ TForm1::TForm1(QWidget *parent)
             prepareFirstShow();
         std::this_thread::sleep_until(until);
     })
-    , askSaveFile_([this](const QString &title, const QString &suggested, const QString &filter) {
-        return QFileDialog::getSaveFileName(this, title, QDir::home().filePath(suggested), filter);
-    })
+    , askSaveFile_(
+          [this](const QString &title, const QString &suggested, const QStringList &filters) {
+              return askSaveFile(title, suggested, filters);
+          })
     , reportError_([this](const QString &title, const QString &text) {
         QMessageBox::warning(this, title, text);
     })
@@ -158,6 +161,8 @@ TForm1::TForm1(QWidget *parent)
             [&f](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { f.PB1MouseDown(x, y); });
     connect(RG1, &RadioGroup::clicked, this, [&f] { f.RG1Click(); });
     connect(RG2, &RadioGroup::clicked, this, [&f] { f.RG2Click(); });
+    for (QScrollBar *bar : {SB_f, SB_c, SB_speed})
+        connect(bar, &QScrollBar::valueChanged, this, &TForm1::showValueTips);
 
     // Keyboard commands for the classroom. They run nested in a running animation like any
     // click; a modal dialog there holds the run until it closes.
@@ -175,7 +180,20 @@ TForm1::TForm1(QWidget *parent)
     // playback (1 ms per frame) that alone would stretch every frame by 5 %.
     prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
 #endif
+    // The focus is shown from the start, not only once it has been moved by the keyboard: a
+    // presenter's remote sends keys to whichever control has it.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     form_.FormCreate();
+    showValueTips();
+}
+
+// Each scroll bar's value with its unit, also while the pointer rests on it.
+void TForm1::showValueTips()
+{
+    SB_f->setToolTip(QStringLiteral("Frequenz: %1 Hz").arg(SB_f->value()));
+    SB_c->setToolTip(QStringLiteral("Ausbreitungsgeschwindigkeit: %1 px/klick").arg(SB_c->value()));
+    SB_speed->setToolTip(
+        QStringLiteral("Wiedergabegeschw.: %1 ms Pause je Bild").arg(SB_speed->value()));
 }
 
 void TForm1::setWait(std::function<void(int)> wait)
@@ -209,7 +227,8 @@ void TForm1::buildMenu()
         QAction *a = menu->addAction(text);
         a->setObjectName(QLatin1String(name));
         a->setShortcut(keys);
-        connect(a, &QAction::triggered, this, command);
+        if (command)
+            connect(a, &QAction::triggered, this, command);
         return a;
     };
     wellen::Form &f = form_;
@@ -228,6 +247,11 @@ void TForm1::buildMenu()
     QMenu *view = menu_->addMenu(QStringLiteral("&Ansicht"));
     add(view, "praesentation", QStringLiteral("Präsentation"), QKeySequence(Qt::Key_F5),
         [this] { showPresentation(); });
+    QAction *standing
+        = add(view, "stehendeWelle", QStringLiteral("Stehende Welle weiterlaufen lassen"), {}, {});
+    standing->setCheckable(true);
+    standing->setChecked(f.standingWaveGoesOn());
+    connect(standing, &QAction::toggled, this, [&f](bool on) { f.setStandingWaveGoesOn(on); });
     QMenu *help = menu_->addMenu(QStringLiteral("&Hilfe"));
     add(help, "bedienung", QStringLiteral("Bedienung"), QKeySequence(Qt::Key_F1),
         [this] { showHelp(); });
@@ -242,14 +266,63 @@ QString TForm1::suggestedFileName() const
 void TForm1::saveFrame()
 {
     const QImage frame = PB1->image();
-    const QString file = askSaveFile_(QStringLiteral("Bild speichern"), suggestedFileName(),
-                                      QStringLiteral("PNG-Bilder (*.png)"));
+    // The frame as it is drawn now; the SVG draws the same state as vectors.
+    const std::string svg
+        = wellen::frameSvg(form_.frameState(), form_.frameMode(), RG2->itemIndex());
+    const QStringList filters
+        = {QStringLiteral("PNG-Bild (*.png)"), QStringLiteral("SVG-Grafik für den Druck (*.svg)")};
+    int format = 0;
+    const QString file
+        = fileToWrite(askSaveFile_(QStringLiteral("Bild speichern"), suggestedFileName(), filters),
+                      filters, format);
     if (file.isEmpty())
         return;
     QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(pngData(frame)) < 0 || !out.commit())
+    const QByteArray data = format == 1 ? QByteArray::fromStdString(svg) : pngData(frame);
+    if (!out.open(QIODevice::WriteOnly) || out.write(data) < 0 || !out.commit())
         reportFailure(QStringLiteral("Bild speichern"), QStringLiteral("Das Bild"), file,
                       out.errorString());
+}
+
+// The extension in a filter such as "PNG-Bild (*.png)": ".png".
+static QString extensionOf(const QString &filter)
+{
+    const qsizetype star = filter.lastIndexOf(QLatin1String("(*"));
+    return star < 0 ? QString() : filter.mid(star + 2).chopped(1);
+}
+
+QString TForm1::fileToWrite(const SaveChoice &choice, const QStringList &filters, int &format)
+{
+    format = std::clamp(choice.format, 0, int(filters.size()) - 1);
+    if (choice.file.isEmpty())
+        return {};
+    for (int i = 0; i < filters.size(); ++i) {
+        if (choice.file.endsWith(extensionOf(filters[i]), Qt::CaseInsensitive)) {
+            format = i;
+            return choice.file;
+        }
+    }
+    return choice.file + extensionOf(filters[format]);
+}
+
+// The file dialog: in the home folder, the chosen format's extension added to a name typed
+// without one, and switching the format switches the suggested name's extension.
+TForm1::SaveChoice TForm1::askSaveFile(const QString &title, const QString &suggested,
+                                       const QStringList &filters)
+{
+    QFileDialog dialog(this, title, QDir::home().filePath(suggested));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(extensionOf(filters.value(0)).mid(1));
+    const QString base = QFileInfo(suggested).completeBaseName();
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString &filter) {
+        dialog.setDefaultSuffix(extensionOf(filter).mid(1));
+        dialog.selectFile(base + extensionOf(filter));
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return {dialog.selectedFiles().constFirst(),
+            std::max<int>(0, filters.indexOf(dialog.selectedNameFilter()))};
 }
 
 void TForm1::reportFailure(const QString &title, const QString &what, const QString &file,
@@ -267,13 +340,17 @@ static QString withExtension(const QString &name, const QString &extension)
 
 void TForm1::saveAnimation()
 {
-    const QString file = askSaveFile_(QStringLiteral("Animation speichern"),
-                                      withExtension(suggestedFileName(), QStringLiteral(".gif")),
-                                      QStringLiteral("GIF-Animationen (*.gif)"));
+    const QStringList filters = {QStringLiteral("GIF-Animation (*.gif)")};
+    int format = 0;
+    const QString file = fileToWrite(
+        askSaveFile_(QStringLiteral("Animation speichern"),
+                     withExtension(suggestedFileName(), QStringLiteral(".gif")), filters),
+        filters, format);
     if (file.isEmpty())
         return;
-    // From the step shown to the end of the wave's course, as wellen-frame --gif writes it. The
-    // file appears only once it is complete.
+    // From the step shown to the end of the wave's course, as wellen-frame --gif writes it; with
+    // the standing wave going on, one second (100 steps) of it beyond, which loops without a
+    // jump. The file appears only once it is complete.
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly)) {
         reportFailure(QStringLiteral("Animation speichern"), QStringLiteral("Die Animation"), file,
@@ -287,7 +364,9 @@ void TForm1::saveAnimation()
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
     const wellen::WaveState &s = form_.state();
-    const std::string error = writeRunGif(out, s, RG1->itemIndex(), RG2->itemIndex(), s.pause,
+    const std::int32_t last
+        = form_.standingWaveGoesOn() ? std::max(s.t, stopStep(s)) + 99 : stopStep(s);
+    const std::string error = writeRunGif(out, s, RG1->itemIndex(), RG2->itemIndex(), s.pause, last,
                                           [&progress](int done, int total) {
                                               progress.setMaximum(total);
                                               progress.setValue(done);
@@ -306,9 +385,12 @@ void TForm1::saveAnimation()
 
 void TForm1::saveValues()
 {
-    const QString file = askSaveFile_(QStringLiteral("Werte speichern"),
-                                      withExtension(suggestedFileName(), QStringLiteral(".csv")),
-                                      QStringLiteral("CSV-Dateien (*.csv)"));
+    const QStringList filters = {QStringLiteral("CSV-Datei (*.csv)")};
+    int format = 0;
+    const QString file = fileToWrite(
+        askSaveFile_(QStringLiteral("Werte speichern"),
+                     withExtension(suggestedFileName(), QStringLiteral(".csv")), filters),
+        filters, format);
     if (file.isEmpty())
         return;
     // The values of the step shown with the parameters as they are now, as wellen-frame --csv
@@ -328,6 +410,8 @@ void TForm1::showPresentation()
     if (!presentation_) {
         presentation_ = new PresentationView(form_, this);
         connect(presentation_, &PresentationView::leave, this, &TForm1::leavePresentation);
+        connect(presentation_, &PresentationView::toggleStandingWave, action("stehendeWelle"),
+                &QAction::toggle);
     }
     // The whole screen of the window; without a window manager nobody else would size it.
     presentation_->setGeometry(screen()->geometry());

@@ -40,11 +40,21 @@ public:
     /// it to see every wait and to queue events for the loop).
     void setWait(std::function<void(int milliseconds)> wait);
 
-    /// Asks where to save: the dialog's title, a suggested file name and the file type's
-    /// filter; an empty answer cancels. A file dialog unless replaced (tests answer it).
-    using AskSaveFile = std::function<QString(const QString &title, const QString &suggested,
-                                              const QString &filter)>;
+    /// Where to save, and in which of the formats offered (an index into the filters).
+    struct SaveChoice
+    {
+        QString file; ///< empty: cancelled
+        int format = 0;
+    };
+    /// Asks where to save: the dialog's title, a suggested file name and the formats offered as
+    /// file dialog filters ("PNG-Bild (*.png)"). A file dialog unless replaced (tests answer it).
+    using AskSaveFile = std::function<SaveChoice(const QString &title, const QString &suggested,
+                                                 const QStringList &filters)>;
     void setAskSaveFile(AskSaveFile ask);
+
+    /// The file to write for a choice: a name whose extension is one of the filters' keeps it and
+    /// picks that format; any other name gets the chosen format's extension. Sets `format`.
+    static QString fileToWrite(const SaveChoice &choice, const QStringList &filters, int &format);
 
     /// Tells the user that something failed and why. A message box unless replaced.
     void setReportError(std::function<void(const QString &title, const QString &text)> report);
@@ -95,6 +105,9 @@ private:
     void copyFrame();
     void saveAnimation();
     void saveValues();
+    SaveChoice askSaveFile(const QString &title, const QString &suggested,
+                           const QStringList &filters);
+    void showValueTips();
     void showPresentation();
     void leavePresentation();
     void showHelp();

@@ -9,12 +9,17 @@
 #include "radio_group.h"
 #include "raster_canvas.h"
 #include "tform1.h"
+#include "translations.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QProcess>
@@ -96,6 +101,10 @@ private slots:
     void presentationPressSetsTheEnd_data();
     void presentationPressSetsTheEnd();
     void scalingCanvasDrawsWhereTheFrameIs();
+    void standingWaveGoesOnFromTheMenuAndByW();
+    void savedFilesGetTheirFormatsExtension_data();
+    void savedFilesGetTheirFormatsExtension();
+    void dialogsSpeakGerman();
 };
 
 void ClassroomTest::menuEntriesDuringARun_data()
@@ -326,6 +335,106 @@ void ClassroomTest::scalingCanvasDrawsWhereTheFrameIs()
         QVERIFY2(differ.empty(), differ.c_str());
         QVERIFY2(coloured > 1500, qPrintable(QString::number(coloured)));
     }
+}
+
+// Ansicht > "Stehende Welle weiterlaufen lassen": the run goes past the stop step until
+// stopped; W in the presentation view switches the same option.
+void ClassroomTest::standingWaveGoesOnFromTheMenuAndByW()
+{
+    Window w;
+    QAction *standing = w.form.action("stehendeWelle");
+    QVERIFY(standing && standing->isCheckable() && !standing->isChecked());
+    standing->trigger();
+    QVERIFY(w.form.form().standingWaveGoesOn());
+    w.onWait = [&](int wait) {
+        if (wait == 75)
+            QMetaObject::invokeMethod(
+                &w.form, [&] { QTest::mouseClick(w.form.b_lauf, Qt::LeftButton); },
+                Qt::QueuedConnection);
+    };
+    QTest::mouseClick(w.form.b_lauf, Qt::LeftButton);
+    QCOMPARE(w.state.t, 75);
+    QCOMPARE(w.state.laeuft, false);
+
+    w.form.action("praesentation")->trigger();
+    QTest::keyClick(w.form.presentation(), Qt::Key_W);
+    QVERIFY(!standing->isChecked());
+    QVERIFY(!w.form.form().standingWaveGoesOn());
+    QTest::keyClick(w.form.presentation(), Qt::Key_Right);
+    QCOMPARE(w.state.t, 75);
+    QTest::keyClick(w.form.presentation(), Qt::Key_W);
+    QVERIFY(standing->isChecked());
+    QTest::keyClick(w.form.presentation(), Qt::Key_Right);
+    QCOMPARE(w.state.t, 76);
+}
+
+void ClassroomTest::savedFilesGetTheirFormatsExtension_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("starts");
+    const QByteArray png("\x89PNG");
+    const QByteArray svg("<?xml");
+    QTest::newRow("no extension, PNG") << "bildSpeichern"
+                                       << "bild" << 0 << "bild.png" << png;
+    QTest::newRow("no extension, SVG") << "bildSpeichern"
+                                       << "bild" << 1 << "bild.svg" << svg;
+    QTest::newRow("typed .svg wins") << "bildSpeichern"
+                                     << "bild.SVG" << 0 << "bild.SVG" << svg;
+    QTest::newRow("typed .png wins") << "bildSpeichern"
+                                     << "bild.png" << 1 << "bild.png" << png;
+    QTest::newRow("other extension") << "bildSpeichern"
+                                     << "bild.v2" << 0 << "bild.v2.png" << png;
+    QTest::newRow("animation") << "animationSpeichern"
+                               << "lauf" << 0 << "lauf.gif" << QByteArray("GIF89a");
+    QTest::newRow("values") << "werteSpeichern"
+                            << "werte" << 0 << "werte.csv" << QByteArray("x,einlaufend,");
+}
+
+void ClassroomTest::savedFilesGetTheirFormatsExtension()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, typed);
+    QFETCH(int, format);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, starts);
+    Window w;
+    QStringList offered;
+    w.form.setAskSaveFile([&](const QString &, const QString &, const QStringList &filters) {
+        offered = filters;
+        return TForm1::SaveChoice{w.dir.filePath(typed), format};
+    });
+    w.form.action(entry.toLatin1().constData())->trigger();
+    QVERIFY2(w.errors.isEmpty(), qPrintable(w.errors.join('\n')));
+    QCOMPARE(QDir(w.dir.path()).entryList(QDir::Files), QStringList{written});
+    QVERIFY(contents(w.dir.filePath(written)).startsWith(starts));
+    if (entry == "bildSpeichern")
+        QCOMPARE(offered, (QStringList{"PNG-Bild (*.png)", "SVG-Grafik für den Druck (*.svg)"}));
+}
+
+// Qt's own dialogs show German buttons, whatever the system's language.
+void ClassroomTest::dialogsSpeakGerman()
+{
+    QVERIFY2(installGermanTranslations(), "Qt's German translations (qt6-translations-l10n)");
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Frage"), QStringLiteral("Ja oder nein?"),
+                    QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(box.button(QMessageBox::Yes)->text().remove('&'), QStringLiteral("Ja"));
+    QCOMPARE(box.button(QMessageBox::No)->text().remove('&'), QStringLiteral("Nein"));
+
+    QFileDialog dialog(nullptr, QStringLiteral("Bild speichern"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    QStringList texts;
+    for (const QAbstractButton *b : dialog.findChild<QDialogButtonBox *>()->buttons())
+        texts << b->text().remove('&');
+    texts.sort();
+    QCOMPARE(texts, (QStringList{"Abbrechen", "Speichern"}));
+    QStringList labels;
+    for (const QLabel *l : dialog.findChildren<QLabel *>())
+        labels << l->text().remove('&');
+    QVERIFY2(labels.contains("Suchen in:"), qPrintable(labels.join('|')));
 }
 
 QTEST_MAIN(ClassroomTest)

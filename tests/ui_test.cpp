@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <functional>
@@ -106,6 +107,9 @@ private slots:
     void accessibleTexts_data();
     void accessibleTexts();
     void drawingAreaDescribesTheFrame();
+    void radioGroupsAreOneTabStop();
+    void everyControlShowsItsFocus();
+    void scrollBarsTellTheirValue();
 };
 
 void UiTest::layout_data()
@@ -453,6 +457,81 @@ void UiTest::windowSystemRepaintShowsTheLastFrame()
         w.click(w.form.b_step);
     const QImage shown = w.form.PB1->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown, w.form.PB1->image());
+}
+
+// Tab and Shift+Tab land on a group's selected item; the arrow keys move the selection, each
+// move running the group's handler once.
+void UiTest::radioGroupsAreOneTabStop()
+{
+    Window w;
+    w.click(w.form.RG1->item(wellen::kFestesEnde));
+    w.click(w.form.RG2->item(wellen::kNachUnten));
+    struct Move
+    {
+        QWidget *from;
+        Qt::Key key;
+        QWidget *to;
+    };
+    for (const Move &m : {Move{w.form.b_lauf, Qt::Key_Tab, w.form.RG1->item(1)},
+                          Move{w.form.b_step, Qt::Key_Backtab, w.form.RG1->item(1)},
+                          Move{w.form.b_reset, Qt::Key_Tab, w.form.RG2->item(1)},
+                          Move{w.form.SB_f, Qt::Key_Backtab, w.form.RG2->item(1)},
+                          Move{w.form.RG1->item(1), Qt::Key_Tab, w.form.b_step},
+                          Move{w.form.RG1->item(1), Qt::Key_Backtab, w.form.b_lauf}}) {
+        m.from->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(m.from, m.key);
+        QCOMPARE(QApplication::focusWidget(), m.to);
+    }
+
+    QSignalSpy changes(w.form.RG1, &RadioGroup::clicked);
+    w.click(w.form.b_step);
+    QCOMPARE(w.state.t, 1);
+    QTest::keyClick(w.form.b_step, Qt::Key_Backtab);
+    struct Arrow
+    {
+        Qt::Key key;
+        int item;
+    };
+    for (const Arrow a : {Arrow{Qt::Key_Down, 2}, Arrow{Qt::Key_Up, 1}, Arrow{Qt::Key_Left, 0},
+                          Arrow{Qt::Key_Right, 1}}) {
+        const int before = int(changes.count());
+        QTest::keyClick(QApplication::focusWidget(), a.key);
+        QCOMPARE(w.form.RG1->itemIndex(), a.item);
+        QCOMPARE(QApplication::focusWidget(), w.form.RG1->item(a.item));
+        QCOMPARE(changes.count(), before + 1);
+        QCOMPARE(w.state.t, 0);
+        w.checkFrame();
+    }
+}
+
+// Each kind of control looks different with the focus, scroll bars included.
+void UiTest::everyControlShowsItsFocus()
+{
+    Window w;
+    for (QWidget *control : std::initializer_list<QWidget *>{
+             w.form.SB_f, w.form.SB_c, w.form.SB_speed, w.form.b_lauf, w.form.b_ende,
+             w.form.RG1->item(0), w.form.RG2->item(0)}) {
+        w.form.PB1->setFocus(Qt::OtherFocusReason);
+        QVERIFY(!control->hasFocus());
+        const QImage without = control->grab().toImage();
+        control->setFocus(Qt::OtherFocusReason);
+        QVERIFY(control->hasFocus());
+        QVERIFY2(control->grab().toImage() != without, qPrintable(control->objectName()));
+    }
+}
+
+void UiTest::scrollBarsTellTheirValue()
+{
+    Window w;
+    QCOMPARE(w.form.SB_f->toolTip(), QStringLiteral("Frequenz: 10 Hz"));
+    QCOMPARE(w.form.SB_c->toolTip(), QStringLiteral("Ausbreitungsgeschwindigkeit: 20 px/klick"));
+    QCOMPARE(w.form.SB_speed->toolTip(), QStringLiteral("Wiedergabegeschw.: 1 ms Pause je Bild"));
+    w.form.SB_f->setValue(17);
+    w.form.SB_c->setValue(5);
+    w.form.SB_speed->setValue(300);
+    QCOMPARE(w.form.SB_f->toolTip(), QStringLiteral("Frequenz: 17 Hz"));
+    QCOMPARE(w.form.SB_c->toolTip(), QStringLiteral("Ausbreitungsgeschwindigkeit: 5 px/klick"));
+    QCOMPARE(w.form.SB_speed->toolTip(), QStringLiteral("Wiedergabegeschw.: 300 ms Pause je Bild"));
 }
 
 void UiTest::stepBackGoesBackOneStep()

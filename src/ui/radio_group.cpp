@@ -1,5 +1,9 @@
 #include "radio_group.h"
 
+#include <QKeyEvent>
+
+#include <algorithm>
+
 RadioGroup::RadioGroup(const QString &title, const QStringList &items, QWidget *parent)
     : QGroupBox(title, parent)
 {
@@ -7,6 +11,7 @@ RadioGroup::RadioGroup(const QString &title, const QStringList &items, QWidget *
         auto *button = new QRadioButton(items[i], this);
         buttons_.addButton(button, i);
         items_.push_back(button);
+        button->installEventFilter(this);
     }
     setItemIndex(0);
     // QButtonGroup reports a click on the checked button too; only a change of selection counts.
@@ -33,4 +38,34 @@ void RadioGroup::resizeEvent(QResizeEvent *event)
     for (int i = 0; i < rows; ++i)
         items_[static_cast<std::size_t>(i)]->setGeometry(kMargin, kCaption + i * rowHeight,
                                                          width() - 2 * kMargin, rowHeight);
+}
+
+// Qt moves among radio buttons by their places on screen, so Left and Right do nothing in a
+// column; here all four arrows move through the items in order.
+bool RadioGroup::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QGroupBox::eventFilter(watched, event);
+    int step = 0;
+    switch (static_cast<QKeyEvent *>(event)->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        step = -1;
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        step = 1;
+        break;
+    default:
+        return QGroupBox::eventFilter(watched, event);
+    }
+    const auto at = std::find(items_.begin(), items_.end(), watched);
+    if (at == items_.end())
+        return false;
+    const int next = (static_cast<int>(at - items_.begin()) + step + count()) % count();
+    QRadioButton *item = items_[static_cast<std::size_t>(next)];
+    item->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    // A click selects it, and the group reports the change once.
+    item->click();
+    return true;
 }

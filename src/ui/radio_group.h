@@ -6,7 +6,9 @@
 
 #include <vector>
 
-/// A framed column of radio buttons with a selected item index, as one control.
+/// A framed column of radio buttons with a selected item index, as one control: one stop of the
+/// tab order, at the selected item, and the arrow keys move the selection (Up and Left to the
+/// item before, Down and Right to the next, round at the ends).
 class RadioGroup : public QGroupBox
 {
     Q_OBJECT
@@ -27,6 +29,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QButtonGroup buttons_;

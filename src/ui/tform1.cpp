@@ -180,9 +180,13 @@ TForm1::TForm1(QWidget *parent)
     // playback (1 ms per frame) that alone would stretch every frame by 5 %.
     prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
 #endif
-    // The focus is shown from the start, not only once it has been moved by the keyboard: a
-    // presenter's remote sends keys to whichever control has it.
+    // The focus is shown from the start and after clicks, not only once it has been moved by
+    // the keyboard: a presenter's remote sends keys to whichever control has it.
     setAttribute(Qt::WA_KeyboardFocusChange);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && now->window() == this)
+            setAttribute(Qt::WA_KeyboardFocusChange);
+    });
     form_.FormCreate();
     showValueTips();
 }

@@ -4,7 +4,6 @@
 #include "glyphs.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string_view>
 
 namespace wellen {
@@ -13,8 +12,10 @@ namespace {
 
 std::string colour(Rgb c)
 {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", red(c), green(c), blue(c));
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string text = "#";
+    for (int shift = 20; shift >= 0; shift -= 4)
+        text += kHex[(c >> shift) & 0xf];
     return text;
 }
 

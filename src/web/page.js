@@ -5,7 +5,8 @@
 
 // Input kinds, as in web_front_end.cpp.
 const ScrollF = 0, ScrollC = 1, ScrollSpeed = 2, Lauf = 3, Step = 4, Reset = 5, Ende = 6,
-      Mode = 7, Direction = 8, Area = 9, StepBack = 10, MoveEnd = 11, Save = 12, Copy = 13;
+      Mode = 7, Direction = 8, Area = 9, StepBack = 10, MoveEnd = 11, Save = 12, Copy = 13,
+      StandingWave = 14, SaveSvg = 15;
 const kWidth = 650, kHeight = 260;
 const $ = (id) => document.getElementById(id);
 
@@ -120,6 +121,14 @@ function pageSaveFrame(name) {
   }, 'image/png');
 }
 
+function pageSaveSvg(name, svg) {
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(new Blob([svg], { type: 'image/svg+xml' }));
+  link.download = name;
+  link.click();
+  setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+}
+
 function pageCopyFrame() {
   if (!navigator.clipboard || typeof ClipboardItem === 'undefined') return;
   $('PB1').toBlob((blob) => {
@@ -167,6 +176,7 @@ class ScrollBar {
     this.value = v;
     this.thumb.style.left = this.thumbLeft(v) + 'px';
     this.element.setAttribute('aria-valuenow', v);
+    this.element.title = this.element.dataset.tip.replace('#', v);
   }
 
   // The user moves the bar to v: one change per position passed.
@@ -276,8 +286,26 @@ function setUp() {
   });
   canvas.addEventListener('contextmenu', (e) => e.preventDefault());
 
+  // "Stehende Welle weiterlaufen lassen", by its box or the key W.
+  const standing = $('stehendeWelle');
+  standing.addEventListener('change', () => post(StandingWave, standing.checked ? 1 : 0));
+
   document.addEventListener('keydown', (e) => {
-    if (!(e.ctrlKey || e.metaKey) || e.altKey || e.shiftKey) return;
+    if (e.altKey) return;
+    if (!(e.ctrlKey || e.metaKey)) {
+      if (e.shiftKey || (e.key !== 'w' && e.key !== 'W')) return;
+      e.preventDefault();
+      standing.checked = !standing.checked;
+      post(StandingWave, standing.checked ? 1 : 0);
+      return;
+    }
+    // Ctrl+S saves the picture as PNG, Ctrl+Shift+S as SVG for print.
+    if (e.shiftKey && (e.key === 's' || e.key === 'S')) {
+      e.preventDefault();
+      post(SaveSvg, 0);
+      return;
+    }
+    if (e.shiftKey) return;
     const command = { ArrowLeft: [StepBack, 0], ArrowUp: [MoveEnd, 10],
                       ArrowDown: [MoveEnd, -10], s: [Save, 0], c: [Copy, 0] }[e.key];
     if (!command) return;

@@ -4,6 +4,7 @@
 
 #include "form.h"
 #include "front_end.h"
+#include "svg_canvas.h"
 
 #include <emscripten.h>
 
@@ -23,6 +24,8 @@ EM_JS(void, page_close, (), { pageClose(); });
 EM_ASYNC_JS(void, page_wait, (int milliseconds), { await pageWait(milliseconds); });
 EM_JS(void, page_save_frame, (const char *name), { pageSaveFrame(UTF8ToString(name)); });
 EM_JS(void, page_copy_frame, (), { pageCopyFrame(); });
+EM_JS(void, page_save_svg, (const char *name, const char *svg),
+      { pageSaveSvg(UTF8ToString(name), UTF8ToString(svg)); });
 
 namespace {
 
@@ -41,7 +44,9 @@ enum Input {
     StepBack,
     MoveEnd,
     Save,
-    Copy
+    Copy,
+    StandingWave,
+    SaveSvg
 };
 
 class WebFrontEnd final : public wellen::FrontEnd
@@ -130,7 +135,21 @@ private:
             return page_save_frame(form.suggestedFileName().c_str());
         case Copy:
             return page_copy_frame();
+        case StandingWave:
+            return form.setStandingWaveGoesOn(value != 0);
+        case SaveSvg:
+            return saveSvg();
         }
+    }
+
+    // The frame shown, as vectors.
+    void saveSvg()
+    {
+        std::string name = form.suggestedFileName();
+        name.replace(name.size() - 4, 4, ".svg");
+        const std::string svg
+            = wellen::frameSvg(form.frameState(), form.frameMode(), page_item_index(1));
+        page_save_svg(name.c_str(), svg.c_str());
     }
 };
 

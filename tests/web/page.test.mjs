@@ -122,6 +122,36 @@ describe('the page', () => {
     assert.deepEqual(values.map((v) => Number(v.match(/\d+/)[0])), [20, 19, 18, 17, 18, 5, 5, 6, 7]);
   }));
 
+  test('the standing wave goes on past the stop step, by its box and by W', () => withPage(async (page) => {
+    await page.locator('#SB_speed').focus();
+    await page.keyboard.press('Home');
+    assert.equal(await page.locator('#SB_speed').getAttribute('title'),
+                 'Wiedergabegeschw.: 1 ms Pause je Bild');
+    assert.equal(await page.locator('#SB_f').getAttribute('title'), 'Frequenz: 10 Hz');
+    await page.locator('#RG1 input').nth(1).check();
+    await page.locator('#stehendeWelle').check();
+    await idle(page);
+    await page.locator('#b_lauf').click();
+    await page.waitForFunction(() => window.wellen.frames > 70);
+    await page.locator('#b_lauf').click();
+    await idle(page);
+    const step = async () => Number((await page.locator('#PB1').getAttribute('aria-label'))
+      .match(/Schritt (\d+)/)[1]);
+    const t = await step();
+    assert.ok(t > 60, 't ' + t);
+    assert.equal(await shownFrame(page), await toolFrame(page, ['--end', 'fixed', '--t', String(t)]));
+    // W switches it off: "Schritt" stops at the stop test again.
+    await page.keyboard.press('w');
+    assert.equal(await page.locator('#stehendeWelle').isChecked(), false);
+    await page.locator('#b_step').click();
+    await idle(page);
+    assert.equal(await step(), t);
+    await page.keyboard.press('w');
+    await page.locator('#b_step').click();
+    await idle(page);
+    assert.equal(await step(), t + 1);
+  }));
+
   test('the thumb drags and the arrows step', () => withPage(async (page) => {
     const bar = await page.locator('#SB_c').boundingBox();
     await page.mouse.click(bar.x + bar.width - 7, bar.y + 8); // right arrow

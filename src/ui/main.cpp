@@ -52,5 +52,8 @@ int main(int argc, char **argv)
     // area ourselves, which a window manager then maximizes as usual.
     form.setGeometry(form.screen()->availableGeometry());
     form.showMaximized();
+    // Keyboard input goes to the window from the start, with the focus shown on its first
+    // control; without a window manager nobody else would give it the input focus.
+    form.activateWindow();
     return app.exec();
 }

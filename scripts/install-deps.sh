@@ -32,7 +32,7 @@ fi
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
   echo "install-deps: this system has no apt. Please install by hand: a C++20 compiler, CMake 3.25+," \
        "Qt 6 (Core, Gui, Widgets, Test) with its translations, GoogleTest, Google Benchmark, Xvfb with xauth and" \
-       "xwininfo, and the Liberation Sans font." >&2
+       "xwininfo, rsvg-convert (librsvg), and the Liberation Sans font." >&2
   exit 1
 fi
 

@@ -32,8 +32,8 @@ inline int colourFamily(QRgb p)
 /// kAreaWidth x kAreaHeight, in rows 30..229 (the curves and the end bar, below the caption
 /// row): every coloured pixel of one has a pixel of its colour family within one pixel in the
 /// other, except where curves or bars of different colours meet in the frame, which an
-/// antialiased picture blends. Returns the first place where that fails, empty if none; `coloured` counts the frame's
-/// coloured pixels, so that an empty picture cannot pass unseen.
+/// antialiased picture blends. Returns the first place where that fails, empty if none; `coloured`
+/// counts the frame's coloured pixels, so that an empty picture cannot pass unseen.
 inline std::string curvesDiffer(const QImage &frame, const QImage &other, int &coloured)
 {
     const auto near = [](const QImage &image, int x, int y, int kind) {

@@ -61,8 +61,9 @@ public:
     int restarts() const { return restarts_; }
 
 protected:
-    // Every frame reaches the screen through a synchronous repaint: compare it right there. Paints
-    // the window system asks for show the last frame again, which was checked when it was drawn.
+    // Every frame reaches the screen through a synchronous repaint once the window is exposed:
+    // compare it right there. Paints the window system asks for show the last frame again, which
+    // was checked when it was drawn.
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         // "Reset" and the radio items may set t back to 0, when a click on them is delivered.
@@ -75,8 +76,11 @@ protected:
         if (shown != lastFrame_) {
             ++frames_;
             lastFrame_ = shown.copy();
-            wellen::WaveState copy = *state_;
-            wellen::redraw(fresh_, copy, form_->RG1->itemIndex(), form_->RG2->itemIndex());
+            // The state the frame was drawn from: the current one but for f and c, which the
+            // scroll bars change without a redraw. A frame drawn before the window is first
+            // exposed reaches the screen only then, maybe after such a change.
+            wellen::WaveState copy = form_->form().frameState();
+            wellen::redraw(fresh_, copy, form_->form().frameMode(), form_->RG2->itemIndex());
             if (frameImage(fresh_) != shown)
                 fail("the frame shown is not the frame of the current state");
         }

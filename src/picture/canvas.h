@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace wellen {
 
@@ -38,6 +39,16 @@ inline constexpr Rgb clBlack = rgb(0, 0, 0);
 inline constexpr Rgb clBlue = rgb(0, 0, 255);
 inline constexpr Rgb clGreen = rgb(0, 128, 0);
 inline constexpr Rgb clRed = rgb(255, 0, 0);
+
+/// Orders a rectangle's corners (x1 <= x2, y1 <= y2); false when it covers no pixel.
+inline bool orderCorners(int &x1, int &y1, int &x2, int &y2)
+{
+    if (x1 > x2)
+        std::swap(x1, x2);
+    if (y1 > y2)
+        std::swap(y1, y2);
+    return x1 != x2 && y1 != y2;
+}
 
 /// What the picture needs from a drawing surface. Colours stay as last set; everything drawn is
 /// clipped to the area. Pen: solid, 1 pixel wide; brush: solid.

@@ -110,11 +110,7 @@ void RasterCanvas::LineTo(int x, int y)
 
 void RasterCanvas::Rectangle(int x1, int y1, int x2, int y2)
 {
-    if (x1 > x2)
-        std::swap(x1, x2);
-    if (y1 > y2)
-        std::swap(y1, y2);
-    if (x1 == x2 || y1 == y2)
+    if (!orderCorners(x1, y1, x2, y2))
         return;
     const int right = x2 - 1;
     const int bottom = y2 - 1;

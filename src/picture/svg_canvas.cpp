@@ -115,11 +115,7 @@ void SvgCanvas::endPath()
 void SvgCanvas::Rectangle(int x1, int y1, int x2, int y2)
 {
     endPath();
-    if (x1 > x2)
-        std::swap(x1, x2);
-    if (y1 > y2)
-        std::swap(y1, y2);
-    if (x1 == x2 || y1 == y2)
+    if (!orderCorners(x1, y1, x2, y2))
         return;
     // Columns x1..x2-1 and rows y1..y2-1: the outline through the outer pixels' centres.
     body_ += "<rect x=\"" + std::to_string(x1) + ".5\" y=\"" + std::to_string(y1) + ".5\" width=\""

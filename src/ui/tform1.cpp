@@ -295,6 +295,15 @@ static QString extensionOf(const QString &filter)
     return star < 0 ? QString() : filter.mid(star + 2).chopped(1);
 }
 
+// Asks for the file, offering the suggested name with the first format's extension.
+QString TForm1::chooseFile(const QString &title, const QStringList &filters, int &format)
+{
+    const QString suggested = suggestedFileName();
+    const QString name
+        = suggested.left(suggested.lastIndexOf(QLatin1Char('.'))) + extensionOf(filters.value(0));
+    return fileToWrite(askSaveFile_(title, name, filters), filters, format);
+}
+
 QString TForm1::fileToWrite(const SaveChoice &choice, const QStringList &filters, int &format)
 {
     format = std::clamp(choice.format, 0, int(filters.size()) - 1);
@@ -336,20 +345,11 @@ void TForm1::reportFailure(const QString &title, const QString &what, const QStr
                             .arg(what, QDir::toNativeSeparators(file), reason));
 }
 
-// The suggested file name with the given extension instead of .png.
-static QString withExtension(const QString &name, const QString &extension)
-{
-    return name.left(name.lastIndexOf(QLatin1Char('.'))) + extension;
-}
-
 void TForm1::saveAnimation()
 {
     const QStringList filters = {QStringLiteral("GIF-Animation (*.gif)")};
     int format = 0;
-    const QString file = fileToWrite(
-        askSaveFile_(QStringLiteral("Animation speichern"),
-                     withExtension(suggestedFileName(), QStringLiteral(".gif")), filters),
-        filters, format);
+    const QString file = chooseFile(QStringLiteral("Animation speichern"), filters, format);
     if (file.isEmpty())
         return;
     // From the step shown to the end of the wave's course, as wellen-frame --gif writes it; with
@@ -391,10 +391,7 @@ void TForm1::saveValues()
 {
     const QStringList filters = {QStringLiteral("CSV-Datei (*.csv)")};
     int format = 0;
-    const QString file = fileToWrite(
-        askSaveFile_(QStringLiteral("Werte speichern"),
-                     withExtension(suggestedFileName(), QStringLiteral(".csv")), filters),
-        filters, format);
+    const QString file = chooseFile(QStringLiteral("Werte speichern"), filters, format);
     if (file.isEmpty())
         return;
     // The values of the step shown with the parameters as they are now, as wellen-frame --csv

@@ -107,6 +107,7 @@ private:
     void saveValues();
     SaveChoice askSaveFile(const QString &title, const QString &suggested,
                            const QStringList &filters);
+    QString chooseFile(const QString &title, const QStringList &filters, int &format);
     void showValueTips();
     void showPresentation();
     void leavePresentation();

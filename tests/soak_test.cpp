@@ -66,8 +66,10 @@ protected:
     // was checked when it was drawn.
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        // "Reset" and the radio items may set t back to 0, when a click on them is delivered.
-        if (event->type() == QEvent::MouseButtonRelease && watched != form_->PB1)
+        // "Reset" and the radio items may set t back to 0, when a click or an arrow key on them
+        // is delivered.
+        if ((event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::KeyPress)
+            && watched != form_->PB1)
             ++mayReset_;
         if (event->type() != QEvent::Paint || watched != form_->PB1 || !fault_.isEmpty())
             return QObject::eventFilter(watched, event);
@@ -153,7 +155,17 @@ private:
         }
         case 5: {
             RadioGroup *group = pick(2) == 0 ? f.RG1 : f.RG2;
-            postClick(group->item(pick(group->count())));
+            if (pick(3) != 0) {
+                postClick(group->item(pick(group->count())));
+                break;
+            }
+            // An arrow key on the selected item moves the selection.
+            static const Qt::Key arrows[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
+            const Qt::Key key = arrows[pick(4)];
+            QRadioButton *item = group->item(group->itemIndex());
+            QCoreApplication::postEvent(item, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+            QCoreApplication::postEvent(item,
+                                        new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
             break;
         }
         case 6: {

@@ -44,10 +44,12 @@ void RadioGroup::resizeEvent(QResizeEvent *event)
 // column; here all four arrows move through the items in order.
 bool RadioGroup::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyPress)
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (event->type() != QEvent::KeyPress
+        || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
         return QGroupBox::eventFilter(watched, event);
     int step = 0;
-    switch (static_cast<QKeyEvent *>(event)->key()) {
+    switch (key->key()) {
     case Qt::Key_Up:
     case Qt::Key_Left:
         step = -1;

@@ -44,9 +44,10 @@ void RadioGroup::resizeEvent(QResizeEvent *event)
 // column; here all four arrows move through the items in order.
 bool RadioGroup::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() != QEvent::KeyPress)
+        return QGroupBox::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
-    if (event->type() != QEvent::KeyPress
-        || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return QGroupBox::eventFilter(watched, event);
     int step = 0;
     switch (key->key()) {

@@ -104,11 +104,16 @@ void SvgCanvas::LineTo(int x, int y)
     y_ = pathY_ = y;
 }
 
+std::string SvgCanvas::pathElement() const
+{
+    return path_.empty()
+               ? std::string()
+               : "<path d=\"" + path_ + "\" fill=\"none\" stroke=\"" + colour(pen_) + "\"/>\n";
+}
+
 void SvgCanvas::endPath()
 {
-    if (path_.empty())
-        return;
-    body_ += "<path d=\"" + path_ + "\" fill=\"none\" stroke=\"" + colour(pen_) + "\"/>\n";
+    body_ += pathElement();
     path_.clear();
 }
 
@@ -145,9 +150,7 @@ std::string SvgCanvas::document() const
                       + "\" font-family=\"'Liberation Sans', Arial, sans-serif\" "
                         "font-size=\"11px\" stroke-width=\"1\" stroke-linejoin=\"round\" "
                         "stroke-linecap=\"round\">\n"
-                      + body_;
-    if (!path_.empty())
-        svg += "<path d=\"" + path_ + "\" fill=\"none\" stroke=\"" + colour(pen_) + "\"/>\n";
+                      + body_ + pathElement();
     return svg + "</svg>\n";
 }
 

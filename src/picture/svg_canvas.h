@@ -27,6 +27,7 @@ public:
     std::string document() const;
 
 private:
+    std::string pathElement() const;
     void endPath();
 
     std::string body_;

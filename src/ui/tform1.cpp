@@ -269,22 +269,22 @@ QString TForm1::suggestedFileName() const
 
 void TForm1::saveFrame()
 {
+    // The frame shown when asked; as SVG the same state is drawn again as vectors.
     const QImage frame = PB1->image();
-    // The frame as it is drawn now; the SVG draws the same state as vectors.
-    const std::string svg
-        = wellen::frameSvg(form_.frameState(), form_.frameMode(), RG2->itemIndex());
-    const QStringList filters
-        = {QStringLiteral("PNG-Bild (*.png)"), QStringLiteral("SVG-Grafik für den Druck (*.svg)")};
-    int format = 0;
-    const QString file
-        = fileToWrite(askSaveFile_(QStringLiteral("Bild speichern"), suggestedFileName(), filters),
-                      filters, format);
-    if (file.isEmpty())
+    const wellen::WaveState drawn = form_.frameState();
+    const int mode = form_.frameMode();
+    const int direction = RG2->itemIndex();
+    const SaveChoice choice = chooseFile(
+        QStringLiteral("Bild speichern"),
+        {QStringLiteral("PNG-Bild (*.png)"), QStringLiteral("SVG-Grafik für den Druck (*.svg)")});
+    if (choice.file.isEmpty())
         return;
-    QSaveFile out(file);
-    const QByteArray data = format == 1 ? QByteArray::fromStdString(svg) : pngData(frame);
+    QSaveFile out(choice.file);
+    const QByteArray data
+        = choice.format == 1 ? QByteArray::fromStdString(wellen::frameSvg(drawn, mode, direction))
+                             : pngData(frame);
     if (!out.open(QIODevice::WriteOnly) || out.write(data) < 0 || !out.commit())
-        reportFailure(QStringLiteral("Bild speichern"), QStringLiteral("Das Bild"), file,
+        reportFailure(QStringLiteral("Bild speichern"), QStringLiteral("Das Bild"), choice.file,
                       out.errorString());
 }
 
@@ -296,26 +296,24 @@ static QString extensionOf(const QString &filter)
 }
 
 // Asks for the file, offering the suggested name with the first format's extension.
-QString TForm1::chooseFile(const QString &title, const QStringList &filters, int &format)
+TForm1::SaveChoice TForm1::chooseFile(const QString &title, const QStringList &filters)
 {
     const QString suggested = suggestedFileName();
     const QString name
         = suggested.left(suggested.lastIndexOf(QLatin1Char('.'))) + extensionOf(filters.value(0));
-    return fileToWrite(askSaveFile_(title, name, filters), filters, format);
+    return fileToWrite(askSaveFile_(title, name, filters), filters);
 }
 
-QString TForm1::fileToWrite(const SaveChoice &choice, const QStringList &filters, int &format)
+TForm1::SaveChoice TForm1::fileToWrite(const SaveChoice &choice, const QStringList &filters)
 {
-    format = std::clamp(choice.format, 0, int(filters.size()) - 1);
     if (choice.file.isEmpty())
         return {};
     for (int i = 0; i < filters.size(); ++i) {
-        if (choice.file.endsWith(extensionOf(filters[i]), Qt::CaseInsensitive)) {
-            format = i;
-            return choice.file;
-        }
+        if (choice.file.endsWith(extensionOf(filters[i]), Qt::CaseInsensitive))
+            return {choice.file, i};
     }
-    return choice.file + extensionOf(filters[format]);
+    const int format = std::clamp(choice.format, 0, int(filters.size()) - 1);
+    return {choice.file + extensionOf(filters[format]), format};
 }
 
 // The file dialog: in the home folder, the chosen format's extension added to a name typed
@@ -347,9 +345,9 @@ void TForm1::reportFailure(const QString &title, const QString &what, const QStr
 
 void TForm1::saveAnimation()
 {
-    const QStringList filters = {QStringLiteral("GIF-Animation (*.gif)")};
-    int format = 0;
-    const QString file = chooseFile(QStringLiteral("Animation speichern"), filters, format);
+    const QString file = chooseFile(QStringLiteral("Animation speichern"),
+                                    {QStringLiteral("GIF-Animation (*.gif)")})
+                             .file;
     if (file.isEmpty())
         return;
     // From the step shown to the end of the wave's course, as wellen-frame --gif writes it; with
@@ -389,9 +387,8 @@ void TForm1::saveAnimation()
 
 void TForm1::saveValues()
 {
-    const QStringList filters = {QStringLiteral("CSV-Datei (*.csv)")};
-    int format = 0;
-    const QString file = chooseFile(QStringLiteral("Werte speichern"), filters, format);
+    const QString file
+        = chooseFile(QStringLiteral("Werte speichern"), {QStringLiteral("CSV-Datei (*.csv)")}).file;
     if (file.isEmpty())
         return;
     // The values of the step shown with the parameters as they are now, as wellen-frame --csv

@@ -52,9 +52,9 @@ public:
                                                  const QStringList &filters)>;
     void setAskSaveFile(AskSaveFile ask);
 
-    /// The file to write for a choice: a name whose extension is one of the filters' keeps it and
-    /// picks that format; any other name gets the chosen format's extension. Sets `format`.
-    static QString fileToWrite(const SaveChoice &choice, const QStringList &filters, int &format);
+    /// The file to write for a choice, and its format: a name whose extension is one of the
+    /// filters' keeps it and picks that format; any other name gets the chosen format's extension.
+    static SaveChoice fileToWrite(const SaveChoice &choice, const QStringList &filters);
 
     /// Tells the user that something failed and why. A message box unless replaced.
     void setReportError(std::function<void(const QString &title, const QString &text)> report);
@@ -107,7 +107,7 @@ private:
     void saveValues();
     SaveChoice askSaveFile(const QString &title, const QString &suggested,
                            const QStringList &filters);
-    QString chooseFile(const QString &title, const QStringList &filters, int &format);
+    SaveChoice chooseFile(const QString &title, const QStringList &filters);
     void showValueTips();
     void showPresentation();
     void leavePresentation();

@@ -111,22 +111,21 @@ function pageClose() {
   $('restart').focus();
 }
 
-function pageSaveFrame(name) {
-  $('PB1').toBlob((blob) => {
-    const link = document.createElement('a');
-    link.href = URL.createObjectURL(blob);
-    link.download = name;
-    link.click();
-    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
-  }, 'image/png');
-}
-
-function pageSaveSvg(name, svg) {
+// Saving is a download under the given name.
+function download(blob, name) {
   const link = document.createElement('a');
-  link.href = URL.createObjectURL(new Blob([svg], { type: 'image/svg+xml' }));
+  link.href = URL.createObjectURL(blob);
   link.download = name;
   link.click();
   setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+}
+
+function pageSaveFrame(name) {
+  $('PB1').toBlob((blob) => download(blob, name), 'image/png');
+}
+
+function pageSaveSvg(name, svg) {
+  download(new Blob([svg], { type: 'image/svg+xml' }), name);
 }
 
 function pageCopyFrame() {

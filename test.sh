@@ -7,13 +7,13 @@ cd "$(dirname "$0")"
 scripts/install-deps.sh
 jobs=$(nproc)
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DWELLEN_WERROR=ON
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DWELLEN_WERROR=ON -DWELLEN_REQUIRE_ALL_TESTS=ON
 cmake --build build -j "$jobs"
 scripts/build-web.sh
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWELLEN_WERROR=ON \
-  -DWELLEN_SANITIZE=ON -DWELLEN_BUILD_BENCH=OFF
+  -DWELLEN_SANITIZE=ON -DWELLEN_BUILD_BENCH=OFF -DWELLEN_REQUIRE_ALL_TESTS=ON
 cmake --build build-sanitize -j "$jobs"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"

@@ -2,11 +2,12 @@
 # Installs what building, running and testing wellen need, and only what is missing.
 #   scripts/install-deps.sh          build, run, test
 #   scripts/install-deps.sh --docs   also what scripts/make-pictures.sh needs
+#   scripts/install-deps.sh --fresh  also what scripts/test-fresh.sh needs (debootstrap)
 set -euo pipefail
 
 packages=(
   g++ cmake make              # compiler and build
-  clang-format                # the code style check
+  clang-format-19             # the code style check: one version decides
   qt6-base-dev                # Qt 6 Core, Gui, Widgets, Test and the platform plugins
   libgtest-dev libgmock-dev   # GoogleTest
   libbenchmark-dev            # Google Benchmark
@@ -25,9 +26,10 @@ packages=(
 )
 
 # scripts/make-pictures.sh also drives the window and takes screenshots.
-if [ "${1:-}" = "--docs" ]; then
-  packages+=(xdotool imagemagick)
-fi
+case "${1:-}" in
+  --docs) packages+=(xdotool imagemagick) ;;
+  --fresh) packages+=(debootstrap) ;;
+esac
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
   echo "install-deps: this system has no apt. Please install by hand: a C++20 compiler, CMake 3.25+," \
@@ -36,8 +38,10 @@ if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>
   exit 1
 fi
 
-# Node.js runs Emscripten and the browser tests; a machine that has one keeps it.
-command -v node >/dev/null 2>&1 || packages+=(nodejs npm)
+# Node.js runs Emscripten and the browser tests (Debian 12's Node 18 and Debian 13's Node 20 both
+# do); a machine that has its own Node keeps it.
+command -v node >/dev/null 2>&1 || packages+=(nodejs)
+command -v npm >/dev/null 2>&1 || packages+=(npm)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -2,6 +2,7 @@
 
 #include "frame.h"
 #include "frame_image.h"
+#include "mouse_events.h"
 #include "paint_box.h"
 #include "painter_canvas.h"
 #include "picture_compare.h"
@@ -81,7 +82,7 @@ struct Window
             [this](const QString &title, const QString &text) { errors << title + ": " + text; });
         form.SB_speed->setValue(1);
         form.show();
-        QApplication::setActiveWindow(&form);
+        wellen::test::activate(&form);
     }
 };
 

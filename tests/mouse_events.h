@@ -2,9 +2,18 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTest>
 #include <QWidget>
 
 namespace wellen::test {
+
+/// Makes a shown window the active one, as clicking on it would: keyboard shortcuts go there.
+inline void activate(QWidget *window)
+{
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        qFatal("the window did not become active");
+}
 
 /// A mouse event queued for the next event processing, as the window system delivers it while a
 /// handler runs.

@@ -28,9 +28,11 @@ if [ "$files" != "$(LC_ALL=C sort <<<"$expected")" ]; then
   fail=1
 fi
 
+# Debian 13 renamed libraries for 64-bit time (libqt6core6 became libqt6core6t64): either name
+# counts, as dpkg-shlibdeps finds it on the building system.
 depends=$(dpkg-deb -f "$deb" Depends)
-for d in libqt6core6 libqt6gui6 libqt6widgets6 libgif7 fonts-liberation2; do
-  grep -qE "(^|, )$d( |,|$)" <<<"$depends" || { echo "Depends lacks $d: $depends"; fail=1; }
+for d in libqt6core6 libqt6gui6 libqt6widgets6 libgif7 fonts-liberation2 qt6-translations-l10n; do
+  grep -qE "(^|, )$d(t64)?( |,|$)" <<<"$depends" || { echo "Depends lacks $d: $depends"; fail=1; }
 done
 
 name=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/wellen.desktop \
@@ -38,12 +40,10 @@ name=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/wellen.
 [ "$name" = "Wellen – Ausbreitung und Reflexion" ] || { echo "desktop entry name: $name"; fail=1; }
 
 # One main category, so that menus list the program once.
-if command -v desktop-file-validate >/dev/null 2>&1; then
-  dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/wellen.desktop >"$out/wellen.desktop"
-  # Hints count too: two main categories are only a hint.
-  validation=$(desktop-file-validate "$out/wellen.desktop" 2>&1) || fail=1
-  [ -z "$validation" ] || { echo "$validation"; fail=1; }
-fi
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/wellen.desktop >"$out/wellen.desktop"
+# Hints count too: two main categories are only a hint.
+validation=$(desktop-file-validate "$out/wellen.desktop" 2>&1) || fail=1
+[ -z "$validation" ] || { echo "$validation"; fail=1; }
 
 # The licence, in the machine-readable copyright file: the program's and that of the glyphs.
 copyright=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/wellen/copyright)
@@ -52,8 +52,6 @@ for line in "Format: https://www.debian.org/doc/packaging-manuals/copyright-form
   grep -qxF "$line" <<<"$copyright" || { echo "copyright lacks: $line"; fail=1; }
 done
 
-if command -v lintian >/dev/null 2>&1; then
-  lintian --fail-on error "$deb" || fail=1
-fi
+lintian --fail-on error "$deb" || fail=1
 [ "$fail" -eq 0 ] && echo "package ok: $(basename "$deb")"
 exit "$fail"

@@ -115,7 +115,7 @@ private:
         }
         lastFrame_ = form_->PB1->image();
         form_->show();
-        QApplication::setActiveWindow(form_.get());
+        wellen::test::activate(form_.get());
         lastT_ = state_->t;
         mayReset_ = 0;
         mayStepBack_ = 0;
@@ -183,8 +183,7 @@ private:
             // A drag of the thumb: positions arrive one by one.
             QScrollBar *bar = randomBar();
             const int to = between(bar->minimum(), bar->maximum());
-            QMetaObject::invokeMethod(
-                bar, [bar, to] { bar->setValue(to); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(bar, [bar, to] { bar->setValue(to); }, Qt::QueuedConnection);
             break;
         }
         case 8:

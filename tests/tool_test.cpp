@@ -174,7 +174,7 @@ TEST_F(FrameTool, FramesDoNotDependOnTheSystemsFonts)
 TEST_F(FrameTool, WindowToolAndLibraryDrawTheSameBytes)
 {
     TForm1 form;
-    form.setWait([](int) {});
+    form.setWait([](int) { });
     form.RG1->setItemIndex(kFestesEnde);
     for (int i = 0; i < 25; ++i)
         form.b_step->click();
@@ -397,6 +397,9 @@ TEST_F(FrameTool, AnimationRunsFromTheStartStepToTheStop)
 // where the PNG has them.
 TEST_F(FrameTool, SvgHasTheCurvesAndBarsWhereThePngHasThem)
 {
+    const QString rsvgConvert = qEnvironmentVariable("WELLEN_RSVG_CONVERT");
+    if (rsvgConvert.isEmpty() || rsvgConvert.endsWith("-NOTFOUND"))
+        GTEST_SKIP() << "rsvg-convert (librsvg2-bin) is not installed";
     for (const QStringList &args :
          {QStringList{"--end", "fixed", "--t", "31"}, QStringList{"--end=free", "--t=55"},
           QStringList{"--end", "fixed", "--direction", "down", "--f", "17", "--c", "9", "--length",
@@ -405,8 +408,8 @@ TEST_F(FrameTool, SvgHasTheCurvesAndBarsWhereThePngHasThem)
             = runTool(args + QStringList{"--svg", path("frame.svg"), "--png", path("frame.png")});
         ASSERT_EQ(r.status, 0) << r.err.toStdString();
         QProcess rsvg;
-        rsvg.start(QStringLiteral("rsvg-convert"), {"--width", "650", "--height", "260", "--output",
-                                                    path("svg.png"), path("frame.svg")});
+        rsvg.start(rsvgConvert, {"--width", "650", "--height", "260", "--output", path("svg.png"),
+                                 path("frame.svg")});
         ASSERT_TRUE(rsvg.waitForFinished(30000)) << "rsvg-convert (librsvg2-bin) did not run";
         ASSERT_EQ(rsvg.exitCode(), 0) << rsvg.readAllStandardError().toStdString();
         const QImage png = QImage(path("frame.png")).convertToFormat(QImage::Format_RGB32);

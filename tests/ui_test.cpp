@@ -58,7 +58,7 @@ struct Window
         form.SB_speed->setValue(1);
         form.show();
         // Keyboard shortcuts go to the active window.
-        QApplication::setActiveWindow(&form);
+        wellen::test::activate(&form);
     }
 
     void checkFrame() const

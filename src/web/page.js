@@ -38,7 +38,8 @@ function pump() {
   });
 }
 
-function pageNextInput(out) {
+// The next input the form has not seen yet, as [kind, value], or null.
+function pageNextInput() {
   while (queue.length > 0 && !closed) {
     const [kind, value] = queue.shift();
     if (kind <= ScrollSpeed) {
@@ -48,11 +49,9 @@ function pageNextInput(out) {
       if (formItems[kind - Mode] === value) continue;
       formItems[kind - Mode] = value;
     }
-    HEAP32[out >> 2] = kind;
-    HEAP32[(out >> 2) + 1] = value;
-    return 1;
+    return [kind, value];
   }
-  return 0;
+  return null;
 }
 
 function pagePosition(bar) { return formPositions[bar]; }
@@ -72,8 +71,9 @@ function pageSetCaption(control, text) {
 }
 
 let context = null;
+// rgba: the frame's bytes in the program's memory, valid during the call.
 function pageShowFrame(rgba, description) {
-  const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, kWidth * kHeight * 4);
+  const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length);
   context.putImageData(new ImageData(pixels, kWidth, kHeight), 0, 0);
   $('PB1').setAttribute('aria-label', 'Zeichenfläche: ' + description);
   status.frames++;
@@ -317,10 +317,14 @@ function setUp() {
   fit();
 }
 
-// The WebAssembly is inside this file: compile it from there, without a fetch, which the
-// page's security policy forbids.
+// The WebAssembly is inside this file, in base64: compile it from there, without a fetch, which
+// the page's security policy forbids.
 Module.instantiateWasm = (imports, receive) => {
-  WebAssembly.instantiate(tryParseAsDataURI(wasmBinaryFile), imports)
+  const text = $('wellen-wasm').textContent.trim();
+  const bytes = new Uint8Array(text.length * 3 / 4 - (text.match(/=*$/)[0].length));
+  const binary = atob(text);
+  for (let i = 0; i < bytes.length; i++) bytes[i] = binary.charCodeAt(i);
+  WebAssembly.instantiate(bytes, imports)
     .then((result) => receive(result.instance, result.module));
   return {};
 };

@@ -17,9 +17,16 @@ EM_JS(int, page_set_position, (int bar, int position), { return pageSetPosition(
 EM_JS(int, page_item_index, (int group), { return pageItemIndex(group); });
 EM_JS(void, page_set_caption, (int control, const char *text),
       { pageSetCaption(control, UTF8ToString(text)); });
-EM_JS(void, page_show_frame, (const std::uint32_t *rgba, const char *description),
-      { pageShowFrame(rgba, UTF8ToString(description)); });
-EM_JS(int, page_next_input, (int *kindAndValue), { return pageNextInput(kindAndValue); });
+EM_JS(void, page_show_frame, (const std::uint32_t *rgba, int bytes, const char *description),
+      { pageShowFrame(HEAPU8.subarray(rgba, rgba + bytes), UTF8ToString(description)); });
+EM_JS(int, page_next_input, (int *kindAndValue), {
+    const input = pageNextInput();
+    if (!input)
+        return 0;
+    HEAP32[kindAndValue >> 2] = input[0];
+    HEAP32[(kindAndValue >> 2) + 1] = input[1];
+    return 1;
+});
 EM_JS(void, page_close, (), { pageClose(); });
 EM_ASYNC_JS(void, page_wait, (int milliseconds), { await pageWait(milliseconds); });
 EM_JS(void, page_save_frame, (const char *name), { pageSaveFrame(UTF8ToString(name)); });
@@ -74,7 +81,8 @@ public:
     }
     void showFrame() override
     {
-        page_show_frame(form.frame().pixels(), form.frameDescription().c_str());
+        page_show_frame(form.frame().pixels(), wellen::kAreaWidth * wellen::kAreaHeight * 4,
+                        form.frameDescription().c_str());
     }
     void wait(int milliseconds) override
     {

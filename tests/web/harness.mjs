@@ -19,9 +19,9 @@ export async function launch() {
   });
 }
 
-// A page with the program started and idle; problems collects page errors, console errors and
-// requests (anything but the page's own file).
-export async function openPage(browser, contextOptions = {}) {
+// A page (this build's, or the file at url) with the program started and idle; problems collects
+// page errors, console errors and requests (anything but the page's own file).
+export async function openPage(browser, contextOptions = {}, url = pageUrl) {
   const context = await browser.newContext({ viewport: { width: 1280, height: 800 },
                                              ...contextOptions });
   // The tests' one helper inside the page: SHA-256 of pixel data, as hex.
@@ -38,11 +38,11 @@ export async function openPage(browser, contextOptions = {}) {
   page.on('pageerror', (e) => note('page error: ' + e.message));
   page.on('console', (m) => { if (m.type() === 'error') note('console: ' + m.text()); });
   await context.route('**/*', (route) => {
-    if (route.request().url() === pageUrl) return route.continue();
+    if (route.request().url() === url) return route.continue();
     note('request: ' + route.request().url());
     return route.abort();
   });
-  await page.goto(pageUrl);
+  await page.goto(url);
   await page.waitForFunction(() => window.wellen && window.wellen.frames >= 1 && !window.wellen.busy);
   return { page, context, problems };
 }

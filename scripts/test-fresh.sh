@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# Runs ./test.sh as a newcomer would: in a bare Debian root made with debootstrap from this
+# system's Debian archive, with the current commit cloned into it and nothing else installed.
+#   scripts/test-fresh.sh bookworm|trixie        (as root)
+# Environment:
+#   WELLEN_FRESH_DIR    where roots, the cached bare root and the built pages go
+#                       (default /var/tmp/wellen-fresh)
+#   WELLEN_FRESH_KEEP=1 keep the root afterwards (unmounted) to look into it
+# The built page is copied to $WELLEN_FRESH_DIR/pages/SUITE.html, so that pages built with each
+# system's Emscripten can be compared (tests/web/pages-agree.mjs).
+set -euo pipefail
+
+suite=${1:-}
+case "$suite" in
+  bookworm | trixie) ;;
+  *) echo "usage: scripts/test-fresh.sh bookworm|trixie" >&2; exit 2 ;;
+esac
+[ "$(id -u)" -eq 0 ] || { echo "test-fresh: needs root (debootstrap, chroot, mount)" >&2; exit 1; }
+command -v debootstrap >/dev/null 2>&1 || "$(dirname "$0")/install-deps.sh" --fresh
+
+top=$(git -C "$(dirname "$0")" rev-parse --show-toplevel)
+commit=$(git -C "$top" rev-parse HEAD)
+work=${WELLEN_FRESH_DIR:-/var/tmp/wellen-fresh}
+mkdir -p "$work/cache" "$work/pages"
+rm -f "$work/pages/$suite.html"
+started=$SECONDS
+
+# The configured archive and its security archive, from deb822 or one-line sources.
+sources() {
+  local deb822 oneline
+  deb822=$(cat /etc/apt/sources.list.d/*.sources 2>/dev/null || true)
+  oneline=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null || true)
+  { sed -n 's/^URIs:[[:space:]]*//p' <<<"$deb822" | tr ' ' '\n'
+    sed -n 's/^deb[[:space:]]\+\(\[[^]]*\][[:space:]]\+\)\?\([^[:space:]]\+\).*/\2/p' <<<"$oneline"
+  } | sed -n 's:/*$::; /^https\?:\/\//p' | awk '!seen[$0]++'
+}
+all_sources=$(sources)
+mirror=$(sed -n '/\/debian$/{p;q}' <<<"$all_sources")
+security=$(sed -n '/\/debian-security$/{p;q}' <<<"$all_sources")
+mirror=${mirror:-http://deb.debian.org/debian}
+security=${security:-http://deb.debian.org/debian-security}
+
+root=$(mktemp -d "$work/$suite.XXXXXX")
+chmod 755 "$root" # the root's /: readable by its users (apt's _apt, man)
+mounted=()
+cleanup() {
+  local i still
+  for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
+    umount "${mounted[i]}" 2>/dev/null || umount -l "${mounted[i]}" 2>/dev/null || true
+  done
+  # Never remove a root while anything is still mounted in it.
+  still=$(awk -v r="$root/" 'index($2, r) == 1 {print $2}' /proc/self/mounts)
+  if [ -n "$still" ]; then
+    echo "test-fresh: still mounted, $root is left in place:" >&2
+    echo "$still" >&2
+  elif [ "${WELLEN_FRESH_KEEP:-0}" = 1 ]; then
+    echo "test-fresh: root kept in $root"
+  else
+    rm -rf "$root"
+  fi
+}
+trap cleanup EXIT
+
+# A bare root, cached as a tarball for a week: apt brings it up to date anyway.
+cached=$work/cache/$suite-minbase.tar
+if [ -f "$cached" ] && [ -n "$(find "$cached" -mtime -7)" ]; then
+  tar -xpf "$cached" -C "$root"
+else
+  echo "test-fresh: debootstrap $suite from $mirror"
+  debootstrap --variant=minbase --include=git,ca-certificates "$suite" "$root" "$mirror" \
+    >"$work/debootstrap-$suite.log" 2>&1 || { tail -n 30 "$work/debootstrap-$suite.log" >&2; exit 1; }
+  tar -cpf "$cached.new" -C "$root" . && mv "$cached.new" "$cached"
+fi
+root_made=$SECONDS
+
+# Device nodes of its own, never the host's /dev.
+for node in "null c 1 3" "zero c 1 5" "full c 1 7" "random c 1 8" "urandom c 1 9" "tty c 5 0"; do
+  set -- $node
+  [ -e "$root/dev/$1" ] || mknod -m 666 "$root/dev/$1" "$2" "$3" "$4"
+done
+mkdir -p "$root/dev/pts" "$root/dev/shm"
+rm -f "$root/dev/ptmx"
+ln -s pts/ptmx "$root/dev/ptmx"
+mount_in() { mount "$@"; mounted+=("${!#}"); }
+mount_in -t proc proc "$root/proc"
+mount_in -t sysfs sysfs "$root/sys"
+mount_in -t devpts -o newinstance,ptmxmode=0666,mode=0620 devpts "$root/dev/pts"
+mount_in -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
+
+{
+  echo "deb $mirror $suite main"
+  echo "deb $mirror $suite-updates main"
+  echo "deb $security $suite-security main"
+} >"$root/etc/apt/sources.list"
+cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
+# The host's extra certificate authorities (a proxy in front of the archives) are trusted there too.
+extra_cas=(/usr/local/share/ca-certificates/*.crt)
+if [ -e "${extra_cas[0]}" ]; then
+  cp "${extra_cas[@]}" "$root/usr/local/share/ca-certificates/"
+  chroot "$root" update-ca-certificates >/dev/null 2>&1
+fi
+# Proxy settings of apt, if the host has any.
+grep -rhi 'Acquire::.*Proxy' /etc/apt/apt.conf /etc/apt/apt.conf.d 2>/dev/null \
+  >"$root/etc/apt/apt.conf.d/90host-proxy" || rm -f "$root/etc/apt/apt.conf.d/90host-proxy"
+
+git clone -q --no-local "$top" "$root/root/wellen"
+git -C "$root/root/wellen" checkout -q "$commit"
+
+env_in=(HOME=/root LANG=C.UTF-8 TERM=dumb PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin)
+[ -e "${extra_cas[0]}" ] && env_in+=(NODE_EXTRA_CA_CERTS=/etc/ssl/certs/ca-certificates.crt)
+for v in http_proxy https_proxy no_proxy HTTP_PROXY HTTPS_PROXY NO_PROXY CI; do
+  [ -n "${!v:-}" ] && env_in+=("$v=${!v}")
+done
+
+echo "test-fresh: ./test.sh in a bare $suite ($(cut -c1-12 <<<"$commit"))"
+status=0
+chroot "$root" /usr/bin/env -i "${env_in[@]}" bash -c 'cd /root/wellen && ./test.sh' </dev/null \
+  || status=$?
+tested=$SECONDS
+[ -f "$root/root/wellen/build-web/wellen.html" ] \
+  && cp "$root/root/wellen/build-web/wellen.html" "$work/pages/$suite.html"
+
+verdict=passed
+[ "$status" -eq 0 ] || verdict="FAILED (exit $status)"
+echo "test-fresh: $suite $verdict in $((tested - started)) s" \
+     "(bare root $((root_made - started)) s, set-up, build and tests $((tested - root_made)) s)"
+exit "$status"

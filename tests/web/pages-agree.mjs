@@ -1,0 +1,56 @@
+// Pages built by different Emscripten versions (Debian 12's and 13's) are the same program: each
+// runs the same situations and shows the same frames, pixel for pixel.
+//   WELLEN_PAGES="a.html b.html ..." node --test tests/web/pages-agree.mjs
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { existsSync } from 'node:fs';
+import { pathToFileURL } from 'node:url';
+import { idle, launch, openPage, recordFrames } from './harness.mjs';
+
+const pages = (process.env.WELLEN_PAGES ?? '').split(/\s+/).filter((p) => p !== '');
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser?.close(); });
+
+// Every frame of a whole run for each end, pointing up and down, and one at other f and c.
+async function framesOf(file) {
+  const { page, context, problems } = await openPage(browser, {}, pathToFileURL(file).href);
+  const runs = [];
+  try {
+    await page.locator('#SB_speed').focus();
+    await page.keyboard.press('Home');
+    for (const [end, direction] of [[0, 0], [1, 0], [2, 1], [1, 1]]) {
+      await page.locator('#RG1 input').nth(end).check();
+      await page.locator('#RG2 input').nth(direction).check();
+      await idle(page);
+      const frames = await recordFrames(page);
+      await page.locator('#b_lauf').click();
+      await idle(page);
+      runs.push(await frames());
+    }
+    await page.locator('#SB_f').focus();
+    await page.keyboard.press('End');
+    await page.locator('#SB_c').focus();
+    await page.keyboard.press('Home');
+    await idle(page);
+    const frames = await recordFrames(page);
+    await page.locator('#b_step').click();
+    await idle(page);
+    runs.push(await frames());
+  } finally {
+    await context.close();
+  }
+  assert.deepEqual(problems, [], file);
+  return runs;
+}
+
+test('pages built by each Emscripten draw the same frames', async () => {
+  assert.ok(pages.length >= 2, 'WELLEN_PAGES names at least two pages');
+  for (const file of pages) assert.ok(existsSync(file), `${file} exists`);
+  const first = await framesOf(pages[0]);
+  assert.ok(first.every((run) => run.length > 0), 'every run shows frames');
+  for (const file of pages.slice(1)) {
+    assert.deepEqual(await framesOf(file), first, `${file} against ${pages[0]}`);
+  }
+});

@@ -41,7 +41,7 @@ mirror=${mirror:-http://deb.debian.org/debian}
 security=${security:-http://deb.debian.org/debian-security}
 
 root=$(mktemp -d "$work/$suite.XXXXXX")
-chmod 755 "$root" # the root's /: readable by its users (apt's _apt, man)
+chmod 755 "$root" # its / is read by the root's users too (apt's _apt, man)
 mounted=()
 cleanup() {
   local i still
@@ -64,7 +64,7 @@ trap cleanup EXIT
 # A bare root, cached as a tarball for a week: apt brings it up to date anyway.
 cached=$work/cache/$suite-minbase.tar
 if [ -f "$cached" ] && [ -n "$(find "$cached" -mtime -7)" ]; then
-  tar -xpf "$cached" -C "$root"
+  tar -xpf "$cached" -C "$root" --no-overwrite-dir
 else
   echo "test-fresh: debootstrap $suite from $mirror"
   debootstrap --variant=minbase --include=git,ca-certificates "$suite" "$root" "$mirror" \

@@ -108,7 +108,8 @@ void BM_AnimationFrame(benchmark::State &bench)
         QElapsedTimer timer;
         timer.start();
         form.b_lauf->click();
-        const double perFrame = timer.nsecsElapsed() / 1e3 / static_cast<double>(frames - before);
+        const double perFrame = static_cast<double>(timer.nsecsElapsed()) / 1e3
+                                / static_cast<double>(frames - before);
         bench.counters["us_beyond_wait"] = perFrame - 1000.0;
     }
     bench.counters["frames"] = static_cast<double>(frames);

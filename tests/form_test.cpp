@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The window is closed: the run ends before its next frame.
         QueuedCase{
             "EndeClosesAndEndsTheRun", {{Input::Ende}, {Input::Step}}, 5, true, 5, 5, true, 400}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &tested) { return std::string(tested.param.name); });
 
 struct AreaCase
 {
@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AreaPress,
                                          AreaCase{"right", 900, 649},
                                          AreaCase{"lastColumn", 649, 649},
                                          AreaCase{"firstColumn", 0, 0}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &tested) { return std::string(tested.param.name); });
 
 TEST_F(FormTest, ZeroLengthStopsAtOnce)
 {
@@ -311,7 +311,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StandingWaveCase{"SwitchedOffBeforeTheStopStepEndsThere", true, 20, 0, 40,
                                      true},
                     StandingWaveCase{"SwitchedOnDuringTheRunGoesOn", false, 30, 55, 55, false}),
-    [](const testing::TestParamInfo<StandingWaveCase> &info) { return info.param.name; });
+    [](const testing::TestParamInfo<StandingWaveCase> &tested) { return tested.param.name; });
 
 TEST_F(FormTest, StandingWaveStepsGoOnAndTheCounterNeverOverflows)
 {

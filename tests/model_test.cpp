@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Wavelength,
                                          WavelengthCase{"tieUp_187_5", 8, 15, 188},
                                          WavelengthCase{"shortest", 20, 5, 25},
                                          WavelengthCase{"longest", 5, 40, 800}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &tested) { return std::string(tested.param.name); });
 
 TEST(StopTest, StartValuesStopAfterFortySteps)
 {
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RowCase{"fixedSumAtEnd", kFestesEnde, 25, 's', 400, 0},
                     RowCase{"freeIncidentAtEnd", kLosesEnde, 22, 'e', 400, 48},
                     RowCase{"freeSumAtEnd", kLosesEnde, 22, 's', 400, 96}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &tested) { return std::string(tested.param.name); });
 
 TEST(Rechne, FixedEndCancelsAndFreeEndDoublesAtTheEnd)
 {

@@ -52,8 +52,8 @@ inline std::string curvesDiffer(const QImage &frame, const QImage &other, int &c
                 const QPoint at(x + dx, y + dy);
                 if (!frame.rect().contains(at))
                     continue;
-                const int other = colourFamily(frame.pixel(at));
-                if (other != 0 && other != kind)
+                const int family = colourFamily(frame.pixel(at));
+                if (family != 0 && family != kind)
                     return true;
             }
         }

@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase{"steepSegment", {0, 0}, {1, 4}, {{0, 0}, {0, 1}, {1, 2}, {1, 3}}},
                     LineCase{"clippedAtTopLeft", {-3, -3}, {2, 2}, {{0, 0}, {1, 1}}},
                     LineCase{"beyondRightEdge", {655, 130}, {660, 120}, {}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &tested) { return std::string(tested.param.name); });
 
 TEST(RasterLine, ContinuesFromTheLastEndPoint)
 {
@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RectCase{"barAtTheRightEdge", 649, 30, 659, 230, 649, 30, 649, 229},
                     RectCase{"twoByTwo", 5, 5, 7, 7, 5, 5, 6, 6},
                     RectCase{"empty", 5, 5, 5, 9, 0, 0, -1, -1}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &tested) { return std::string(tested.param.name); });
 
 TEST(Loesche, LeavesTheWholeAreaAndPenAndBrushCream)
 {
@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // Characters the font lacks and broken UTF-8 show as '?'.
                     TextCase{"beyondLatin1", "\xe2\x82\xac", textWidth("?")},
                     TextCase{"brokenUtf8", "\xc3", textWidth("?")}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &tested) { return std::string(tested.param.name); });
 
 TEST(RasterText, IsClippedAtTheEdgesAndDrawsOverEarlierText)
 {
@@ -556,7 +556,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FrameCase{"freeEnd", kLosesEnde, 400, {0, 200, 400}},
                     FrameCase{"fixedEndAtZero", kFestesEnde, 0, {0}},
                     FrameCase{"freeEndAtTheRightEdge", kLosesEnde, 649, {0, 200, 400, 600}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &tested) { return std::string(tested.param.name); });
 
 // The browser's byte order: the same frame, red and blue swapped in every pixel.
 TEST(Frame, AbgrCanvasDrawsTheSameFrameWithRedAndBlueSwapped)

@@ -278,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"badValueAfterGoodOutput",
                  {"--csv", "NEW", "--png", "OLD", "--end", "x"},
                  "--end must be"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &tested) { return std::string(tested.param.name); });
 
 // A write that fails exits 1 and leaves no file behind, not even the one that could be written.
 TEST_F(FrameTool, FailedWriteLeavesNothingBehind)

@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValuesCase{"zeroLength", kLosesEnde, kNachOben, 0, 0, 0, 0},
         ValuesCase{"infiniteBeforeTheEdge", kUnendlichLang, kNachOben, 13, 400, 260, 0},
         ValuesCase{"infinitePastTheEdge", kUnendlichLang, kNachUnten, 40, 400, 800, 0}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &tested) { return std::string(tested.param.name); });
 
 } // namespace
 } // namespace wellen

@@ -280,10 +280,10 @@ void TForm1::saveFrame()
     if (choice.file.isEmpty())
         return;
     QSaveFile out(choice.file);
-    const QByteArray data
+    const QByteArray bytes
         = choice.format == 1 ? QByteArray::fromStdString(wellen::frameSvg(drawn, mode, direction))
                              : pngData(frame);
-    if (!out.open(QIODevice::WriteOnly) || out.write(data) < 0 || !out.commit())
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) < 0 || !out.commit())
         reportFailure(QStringLiteral("Bild speichern"), QStringLiteral("Das Bild"), choice.file,
                       out.errorString());
 }
@@ -333,7 +333,7 @@ TForm1::SaveChoice TForm1::askSaveFile(const QString &title, const QString &sugg
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return {dialog.selectedFiles().constFirst(),
-            std::max<int>(0, filters.indexOf(dialog.selectedNameFilter()))};
+            static_cast<int>(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())))};
 }
 
 void TForm1::reportFailure(const QString &title, const QString &what, const QString &file,

@@ -5,7 +5,7 @@ cd "$(dirname "$0")"
 scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j "$(nproc)"
-program=build/src/ui/wellen
+program=build/apps/wellen/wellen
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "run: no display found; on a machine without a screen start it as: xvfb-run -s '-screen 0 1280x800x24' ./$program" >&2
   exit 1

@@ -1,11 +1,11 @@
 // Speed of the redraw cycle and of the animation loop. Run a Release build:
 //   build/bench/wellen-bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
-#include "frame.h"
-#include "paint_box.h"
-#include "raster_canvas.h"
-#include "tform1.h"
-#include "wave.h"
+#include "frontend/qt/paint_box.h"
+#include "frontend/qt/tform1.h"
+#include "model/wave.h"
+#include "picture/frame.h"
+#include "picture/raster_canvas.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

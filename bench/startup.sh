@@ -5,7 +5,7 @@
 # WELLEN=path/to/wellen measures another build of the program against the same yardstick.
 set -euo pipefail
 build=${1:-build}
-wellen=${WELLEN:-$build/src/ui/wellen}
+wellen=${WELLEN:-$build/apps/wellen/wellen}
 export QT_QPA_PLATFORM=xcb
 
 xvfb-run -a -s "-screen 0 1280x800x24" bash -c '

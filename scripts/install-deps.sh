@@ -15,7 +15,7 @@ packages=(
   valgrind                    # memory check of the frame tool
   dpkg-dev lintian            # building and checking the Debian package
   desktop-file-utils          # checking its desktop entry
-  libgif-dev                  # animated GIFs from wellen-frame
+  libgif-dev zlib1g-dev       # animated GIFs and PNG files
   emscripten                  # the browser build (scripts/build-web.sh)
   chromium                    # the browser tests, headless
   fonts-liberation2           # Liberation Sans: the window font and the source of the picture's glyphs

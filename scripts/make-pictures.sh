@@ -8,7 +8,7 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j "$(nproc)" --target wellen wellen-frame
 mkdir -p docs
 
-frame=build/src/tools/wellen-frame
+frame=build/apps/wellen-frame/wellen-frame
 "$frame" --end infinite --t 25 --png docs/frame-unendlich.png
 "$frame" --end fixed --t 31 --png docs/frame-festes-ende.png
 "$frame" --end free --t 31 --png docs/frame-loses-ende.png
@@ -16,7 +16,7 @@ frame=build/src/tools/wellen-frame
 # The window: no window manager, so it sits at (0, 0) and the controls are at their layout places.
 # Pick "festes Ende", start the run and take the picture after 31 frames of 150 ms.
 xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
-  build/src/ui/wellen 2>/dev/null &
+  build/apps/wellen/wellen 2>/dev/null &
   for _ in $(seq 50); do xwininfo -root -tree | grep -q "Ausbreitung und Reflexion" && break; sleep 0.2; done
   sleep 0.5
   xdotool mousemove 460 107 click 1

@@ -1,16 +1,16 @@
 // The window's menu, its saved files, the operating notes and the presentation view.
 
-#include "frame.h"
-#include "frame_image.h"
+#include "frontend/qt/frame_image.h"
+#include "frontend/qt/paint_box.h"
+#include "frontend/qt/painter_canvas.h"
+#include "frontend/qt/presentation_view.h"
+#include "frontend/qt/radio_group.h"
+#include "frontend/qt/tform1.h"
+#include "frontend/qt/translations.h"
 #include "mouse_events.h"
-#include "paint_box.h"
-#include "painter_canvas.h"
+#include "picture/frame.h"
+#include "picture/raster_canvas.h"
 #include "picture_compare.h"
-#include "presentation_view.h"
-#include "radio_group.h"
-#include "raster_canvas.h"
-#include "tform1.h"
-#include "translations.h"
 
 #include <QAction>
 #include <QApplication>
@@ -274,7 +274,7 @@ void ClassroomTest::presentationKeys()
     QCOMPARE(p.state.laenge, laenge);
     QCOMPARE(p.view->isVisible(), visible);
     // The window shows the frame of the state, the view the same one drawn large.
-    QCOMPARE(p.form.form().frameState().t, t);
+    QCOMPARE(p.form.form().drawnFrame().state.t, t);
 }
 
 void ClassroomTest::presentationPressSetsTheEnd_data()

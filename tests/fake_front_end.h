@@ -1,7 +1,7 @@
 #pragma once
 
-#include "form.h"
-#include "frame.h"
+#include "form/form.h"
+#include "picture/frame.h"
 
 #include <algorithm>
 #include <array>

@@ -339,19 +339,19 @@ TEST_F(FormTest, StandingWaveStepsGoOnAndTheCounterNeverOverflows)
 
 TEST_F(FormTest, NamesAndDescribesTheFrame)
 {
-    EXPECT_EQ(ui.form.suggestedFileName(), "welle-unendlich-t0.png");
+    EXPECT_EQ(ui.form.fileStem(), "welle-unendlich-t0");
     EXPECT_EQ(ui.form.frameDescription(),
               "Unendlich langer Wellenträger, Schritt 0, Wellenlänge 200 Pixel. Ein Klick oder "
               "Strg+Pfeil hoch und runter setzt das Ende.");
     ui.user({Input::Mode, kLosesEnde});
     ui.user({Input::Step});
     ui.user({Input::Area, 321});
-    EXPECT_EQ(ui.form.suggestedFileName(), "welle-loses-ende-t1.png");
+    EXPECT_EQ(ui.form.fileStem(), "welle-loses-ende-t1");
     EXPECT_EQ(ui.form.frameDescription(),
               "Loses Ende, Schritt 1, Wellenlänge 200 Pixel, Länge des Wellenträgers 321 Pixel. "
               "Ein Klick oder Strg+Pfeil hoch und runter setzt das Ende.");
     ui.user({Input::Mode, kFestesEnde});
-    EXPECT_EQ(ui.form.suggestedFileName(), "welle-festes-ende-t0.png");
+    EXPECT_EQ(ui.form.fileStem(), "welle-festes-ende-t0");
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "sine_table.h"
-#include "wave.h"
+#include "model/sine_table.h"
+#include "model/wave.h"
 
 #include <gtest/gtest.h>
 

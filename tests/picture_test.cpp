@@ -1,8 +1,8 @@
-#include "frame.h"
-#include "glyphs.h"
-#include "raster_canvas.h"
+#include "picture/frame.h"
+#include "picture/glyphs.h"
+#include "picture/raster_canvas.h"
+#include "picture/svg_canvas.h"
 #include "recording_canvas.h"
-#include "svg_canvas.h"
 
 #include <gtest/gtest.h>
 

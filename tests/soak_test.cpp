@@ -4,13 +4,13 @@
 //
 // Rerun a failure with the seed it printed: WELLEN_SOAK_SEED=<seed> soak_test
 
-#include "frame.h"
-#include "frame_image.h"
+#include "frontend/qt/frame_image.h"
+#include "frontend/qt/paint_box.h"
+#include "frontend/qt/radio_group.h"
+#include "frontend/qt/tform1.h"
 #include "mouse_events.h"
-#include "paint_box.h"
-#include "radio_group.h"
-#include "raster_canvas.h"
-#include "tform1.h"
+#include "picture/frame.h"
+#include "picture/raster_canvas.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -81,8 +81,8 @@ protected:
             // The state the frame was drawn from: the current one but for f and c, which the
             // scroll bars change without a redraw. A frame drawn before the window is first
             // exposed reaches the screen only then, maybe after such a change.
-            wellen::WaveState copy = form_->form().frameState();
-            wellen::redraw(fresh_, copy, form_->form().frameMode(), form_->RG2->itemIndex());
+            wellen::Form::DrawnFrame drawn = form_->form().drawnFrame();
+            wellen::redraw(fresh_, drawn.state, drawn.mode, form_->RG2->itemIndex());
             if (frameImage(fresh_) != shown)
                 fail("the frame shown is not the frame of the current state");
         }

@@ -1,10 +1,10 @@
-#include "frame.h"
-#include "frame_image.h"
+#include "frontend/qt/frame_image.h"
+#include "frontend/qt/paint_box.h"
+#include "frontend/qt/radio_group.h"
+#include "frontend/qt/tform1.h"
 #include "mouse_events.h"
-#include "paint_box.h"
-#include "radio_group.h"
-#include "raster_canvas.h"
-#include "tform1.h"
+#include "picture/frame.h"
+#include "picture/raster_canvas.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The values file: each wave only where its front has arrived, the displacement of the medium
 // in the last column.
 
-#include "values_file.h"
+#include "output/values_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "form.h"
+#include "form/form.h"
 
-#include "frame.h"
+#include "picture/frame.h"
 
 #include <algorithm>
 
@@ -134,11 +134,23 @@ void Form::moveEnd(int dx)
     redraw();
 }
 
-std::string Form::suggestedFileName() const
+Form::DrawnFrame Form::drawnFrame() const
+{
+    DrawnFrame drawn{s, drawnMode_, drawnDirection_};
+    drawn.state.f = drawnF_;
+    drawn.state.c = drawnC_;
+    return drawn;
+}
+
+std::string Form::fileStem() const
 {
     static const char *const modes[] = {"unendlich", "festes-ende", "loses-ende"};
-    const int mode = std::clamp(front_.itemIndex(RadioGroupId::RG1), 0, 2);
-    return std::string("welle-") + modes[mode] + "-t" + std::to_string(s.t) + ".png";
+    return std::string("welle-") + modes[std::clamp(drawnMode_, 0, 2)] + "-t" + std::to_string(s.t);
+}
+
+std::int32_t Form::animationLastStep() const
+{
+    return standingWaveGoesOn_ ? std::max(s.t, stopStep(s)) + 99 : stopStep(s);
 }
 
 std::string Form::frameDescription() const
@@ -157,7 +169,8 @@ std::string Form::frameDescription() const
 void Form::redraw()
 {
     drawnMode_ = front_.itemIndex(RadioGroupId::RG1);
-    wellen::redraw(canvas_, s, drawnMode_, front_.itemIndex(RadioGroupId::RG2));
+    drawnDirection_ = front_.itemIndex(RadioGroupId::RG2);
+    wellen::redraw(canvas_, s, drawnMode_, drawnDirection_);
     drawnF_ = s.f;
     drawnC_ = s.c;
     // Shown now, before the wait that follows.

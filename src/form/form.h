@@ -1,8 +1,8 @@
 #pragma once
 
-#include "front_end.h"
-#include "raster_canvas.h"
-#include "wave.h"
+#include "form/front_end.h"
+#include "model/wave.h"
+#include "picture/raster_canvas.h"
 
 #include <string>
 
@@ -29,17 +29,16 @@ public:
     const WaveState &state() const { return s; }
     /// The frame last drawn: kAreaWidth x kAreaHeight pixels.
     const RasterCanvas &frame() const { return canvas_; }
-    /// The state and end mode that frame was drawn from, for drawing the same frame again
-    /// elsewhere. Only f and c move between frames (the scroll bars change them without a
-    /// redraw); the rows are those of the frame.
-    WaveState frameState() const
+    /// What the frame last drawn shows, for drawing or saving the same frame again elsewhere:
+    /// the state it was drawn from, its end mode and its direction. Only f and c move between
+    /// frames (the scroll bars change them without a redraw); the rows are those of the frame.
+    struct DrawnFrame
     {
-        WaveState drawn = s;
-        drawn.f = drawnF_;
-        drawn.c = drawnC_;
-        return drawn;
-    }
-    int frameMode() const { return drawnMode_; }
+        WaveState state;
+        int mode = kUnendlichLang;
+        int direction = kNachOben;
+    };
+    DrawnFrame drawnFrame() const;
 
     // The handlers of the layout. FormCreate runs once, when the front end has built its
     // controls and before the window is shown.
@@ -67,8 +66,12 @@ public:
     void stepBack();
     /// Moves the end of the medium as a click dx pixels further right would.
     void moveEnd(int dx);
-    /// The file name offered for saving the frame shown: welle-<end mode>-t<t>.png.
-    std::string suggestedFileName() const;
+    /// The file name offered for saving the frame shown, without its extension:
+    /// welle-<end mode>-t<t>.
+    std::string fileStem() const;
+    /// The last step of the animation saved from the frame shown: the stop step, or with the
+    /// standing wave going on, one second (100 steps) of it beyond, which loops without a jump.
+    std::int32_t animationLastStep() const;
     /// "Stehende Welle weiterlaufen lassen": while on, the run and "Schritt" go on past the stop
     /// test, and the standing wave the two waves make keeps oscillating, until stopped.
     /// Switched off during a run, the run ends at the next stop test. Off at start.
@@ -91,6 +94,7 @@ private:
     std::int32_t drawnF_ = 0;
     std::int32_t drawnC_ = 0;
     int drawnMode_ = kUnendlichLang;
+    int drawnDirection_ = kNachOben;
     bool closed_ = false;
     bool standingWaveGoesOn_ = false;
 };

@@ -1,6 +1,6 @@
-#include "sine_table.h"
+#include "model/sine_table.h"
 
-#include "wave.h"
+#include "model/wave.h"
 
 #include <cmath>
 #include <numeric>

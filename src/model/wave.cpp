@@ -1,6 +1,6 @@
-#include "wave.h"
+#include "model/wave.h"
 
-#include "sine_table.h"
+#include "model/sine_table.h"
 
 #include <cmath>
 #include <map>
@@ -73,6 +73,14 @@ bool hasRunItsCourse(const WaveState &s)
 {
     // In 64 bits: past the stop test t goes on to kLastStep.
     return std::int64_t{s.c} * s.t >= 2 * s.laenge;
+}
+
+std::int32_t stopStep(const WaveState &s)
+{
+    if (hasRunItsCourse(s))
+        return s.t;
+    // The first t with c t >= 2 laenge.
+    return (2 * s.laenge + s.c - 1) / s.c;
 }
 
 std::int32_t stepAfter(std::int32_t t)

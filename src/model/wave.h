@@ -52,6 +52,10 @@ long double angularStep(std::int32_t f);
 /// in every boundary mode.
 bool hasRunItsCourse(const WaveState &s);
 
+/// The step at which a run from this state stops: the first from s.t on at which the wave has
+/// run its course.
+std::int32_t stopStep(const WaveState &s);
+
 /// The highest step count: 2e9 steps are 231 days at the fastest playback.
 inline constexpr std::int32_t kLastStep = 2'000'000'000;
 

@@ -1,6 +1,6 @@
-#include "frame.h"
+#include "picture/frame.h"
 
-#include "raster_canvas.h"
+#include "picture/raster_canvas.h"
 
 #include <algorithm>
 #include <cmath>

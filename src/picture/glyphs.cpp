@@ -1,4 +1,4 @@
-#include "glyphs.h"
+#include "picture/glyphs.h"
 
 #include <algorithm>
 #include <array>

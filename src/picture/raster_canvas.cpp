@@ -1,6 +1,6 @@
-#include "raster_canvas.h"
+#include "picture/raster_canvas.h"
 
-#include "glyphs.h"
+#include "picture/glyphs.h"
 
 #include <algorithm>
 #include <cstdlib>

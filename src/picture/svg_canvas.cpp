@@ -1,7 +1,7 @@
-#include "svg_canvas.h"
+#include "picture/svg_canvas.h"
 
-#include "frame.h"
-#include "glyphs.h"
+#include "picture/frame.h"
+#include "picture/glyphs.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "canvas.h"
-#include "wave.h"
+#include "model/wave.h"
+#include "picture/canvas.h"
 
 #include <string>
 

@@ -8,7 +8,7 @@ import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
 export const pageUrl = pathToFileURL(process.env.WELLEN_PAGE ?? 'build-web/wellen.html').href;
-const frameTool = process.env.WELLEN_FRAME ?? 'build/src/tools/wellen-frame';
+const frameTool = process.env.WELLEN_FRAME ?? 'build/apps/wellen-frame/wellen-frame';
 const scratch = mkdtempSync(join(tmpdir(), 'wellen-web-'));
 
 export async function launch() {

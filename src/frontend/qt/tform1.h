@@ -1,8 +1,8 @@
 #pragma once
 
-#include "form.h"
-#include "front_end.h"
-#include "wave.h"
+#include "form/form.h"
+#include "form/front_end.h"
+#include "model/wave.h"
 
 #include <QWidget>
 

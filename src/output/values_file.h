@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wave.h"
+#include "model/wave.h"
 
 #include <string>
 

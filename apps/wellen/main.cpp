@@ -1,5 +1,5 @@
-#include "tform1.h"
-#include "translations.h"
+#include "frontend/qt/tform1.h"
+#include "frontend/qt/translations.h"
 
 #include <QApplication>
 #include <QScreen>

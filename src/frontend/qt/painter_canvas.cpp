@@ -1,4 +1,4 @@
-#include "painter_canvas.h"
+#include "frontend/qt/painter_canvas.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

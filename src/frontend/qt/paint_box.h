@@ -1,7 +1,7 @@
 #pragma once
 
-#include "frame_image.h"
-#include "raster_canvas.h"
+#include "frontend/qt/frame_image.h"
+#include "picture/raster_canvas.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "scroll_bar.h"
+#include "frontend/qt/scroll_bar.h"
 
 #include <QKeyEvent>
 #include <QPainter>

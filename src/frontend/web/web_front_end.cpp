@@ -2,9 +2,9 @@
 // functions (page.js), the wait as a return to the browser (Asyncify), and the page's queue of
 // input handed to the form when it processes pending events.
 
-#include "form.h"
-#include "front_end.h"
-#include "svg_canvas.h"
+#include "form/form.h"
+#include "form/front_end.h"
+#include "picture/svg_canvas.h"
 
 #include <emscripten.h>
 
@@ -140,7 +140,7 @@ private:
         case MoveEnd:
             return form.moveEnd(value);
         case Save:
-            return page_save_frame(form.suggestedFileName().c_str());
+            return page_save_frame((form.fileStem() + ".png").c_str());
         case Copy:
             return page_copy_frame();
         case StandingWave:
@@ -153,11 +153,9 @@ private:
     // The frame shown, as vectors.
     void saveSvg()
     {
-        std::string name = form.suggestedFileName();
-        name.replace(name.size() - 4, 4, ".svg");
-        const std::string svg
-            = wellen::frameSvg(form.frameState(), form.frameMode(), page_item_index(1));
-        page_save_svg(name.c_str(), svg.c_str());
+        const wellen::Form::DrawnFrame drawn = form.drawnFrame();
+        const std::string svg = wellen::frameSvg(drawn.state, drawn.mode, drawn.direction);
+        page_save_svg((form.fileStem() + ".svg").c_str(), svg.c_str());
     }
 };
 

@@ -1,13 +1,14 @@
-#include "tform1.h"
+#include "frontend/qt/tform1.h"
 
-#include "paint_box.h"
-#include "presentation_view.h"
-#include "radio_group.h"
-#include "raster_canvas.h"
-#include "run_animation.h"
-#include "scroll_bar.h"
-#include "svg_canvas.h"
-#include "values_file.h"
+#include "frontend/qt/paint_box.h"
+#include "frontend/qt/presentation_view.h"
+#include "frontend/qt/radio_group.h"
+#include "frontend/qt/scroll_bar.h"
+#include "output/png_file.h"
+#include "output/run_animation.h"
+#include "output/values_file.h"
+#include "picture/raster_canvas.h"
+#include "picture/svg_canvas.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -264,25 +265,22 @@ void TForm1::buildMenu()
 
 QString TForm1::suggestedFileName() const
 {
-    return QString::fromStdString(form_.suggestedFileName());
+    return QString::fromStdString(form_.fileStem()) + QStringLiteral(".png");
 }
 
 void TForm1::saveFrame()
 {
-    // The frame shown when asked; as SVG the same state is drawn again as vectors.
-    const QImage frame = PB1->image();
-    const wellen::WaveState drawn = form_.frameState();
-    const int mode = form_.frameMode();
-    const int direction = RG2->itemIndex();
+    // The frame shown when asked; as SVG the same frame is drawn again as vectors.
+    const std::string png = wellen::pngFile(form_.frame());
+    const wellen::Form::DrawnFrame drawn = form_.drawnFrame();
     const SaveChoice choice = chooseFile(
         QStringLiteral("Bild speichern"),
         {QStringLiteral("PNG-Bild (*.png)"), QStringLiteral("SVG-Grafik für den Druck (*.svg)")});
     if (choice.file.isEmpty())
         return;
     QSaveFile out(choice.file);
-    const QByteArray bytes
-        = choice.format == 1 ? QByteArray::fromStdString(wellen::frameSvg(drawn, mode, direction))
-                             : pngData(frame);
+    const QByteArray bytes = QByteArray::fromStdString(
+        choice.format == 1 ? wellen::frameSvg(drawn.state, drawn.mode, drawn.direction) : png);
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) < 0 || !out.commit())
         reportFailure(QStringLiteral("Bild speichern"), QStringLiteral("Das Bild"), choice.file,
                       out.errorString());
@@ -366,14 +364,16 @@ void TForm1::saveAnimation()
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
     const wellen::WaveState &s = form_.state();
-    const std::int32_t last
-        = form_.standingWaveGoesOn() ? std::max(s.t, stopStep(s)) + 99 : stopStep(s);
-    const std::string error = writeRunGif(out, s, RG1->itemIndex(), RG2->itemIndex(), s.pause, last,
-                                          [&progress](int done, int total) {
-                                              progress.setMaximum(total);
-                                              progress.setValue(done);
-                                              return !progress.wasCanceled();
-                                          });
+    const wellen::ByteSink sink = [&out](const char *bytes, std::size_t size) {
+        return out.write(bytes, static_cast<qint64>(size)) == static_cast<qint64>(size);
+    };
+    const std::string error
+        = wellen::writeRunGif(sink, s, RG1->itemIndex(), RG2->itemIndex(), s.pause,
+                              form_.animationLastStep(), [&progress](int done, int total) {
+                                  progress.setMaximum(total);
+                                  progress.setValue(done);
+                                  return !progress.wasCanceled();
+                              });
     if (progress.wasCanceled()) {
         out.cancelWriting();
         return;

@@ -1,15 +1,14 @@
 // wellen-frame: frames of the wave picture as PNG, SVG or an animated GIF, and the rows as CSV,
 // without a window.
 
-#include "frame.h"
-#include "frame_image.h"
-#include "raster_canvas.h"
-#include "run_animation.h"
-#include "svg_canvas.h"
-#include "values_file.h"
-#include "wave.h"
+#include "model/wave.h"
+#include "output/png_file.h"
+#include "output/run_animation.h"
+#include "output/values_file.h"
+#include "picture/frame.h"
+#include "picture/raster_canvas.h"
+#include "picture/svg_canvas.h"
 
-#include <QByteArray>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QString>
@@ -242,10 +241,11 @@ public:
         return file;
     }
 
-    void write(const std::string &name, const QByteArray &data)
+    void write(const std::string &name, const std::string &data)
     {
         QSaveFile &file = open(name);
-        if (file.write(data) != data.size())
+        if (file.write(data.data(), static_cast<qint64>(data.size()))
+            != static_cast<qint64>(data.size()))
             fail(file);
     }
 
@@ -279,27 +279,30 @@ wellen::WaveState stateOf(const Options &options)
 
 std::int32_t lastStep(const Options &options)
 {
-    return options.until >= 0 ? options.until : stopStep(stateOf(options));
+    return options.until >= 0 ? options.until : wellen::stopStep(stateOf(options));
 }
 
 void writeGif(const Options &options, StagedFiles &files)
 {
     QSaveFile &file = files.open(options.gif);
-    const std::string error = writeRunGif(file, stateOf(options), options.mode, options.direction,
-                                          options.pause, lastStep(options));
+    const wellen::ByteSink sink = [&file](const char *data, std::size_t size) {
+        return file.write(data, static_cast<qint64>(size)) == static_cast<qint64>(size);
+    };
+    const std::string error = wellen::writeRunGif(
+        sink, stateOf(options), options.mode, options.direction, options.pause, lastStep(options));
     if (!error.empty())
         StagedFiles::fail(file, error);
 }
 
 void writeSeries(const Options &options, StagedFiles &files)
 {
-    forEachRunFrame(
+    wellen::forEachRunFrame(
         stateOf(options), options.mode, options.direction, lastStep(options),
         [&](int index, const wellen::RasterCanvas &frame) {
             const std::string name
                 = options.pngSeries + "-"
                   + QStringLiteral("%1").arg(index, 4, 10, QLatin1Char('0')).toStdString() + ".png";
-            files.write(name, pngData(frameImage(frame)));
+            files.write(name, wellen::pngFile(frame));
             return true;
         });
 }
@@ -314,12 +317,12 @@ int run(const Options &options)
     try {
         StagedFiles files;
         if (!options.png.empty())
-            files.write(options.png, pngData(frameImage(canvas)));
+            files.write(options.png, wellen::pngFile(canvas));
         if (!options.svg.empty())
-            files.write(options.svg, QByteArray::fromStdString(wellen::frameSvg(
-                                         stateOf(options), options.mode, options.direction)));
+            files.write(options.svg,
+                        wellen::frameSvg(stateOf(options), options.mode, options.direction));
         if (!options.csv.empty() && options.csv != "-")
-            files.write(options.csv, QByteArray::fromStdString(csv));
+            files.write(options.csv, csv);
         if (!options.gif.empty())
             writeGif(options, files);
         if (!options.pngSeries.empty())

@@ -1,4 +1,4 @@
-#include "radio_group.h"
+#include "frontend/qt/radio_group.h"
 
 #include <QKeyEvent>
 

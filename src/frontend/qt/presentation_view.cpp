@@ -1,8 +1,8 @@
-#include "presentation_view.h"
+#include "frontend/qt/presentation_view.h"
 
-#include "form.h"
-#include "frame.h"
-#include "painter_canvas.h"
+#include "form/form.h"
+#include "frontend/qt/painter_canvas.h"
+#include "picture/frame.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -41,11 +41,11 @@ void PresentationView::paintEvent(QPaintEvent *)
     painter.scale(scale(), scale());
     painter.setClipRect(QRectF(0, 0, wellen::kAreaWidth, wellen::kAreaHeight));
     // The frame the form drew last, drawn again by the same operations at this size.
-    wellen::WaveState drawn = form_.frameState();
+    wellen::Form::DrawnFrame drawn = form_.drawnFrame();
     PainterCanvas canvas(painter);
     wellen::Loesche(canvas);
-    if (drawn.f != 0)
-        wellen::Zeichne(canvas, drawn, form_.frameMode());
+    if (drawn.state.f != 0)
+        wellen::Zeichne(canvas, drawn.state, drawn.mode);
 }
 
 // The view's keys are its own, even where the window's menu has them as shortcuts (F5).

@@ -1,4 +1,4 @@
-#include "values_file.h"
+#include "output/values_file.h"
 
 #include <cstdint>
 #include <sstream>

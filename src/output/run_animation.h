@@ -1,32 +1,31 @@
 #pragma once
 
-#include "raster_canvas.h"
-#include "wave.h"
-
-#include <QIODevice>
+#include "model/wave.h"
+#include "output/byte_sink.h"
+#include "picture/raster_canvas.h"
 
 #include <functional>
 #include <string>
 
-/// The step at which a run from this state stops: the first from state.t on at which the wave
-/// has run its course.
-std::int32_t stopStep(const wellen::WaveState &state);
+namespace wellen {
 
 /// The frames of a run as the window shows them, from the state's step on: one per step up to
 /// and including lastStep (just the one frame if the state's step is already there or past it).
 /// A run stops at stopStep(); one past it shows the standing wave going on.
 /// visit(index, canvas) gets each frame; returning false stops.
-void forEachRunFrame(wellen::WaveState state, int mode, int direction, std::int32_t lastStep,
-                     const std::function<bool(int index, const wellen::RasterCanvas &)> &visit);
+void forEachRunFrame(WaveState state, int mode, int direction, std::int32_t lastStep,
+                     const std::function<bool(int index, const RasterCanvas &)> &visit);
 
 /// How many frames forEachRunFrame shows from this state.
-int runFrameCount(const wellen::WaveState &state, std::int32_t lastStep);
+int runFrameCount(const WaveState &state, std::int32_t lastStep);
 
 /// Writes the run from this state on to lastStep as a looping animated GIF, each frame shown for
 /// the wait `pause` (milliseconds). progress(done, total) is called as the work goes on;
 /// returning false stops it. Returns an empty string when written, otherwise the reason
-/// ("abgebrochen" when stopped). The device is left as it is: the caller keeps or discards what
-/// was written.
-std::string writeRunGif(QIODevice &device, const wellen::WaveState &start, int mode, int direction,
+/// ("abgebrochen" when stopped). What reached the sink stays there: the caller keeps or
+/// discards it.
+std::string writeRunGif(const ByteSink &sink, const WaveState &start, int mode, int direction,
                         int pause, std::int32_t lastStep,
                         const std::function<bool(int done, int total)> &progress = {});
+
+} // namespace wellen

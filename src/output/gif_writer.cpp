@@ -1,4 +1,4 @@
-#include "gif_writer.h"
+#include "output/gif_writer.h"
 
 #include <gif_lib.h>
 
@@ -6,36 +6,46 @@
 #include <cmath>
 #include <limits>
 
+namespace wellen {
+
 namespace {
 
-int writeToDevice(GifFileType *gif, const GifByteType *data, int length)
+int writeToSink(GifFileType *gif, const GifByteType *data, int length)
 {
-    auto *device = static_cast<QIODevice *>(gif->UserData);
-    return static_cast<int>(device->write(reinterpret_cast<const char *>(data), length));
+    const auto &sink = *static_cast<const ByteSink *>(gif->UserData);
+    return sink(reinterpret_cast<const char *>(data), static_cast<std::size_t>(length)) ? length
+                                                                                        : 0;
 }
 
-int distance(QRgb a, QRgb b)
+int distance(Rgb a, Rgb b)
 {
-    const int dr = qRed(a) - qRed(b);
-    const int dg = qGreen(a) - qGreen(b);
-    const int db = qBlue(a) - qBlue(b);
+    const int dr = red(a) - red(b);
+    const int dg = green(a) - green(b);
+    const int db = blue(a) - blue(b);
     return dr * dr + dg * dg + db * db;
 }
 
 } // namespace
+
+Rgb argbOf(Rgb pixel, PixelOrder order)
+{
+    if (order == PixelOrder::Argb)
+        return pixel | 0xff000000u;
+    return 0xff000000u | ((pixel & 0xffu) << 16) | (pixel & 0xff00u) | ((pixel >> 16) & 0xffu);
+}
 
 int gifDelay(int milliseconds)
 {
     return std::max(2, static_cast<int>(std::lround(milliseconds / 10.0)));
 }
 
-GifWriter::GifWriter(QIODevice &device, QSize size, const std::vector<QRgb> &exact,
-                     const std::unordered_map<QRgb, long long> &histogram)
-    : size_(size)
+GifWriter::GifWriter(ByteSink sink, const std::vector<Rgb> &exact,
+                     const std::unordered_map<Rgb, long long> &histogram)
+    : sink_(std::move(sink))
 {
     constexpr std::size_t kColors = 256;
     palette_ = exact;
-    std::vector<std::pair<long long, QRgb>> others;
+    std::vector<std::pair<long long, Rgb>> others;
     for (const auto &[color, count] : histogram) {
         if (std::find(exact.begin(), exact.end(), color) == exact.end())
             others.push_back({count, color});
@@ -54,20 +64,20 @@ GifWriter::GifWriter(QIODevice &device, QSize size, const std::vector<QRgb> &exa
 
     std::vector<GifColorType> colors(kColors, GifColorType{0, 0, 0});
     for (std::size_t i = 0; i < palette_.size(); ++i) {
-        colors[i] = {static_cast<GifByteType>(qRed(palette_[i])),
-                     static_cast<GifByteType>(qGreen(palette_[i])),
-                     static_cast<GifByteType>(qBlue(palette_[i]))};
+        colors[i] = {static_cast<GifByteType>(red(palette_[i])),
+                     static_cast<GifByteType>(green(palette_[i])),
+                     static_cast<GifByteType>(blue(palette_[i]))};
     }
 
     int status = 0;
-    gif_ = EGifOpen(&device, writeToDevice, &status);
+    gif_ = EGifOpen(&sink_, writeToSink, &status);
     if (!gif_) {
         error_ = GifErrorString(status);
         return;
     }
     EGifSetGifVersion(gif_, true);
     ColorMapObject *map = GifMakeMapObject(static_cast<int>(kColors), colors.data());
-    check(EGifPutScreenDesc(gif_, size.width(), size.height(), 8, 0, map), "screen");
+    check(EGifPutScreenDesc(gif_, kAreaWidth, kAreaHeight, 8, 0, map), "screen");
     GifFreeMapObject(map);
     // Loop forever (the NETSCAPE2.0 application extension).
     static const GifByteType netscape[] = "NETSCAPE2.0";
@@ -90,7 +100,7 @@ void GifWriter::check(int result, const char *what)
         error_ = std::string("GIF ") + what + ": " + GifErrorString(gif_->Error);
 }
 
-unsigned char GifWriter::indexOf(QRgb color)
+unsigned char GifWriter::indexOf(Rgb color)
 {
     color |= 0xff000000u;
     if (const auto it = index_.find(color); it != index_.end())
@@ -106,7 +116,7 @@ unsigned char GifWriter::indexOf(QRgb color)
     return index_.emplace(color, static_cast<unsigned char>(best)).first->second;
 }
 
-void GifWriter::addFrame(const QImage &frame, int centiseconds)
+void GifWriter::addFrame(const RasterCanvas &frame, int centiseconds)
 {
     if (!gif_ || !error_.empty())
         return;
@@ -118,13 +128,12 @@ void GifWriter::addFrame(const QImage &frame, int centiseconds)
     const std::size_t length = EGifGCBToExtension(&control, extension);
     check(EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension),
           "frame delay");
-    check(EGifPutImageDesc(gif_, 0, 0, size_.width(), size_.height(), false, nullptr), "frame");
-    std::vector<GifPixelType> line(static_cast<std::size_t>(size_.width()));
-    for (int y = 0; y < size_.height() && error_.empty(); ++y) {
-        const auto *row = reinterpret_cast<const QRgb *>(frame.constScanLine(y));
-        for (int x = 0; x < size_.width(); ++x)
-            line[static_cast<std::size_t>(x)] = indexOf(row[x]);
-        check(EGifPutLine(gif_, line.data(), size_.width()), "frame");
+    check(EGifPutImageDesc(gif_, 0, 0, kAreaWidth, kAreaHeight, false, nullptr), "frame");
+    std::vector<GifPixelType> line(kAreaWidth);
+    for (int y = 0; y < kAreaHeight && error_.empty(); ++y) {
+        for (int x = 0; x < kAreaWidth; ++x)
+            line[static_cast<std::size_t>(x)] = indexOf(argbOf(frame.pixel(x, y), frame.order()));
+        check(EGifPutLine(gif_, line.data(), kAreaWidth), "frame");
     }
 }
 
@@ -139,3 +148,5 @@ bool GifWriter::finish()
         error_ = std::string("GIF: ") + GifErrorString(status);
     return error_.empty();
 }
+
+} // namespace wellen

@@ -1,4 +1,4 @@
-#include "translations.h"
+#include "frontend/qt/translations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,0 +1,64 @@
+#include "output/run_animation.h"
+
+#include "output/gif_writer.h"
+#include "picture/frame.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
+namespace wellen {
+
+void forEachRunFrame(WaveState state, int mode, int direction, std::int32_t lastStep,
+                     const std::function<bool(int, const RasterCanvas &)> &visit)
+{
+    RasterCanvas canvas;
+    for (int index = 0;; ++index, ++state.t) {
+        redraw(canvas, state, mode, direction);
+        if (!visit(index, canvas) || state.t >= lastStep)
+            break;
+    }
+}
+
+int runFrameCount(const WaveState &state, std::int32_t lastStep)
+{
+    return std::max(lastStep - state.t, 0) + 1;
+}
+
+std::string writeRunGif(const ByteSink &sink, const WaveState &start, int mode, int direction,
+                        int pause, std::int32_t lastStep,
+                        const std::function<bool(int, int)> &progress)
+{
+    // Two passes: the colours of all frames first, for the palette, then the frames themselves.
+    const int total = 2 * runFrameCount(start, lastStep);
+    int done = 0;
+    const auto goOn = [&] { return !progress || progress(++done, total); };
+    std::unordered_map<Rgb, long long> histogram;
+    bool stopped = false;
+    forEachRunFrame(start, mode, direction, lastStep, [&](int, const RasterCanvas &frame) {
+        const Rgb *pixel = frame.pixels();
+        const Rgb *const end = pixel + kAreaWidth * kAreaHeight;
+        while (pixel != end) {
+            const Rgb *run = std::find_if(pixel, end, [c = *pixel](Rgb p) { return p != c; });
+            histogram[argbOf(*pixel, frame.order())] += run - pixel;
+            pixel = run;
+        }
+        stopped = !goOn();
+        return !stopped;
+    });
+    if (stopped)
+        return "abgebrochen";
+    const std::vector<Rgb> exact = {clCream, clGray, clBlack, clBlue, clGreen, clRed};
+    GifWriter gif(sink, exact, histogram);
+    forEachRunFrame(start, mode, direction, lastStep,
+                    [&, delay = gifDelay(pause)](int, const RasterCanvas &frame) {
+                        gif.addFrame(frame, delay);
+                        stopped = !goOn();
+                        return !stopped;
+                    });
+    if (stopped)
+        return "abgebrochen";
+    return gif.finish() ? std::string() : gif.error();
+}
+
+} // namespace wellen

@@ -13,27 +13,7 @@
 
 namespace wellen::test {
 
-/// One input of the user, as a toolkit delivers it to the form.
-struct Input
-{
-    enum Kind {
-        ScrollF,     ///< SB_f moved to value
-        ScrollC,     ///< SB_c moved to value
-        ScrollSpeed, ///< SB_speed moved to value
-        Lauf,
-        Step,
-        Reset,
-        Ende,
-        Mode,      ///< RG1 item value picked
-        Direction, ///< RG2 item value picked
-        Area,      ///< mouse-down in the drawing area at x = value
-        StepBack,
-        MoveEnd,     ///< the end moved by value pixels
-        StandingWave ///< "Stehende Welle weiterlaufen lassen" switched on (value 1) or off
-    };
-    Kind kind;
-    int value = 0;
-};
+using Input = wellen::Input;
 
 /// A front end without a toolkit: controls as plain values, waits only recorded, and a scripted
 /// queue of input that it hands to the form when the form processes pending events.
@@ -54,6 +34,10 @@ public:
     std::vector<int> waits;
     int framesShown = 0;
     bool closed = false;
+    /// What "Stehende Welle weiterlaufen lassen" shows.
+    bool standingWaveShown = false;
+    /// The commands handed to the front end, in order.
+    std::vector<Input::Kind> commands;
     /// Runs at each wait, after it is recorded: the place to queue input for the run loop.
     std::function<void()> onWait;
     /// Runs after each frame shown.
@@ -78,14 +62,7 @@ public:
         if (position == positions[index(bar)])
             return;
         positions[index(bar)] = position;
-        switch (bar) {
-        case ScrollBarId::SB_f:
-            return form.SB_fChange();
-        case ScrollBarId::SB_c:
-            return form.SB_cChange();
-        case ScrollBarId::SB_speed:
-            return form.SB_speedChange();
-        }
+        form.handle({static_cast<Input::Kind>(Input::ScrollF + static_cast<int>(bar)), position});
     }
     int itemIndex(RadioGroupId group) const override { return items[index(group)]; }
     void setCaption(CaptionId control, const std::string &text) override
@@ -117,6 +94,8 @@ public:
         closed = true;
         form.windowClosed();
     }
+    void showStandingWaveGoesOn(bool on) override { standingWaveShown = on; }
+    void runCommand(Input::Kind command) override { commands.push_back(command); }
 
     /// Hands one input to the form as the toolkit would: a closed window takes none, a radio
     /// item already selected runs nothing.
@@ -128,36 +107,24 @@ public:
             onDeliver(input);
         switch (input.kind) {
         case Input::ScrollF:
-            return setPosition(ScrollBarId::SB_f, input.value);
         case Input::ScrollC:
-            return setPosition(ScrollBarId::SB_c, input.value);
         case Input::ScrollSpeed:
-            return setPosition(ScrollBarId::SB_speed, input.value);
-        case Input::Lauf:
-            return form.b_laufClick();
-        case Input::Step:
-            return form.b_stepClick();
-        case Input::Reset:
-            return form.b_resetClick();
-        case Input::Ende:
-            return form.b_endeClick();
+            return setPosition(static_cast<ScrollBarId>(input.kind - Input::ScrollF), input.value);
         case Input::Mode:
         case Input::Direction: {
             int &selected = items[input.kind == Input::Mode ? 0 : 1];
             if (selected == input.value)
                 return;
             selected = input.value;
-            return input.kind == Input::Mode ? form.RG1Click() : form.RG2Click();
+            break;
         }
-        case Input::Area:
-            return form.PB1MouseDown(input.value, 100);
-        case Input::StepBack:
-            return form.stepBack();
-        case Input::MoveEnd:
-            return form.moveEnd(input.value);
         case Input::StandingWave:
-            return form.setStandingWaveGoesOn(input.value != 0);
+            standingWaveShown = input.value != 0;
+            break;
+        default:
+            break;
         }
+        form.handle(input);
     }
 
     /// True if the form's frame is what the picture draws for the state and radio groups now.

@@ -28,6 +28,51 @@ void Form::FormCreate()
     wait();
 }
 
+void Form::handle(const Input &input)
+{
+    switch (input.kind) {
+    case Input::ScrollF:
+        return SB_fChange();
+    case Input::ScrollC:
+        return SB_cChange();
+    case Input::ScrollSpeed:
+        return SB_speedChange();
+    case Input::Lauf:
+        return b_laufClick();
+    case Input::Step:
+        return b_stepClick();
+    case Input::Reset:
+        return b_resetClick();
+    case Input::Ende:
+        return b_endeClick();
+    case Input::Mode:
+        return RG1Click();
+    case Input::Direction:
+        return RG2Click();
+    case Input::Area:
+        return PB1MouseDown(input.value, 0);
+    case Input::StepBack:
+        return stepBack();
+    case Input::MoveEnd:
+        return moveEnd(input.value);
+    case Input::StandingWave:
+        return setStandingWaveGoesOn(input.value != 0);
+    case Input::ToggleStandingWave:
+        setStandingWaveGoesOn(!standingWaveGoesOn_);
+        return front_.showStandingWaveGoesOn(standingWaveGoesOn_);
+    case Input::SavePicture:
+    case Input::SaveSvg:
+    case Input::CopyPicture:
+    case Input::SaveAnimation:
+    case Input::SaveValues:
+    case Input::Presentation:
+    case Input::LeavePresentation:
+    case Input::Help:
+    case Input::About:
+        return front_.runCommand(input.kind);
+    }
+}
+
 void Form::SB_fChange()
 {
     s.f = front_.position(ScrollBarId::SB_f);

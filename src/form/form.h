@@ -40,6 +40,10 @@ public:
     };
     DrawnFrame drawnFrame() const;
 
+    /// Hands one input of the user to its handler, or to the front end for a command only it
+    /// can carry out. Every front end delivers its input through here.
+    void handle(const Input &input);
+
     // The handlers of the layout. FormCreate runs once, when the front end has built its
     // controls and before the window is shown.
     void FormCreate();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "form/input.h"
+
 #include <string>
 
 namespace wellen {
@@ -35,6 +37,11 @@ public:
     virtual void processEvents() = 0;
     /// Closes the window; the program ends once control is back in the toolkit's event loop.
     virtual void closeWindow() = 0;
+    /// Shows whether the standing wave goes on, as "Stehende Welle weiterlaufen lassen" checked.
+    virtual void showStandingWaveGoesOn(bool on) = 0;
+    /// Carries out a command that only the front end can (Input::SavePicture and the kinds
+    /// after it: files, the clipboard, its views). One it does not offer does nothing.
+    virtual void runCommand(Input::Kind command) = 0;
 };
 
 } // namespace wellen

@@ -1,6 +1,7 @@
 #include "frontend/qt/presentation_view.h"
 
 #include "form/form.h"
+#include "frontend/qt/key_map.h"
 #include "frontend/qt/painter_canvas.h"
 #include "picture/frame.h"
 
@@ -51,68 +52,25 @@ void PresentationView::paintEvent(QPaintEvent *)
 // The view's keys are its own, even where the window's menu has them as shortcuts (F5).
 bool PresentationView::event(QEvent *event)
 {
-    if (event->type() == QEvent::ShortcutOverride) {
-        switch (static_cast<QKeyEvent *>(event)->key()) {
-        case Qt::Key_F5:
-        case Qt::Key_Escape:
-        case Qt::Key_Space:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_B:
-        case Qt::Key_Right:
-        case Qt::Key_PageDown:
-        case Qt::Key_Left:
-        case Qt::Key_PageUp:
-        case Qt::Key_Home:
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_W:
-            event->accept();
-            return true;
-        default:
-            break;
-        }
+    if (event->type() == QEvent::ShortcutOverride
+        && inputForKeyEvent(wellen::View::Presentation, *static_cast<QKeyEvent *>(event))) {
+        event->accept();
+        return true;
     }
     return QWidget::event(event);
 }
 
 void PresentationView::keyPressEvent(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_B:
-        return form_.b_laufClick();
-    case Qt::Key_Right:
-    case Qt::Key_PageDown:
-        return form_.b_stepClick();
-    case Qt::Key_Left:
-    case Qt::Key_PageUp:
-        return form_.stepBack();
-    case Qt::Key_Home:
-        return form_.b_resetClick();
-    case Qt::Key_Up:
-        return form_.moveEnd(+10);
-    case Qt::Key_Down:
-        return form_.moveEnd(-10);
-    case Qt::Key_W:
-        emit toggleStandingWave();
-        return;
-    case Qt::Key_Escape:
-    case Qt::Key_F5:
-        emit leave();
-        return;
-    default:
-        QWidget::keyPressEvent(event);
-    }
+    if (const auto input = inputForKeyEvent(wellen::View::Presentation, *event))
+        return form_.handle(*input);
+    QWidget::keyPressEvent(event);
 }
 
 void PresentationView::mousePressEvent(QMouseEvent *event)
 {
     // The column of the drawing area under the pointer; beside the picture, its nearest edge.
     const double x = (event->position().x() - origin().x()) / scale();
-    const double y = (event->position().y() - origin().y()) / scale();
-    form_.PB1MouseDown(std::clamp(static_cast<int>(std::floor(x)), 0, wellen::kAreaWidth - 1),
-                       static_cast<int>(std::floor(y)));
+    form_.handle({wellen::Input::Area,
+                  std::clamp(static_cast<int>(std::floor(x)), 0, wellen::kAreaWidth - 1)});
 }

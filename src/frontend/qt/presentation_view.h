@@ -9,9 +9,9 @@ class Form;
 }
 
 /// The drawing area alone, as large as the screen allows with its proportions kept, drawn at
-/// the screen's resolution: for a projector. Operated by keyboard and by presenter remotes
-/// (they send Page Up/Down, B, Esc and F5); W lets the standing wave go on or not; a press in the
-/// picture sets the end there.
+/// the screen's resolution: for a projector. Operated by the keys of the form's presentation
+/// table, which presenter remotes send (Page Up/Down, B, Esc, F5); a press in the picture sets
+/// the end there.
 class PresentationView : public QWidget
 {
     Q_OBJECT
@@ -22,12 +22,6 @@ public:
     /// Pixels of the screen per pixel of the drawing area, and where the picture starts.
     double scale() const;
     QPointF origin() const;
-
-signals:
-    /// Esc or F5: back to the window.
-    void leave();
-    /// W: "Stehende Welle weiterlaufen lassen" on or off.
-    void toggleStandingWave();
 
 protected:
     bool event(QEvent *event) override;

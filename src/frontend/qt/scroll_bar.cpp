@@ -12,6 +12,14 @@ ScrollBar::ScrollBar(int minimum, int maximum, int position, QWidget *parent)
     setPageStep(1);
     setValue(position);
     setFocusPolicy(Qt::StrongFocus);
+    // Every position passed is a change of its own, as for a bar moved step by step: a drag of
+    // the thumb, a click into the track, Home or End skip none. The action has set the slider's
+    // new position but not yet its value.
+    connect(this, &QAbstractSlider::actionTriggered, this, [this] {
+        const int target = sliderPosition();
+        while (value() != target)
+            setValue(value() + (target > value() ? 1 : -1));
+    });
 }
 
 void ScrollBar::keyPressEvent(QKeyEvent *event)

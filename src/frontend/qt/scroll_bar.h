@@ -6,7 +6,7 @@
 /// from other programs: Left, Up and Page Up move toward the minimum, Right, Down and Page Down
 /// toward the maximum, Home and End to either end. (QScrollBar takes no focus by default and
 /// inverts the arrow and page keys.) With the focus it shows a focus frame, which scroll bars
-/// otherwise do not.
+/// otherwise do not. However it moves, it passes every position between, each a change.
 class ScrollBar : public QScrollBar
 {
     Q_OBJECT

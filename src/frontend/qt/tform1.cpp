@@ -1,5 +1,6 @@
 #include "frontend/qt/tform1.h"
 
+#include "frontend/qt/key_map.h"
 #include "frontend/qt/paint_box.h"
 #include "frontend/qt/presentation_view.h"
 #include "frontend/qt/radio_group.h"
@@ -150,30 +151,32 @@ TForm1::TForm1(QWidget *parent)
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
+    // Every input goes to the form through one door.
     wellen::Form &f = form_;
-    connect(SB_f, &QScrollBar::valueChanged, this, [&f] { f.SB_fChange(); });
-    connect(SB_c, &QScrollBar::valueChanged, this, [&f] { f.SB_cChange(); });
-    connect(SB_speed, &QScrollBar::valueChanged, this, [&f] { f.SB_speedChange(); });
-    connect(b_lauf, &QPushButton::clicked, this, [&f] { f.b_laufClick(); });
-    connect(b_step, &QPushButton::clicked, this, [&f] { f.b_stepClick(); });
-    connect(b_reset, &QPushButton::clicked, this, [&f] { f.b_resetClick(); });
-    connect(b_ende, &QPushButton::clicked, this, [&f] { f.b_endeClick(); });
-    connect(PB1, &PaintBox::mouseDown, this,
-            [&f](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { f.PB1MouseDown(x, y); });
-    connect(RG1, &RadioGroup::clicked, this, [&f] { f.RG1Click(); });
-    connect(RG2, &RadioGroup::clicked, this, [&f] { f.RG2Click(); });
+    using wellen::Input;
+    connect(SB_f, &QScrollBar::valueChanged, this, [&f](int v) { f.handle({Input::ScrollF, v}); });
+    connect(SB_c, &QScrollBar::valueChanged, this, [&f](int v) { f.handle({Input::ScrollC, v}); });
+    connect(SB_speed, &QScrollBar::valueChanged, this,
+            [&f](int v) { f.handle({Input::ScrollSpeed, v}); });
+    connect(b_lauf, &QPushButton::clicked, this, [&f] { f.handle({Input::Lauf}); });
+    connect(b_step, &QPushButton::clicked, this, [&f] { f.handle({Input::Step}); });
+    connect(b_reset, &QPushButton::clicked, this, [&f] { f.handle({Input::Reset}); });
+    connect(b_ende, &QPushButton::clicked, this, [&f] { f.handle({Input::Ende}); });
+    // Enter presses the focused button, as in the page.
+    for (QPushButton *b : {b_lauf, b_step, b_reset, b_ende})
+        b->setAutoDefault(true);
+    connect(
+        PB1, &PaintBox::mouseDown, this,
+        [&f](Qt::MouseButton, Qt::KeyboardModifiers, int x, int) { f.handle({Input::Area, x}); });
+    connect(RG1, &RadioGroup::clicked, this,
+            [this] { form_.handle({Input::Mode, RG1->itemIndex()}); });
+    connect(RG2, &RadioGroup::clicked, this,
+            [this] { form_.handle({Input::Direction, RG2->itemIndex()}); });
     for (QScrollBar *bar : {SB_f, SB_c, SB_speed})
         connect(bar, &QScrollBar::valueChanged, this, &TForm1::showValueTips);
 
-    // Keyboard commands for the classroom. They run nested in a running animation like any
-    // click; a modal dialog there holds the run until it closes.
-    const auto shortcut = [this](const QKeySequence &keys, const std::function<void()> &handler) {
-        connect(new QShortcut(keys, this), &QShortcut::activated, this, handler);
-    };
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Left), [&f] { f.stepBack(); });
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Up), [&f] { f.moveEnd(+10); });
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Down), [&f] { f.moveEnd(-10); });
     buildMenu();
+    bindKeys();
     setAccessibleTexts();
 
 #ifdef __linux__
@@ -227,40 +230,60 @@ void TForm1::buildMenu()
 {
     menu_ = new QMenuBar(this);
     static_cast<QVBoxLayout *>(layout())->setMenuBar(menu_);
-    const auto add = [this](QMenu *menu, const char *name, const QString &text,
-                            const QKeySequence &keys, const std::function<void()> &command) {
-        QAction *a = menu->addAction(text);
-        a->setObjectName(QLatin1String(name));
-        a->setShortcut(keys);
-        if (command)
-            connect(a, &QAction::triggered, this, command);
-        return a;
-    };
-    wellen::Form &f = form_;
+    const auto add
+        = [this](QMenu *menu, const char *name, const QString &text, wellen::Input::Kind input) {
+              QAction *a = menu->addAction(text);
+              a->setObjectName(QLatin1String(name));
+              a->setData(static_cast<int>(input));
+              if (input != wellen::Input::StandingWave)
+                  connect(a, &QAction::triggered, this, [this, input] { form_.handle({input}); });
+              return a;
+          };
+    using wellen::Input;
     QMenu *file = menu_->addMenu(QStringLiteral("&Datei"));
-    add(file, "bildSpeichern", QStringLiteral("Bild speichern …"), QKeySequence::Save,
-        [this] { saveFrame(); });
-    add(file, "bildKopieren", QStringLiteral("Bild kopieren"), QKeySequence::Copy,
-        [this] { copyFrame(); });
+    add(file, "bildSpeichern", QStringLiteral("Bild speichern …"), Input::SavePicture);
+    add(file, "bildKopieren", QStringLiteral("Bild kopieren"), Input::CopyPicture);
     file->addSeparator();
-    add(file, "animationSpeichern", QStringLiteral("Animation speichern …"), {},
-        [this] { saveAnimation(); });
-    add(file, "werteSpeichern", QStringLiteral("Werte speichern …"), {}, [this] { saveValues(); });
+    add(file, "animationSpeichern", QStringLiteral("Animation speichern …"), Input::SaveAnimation);
+    add(file, "werteSpeichern", QStringLiteral("Werte speichern …"), Input::SaveValues);
     file->addSeparator();
-    add(file, "beenden", QStringLiteral("Beenden"), QKeySequence(Qt::CTRL | Qt::Key_Q),
-        [&f] { f.b_endeClick(); });
+    add(file, "beenden", QStringLiteral("Beenden"), Input::Ende);
     QMenu *view = menu_->addMenu(QStringLiteral("&Ansicht"));
-    add(view, "praesentation", QStringLiteral("Präsentation"), QKeySequence(Qt::Key_F5),
-        [this] { showPresentation(); });
+    add(view, "praesentation", QStringLiteral("Präsentation"), Input::Presentation);
     QAction *standing
-        = add(view, "stehendeWelle", QStringLiteral("Stehende Welle weiterlaufen lassen"), {}, {});
+        = add(view, "stehendeWelle", QStringLiteral("Stehende Welle weiterlaufen lassen"),
+              Input::StandingWave);
     standing->setCheckable(true);
-    standing->setChecked(f.standingWaveGoesOn());
-    connect(standing, &QAction::toggled, this, [&f](bool on) { f.setStandingWaveGoesOn(on); });
+    standing->setChecked(form_.standingWaveGoesOn());
+    connect(standing, &QAction::toggled, this,
+            [this](bool on) { form_.handle({Input::StandingWave, on ? 1 : 0}); });
     QMenu *help = menu_->addMenu(QStringLiteral("&Hilfe"));
-    add(help, "bedienung", QStringLiteral("Bedienung"), QKeySequence(Qt::Key_F1),
-        [this] { showHelp(); });
-    add(help, "ueber", QStringLiteral("Über wellen"), {}, [this] { showAbout(); });
+    add(help, "bedienung", QStringLiteral("Bedienung"), Input::Help);
+    add(help, "ueber", QStringLiteral("Über wellen"), Input::About);
+}
+
+// The window's keys, from the form's table: a menu entry shows the keys of its input; the others
+// are shortcuts of the window. They run nested in a running animation like any click; a modal
+// dialog there holds the run until it closes.
+void TForm1::bindKeys()
+{
+    const QList<QAction *> actions = menu_->findChildren<QAction *>();
+    for (const wellen::KeyBinding &binding : wellen::keyBindings(wellen::View::Window)) {
+        // The standing wave's key toggles the entry, which then tells the form.
+        const int kind = binding.input.kind == wellen::Input::ToggleStandingWave
+                             ? wellen::Input::StandingWave
+                             : binding.input.kind;
+        const auto entry = std::find_if(actions.begin(), actions.end(), [kind](QAction *a) {
+            return !a->objectName().isEmpty() && a->data() == kind;
+        });
+        if (entry != actions.end()) {
+            (*entry)->setShortcuts((*entry)->shortcuts() << keySequence(binding));
+            continue;
+        }
+        const wellen::Input input = binding.input;
+        connect(new QShortcut(keySequence(binding), this), &QShortcut::activated, this,
+                [this, input] { form_.handle(input); });
+    }
 }
 
 QString TForm1::suggestedFileName() const
@@ -268,19 +291,23 @@ QString TForm1::suggestedFileName() const
     return QString::fromStdString(form_.fileStem()) + QStringLiteral(".png");
 }
 
-void TForm1::saveFrame()
+void TForm1::saveFrame(bool svgFirst)
 {
     // The frame shown when asked; as SVG the same frame is drawn again as vectors.
     const std::string png = wellen::pngFile(form_.frame());
     const wellen::Form::DrawnFrame drawn = form_.drawnFrame();
-    const SaveChoice choice = chooseFile(
-        QStringLiteral("Bild speichern"),
-        {QStringLiteral("PNG-Bild (*.png)"), QStringLiteral("SVG-Grafik für den Druck (*.svg)")});
+    const QString pngFilter = QStringLiteral("PNG-Bild (*.png)");
+    const QString svgFilter = QStringLiteral("SVG-Grafik für den Druck (*.svg)");
+    const QStringList filters
+        = svgFirst ? QStringList{svgFilter, pngFilter} : QStringList{pngFilter, svgFilter};
+    const SaveChoice choice = chooseFile(QStringLiteral("Bild speichern"), filters);
     if (choice.file.isEmpty())
         return;
     QSaveFile out(choice.file);
-    const QByteArray bytes = QByteArray::fromStdString(
-        choice.format == 1 ? wellen::frameSvg(drawn.state, drawn.mode, drawn.direction) : png);
+    const QByteArray bytes
+        = QByteArray::fromStdString(filters[choice.format] == svgFilter
+                                        ? wellen::frameSvg(drawn.state, drawn.mode, drawn.direction)
+                                        : png);
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) < 0 || !out.commit())
         reportFailure(QStringLiteral("Bild speichern"), QStringLiteral("Das Bild"), choice.file,
                       out.errorString());
@@ -407,9 +434,6 @@ void TForm1::showPresentation()
 {
     if (!presentation_) {
         presentation_ = new PresentationView(form_, this);
-        connect(presentation_, &PresentationView::leave, this, &TForm1::leavePresentation);
-        connect(presentation_, &PresentationView::toggleStandingWave, action("stehendeWelle"),
-                &QAction::toggle);
     }
     // The whole screen of the window; without a window manager nobody else would size it.
     presentation_->setGeometry(screen()->geometry());
@@ -589,4 +613,35 @@ void TForm1::processEvents()
 void TForm1::closeWindow()
 {
     QWidget::close();
+}
+
+void TForm1::showStandingWaveGoesOn(bool on)
+{
+    action("stehendeWelle")->setChecked(on);
+}
+
+void TForm1::runCommand(wellen::Input::Kind command)
+{
+    switch (command) {
+    case wellen::Input::SavePicture:
+        return saveFrame(false);
+    case wellen::Input::SaveSvg:
+        return saveFrame(true);
+    case wellen::Input::CopyPicture:
+        return copyFrame();
+    case wellen::Input::SaveAnimation:
+        return saveAnimation();
+    case wellen::Input::SaveValues:
+        return saveValues();
+    case wellen::Input::Presentation:
+        return showPresentation();
+    case wellen::Input::LeavePresentation:
+        return leavePresentation();
+    case wellen::Input::Help:
+        return showHelp();
+    case wellen::Input::About:
+        return showAbout();
+    default:
+        return;
+    }
 }

@@ -96,12 +96,15 @@ private:
     void wait(int milliseconds) override;
     void processEvents() override;
     void closeWindow() override;
+    void showStandingWaveGoesOn(bool on) override;
+    void runCommand(wellen::Input::Kind command) override;
 
     QScrollBar *bar(wellen::ScrollBarId id) const;
     void buildMenu();
+    void bindKeys();
     void reportFailure(const QString &title, const QString &what, const QString &file,
                        const QString &reason);
-    void saveFrame();
+    void saveFrame(bool svgFirst);
     void copyFrame();
     void saveAnimation();
     void saveValues();

@@ -3,10 +3,12 @@
 // does, handing it over when no handler runs or when the form processes pending events.
 'use strict';
 
-// Input kinds, as in web_front_end.cpp.
-const ScrollF = 0, ScrollC = 1, ScrollSpeed = 2, Lauf = 3, Step = 4, Reset = 5, Ende = 6,
-      Mode = 7, Direction = 8, Area = 9, StepBack = 10, MoveEnd = 11, Save = 12, Copy = 13,
-      StandingWave = 14, SaveSvg = 15;
+// The form's input kinds by name, and the window's keys with the input each gives: read from
+// the program when it starts (wellen_page_setup).
+let Input = {};
+let keyBindings = [];
+// Of the commands that only a front end carries out, those the page offers.
+const pageCommands = ['SavePicture', 'SaveSvg', 'CopyPicture'];
 const kWidth = 650, kHeight = 260;
 const $ = (id) => document.getElementById(id);
 
@@ -42,12 +44,12 @@ function pump() {
 function pageNextInput() {
   while (queue.length > 0 && !closed) {
     const [kind, value] = queue.shift();
-    if (kind <= ScrollSpeed) {
+    if (kind <= Input.ScrollSpeed) {
       if (formPositions[kind] === value) continue;
       formPositions[kind] = value;
-    } else if (kind === Mode || kind === Direction) {
-      if (formItems[kind - Mode] === value) continue;
-      formItems[kind - Mode] = value;
+    } else if (kind === Input.Mode || kind === Input.Direction) {
+      if (formItems[kind - Input.Mode] === value) continue;
+      formItems[kind - Input.Mode] = value;
     }
     return [kind, value];
   }
@@ -118,6 +120,10 @@ function download(blob, name) {
   link.download = name;
   link.click();
   setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+}
+
+function pageShowStandingWave(on) {
+  $('stehendeWelle').checked = on;
 }
 
 function pageSaveFrame(name) {
@@ -258,15 +264,20 @@ function fit() {
 }
 
 function setUp() {
+  const setup = JSON.parse(Module.ccall('wellen_page_setup', 'string', [], []));
+  Input = setup.inputs;
+  const offered = (kind) => kind < Input.SavePicture || pageCommands.some((name) => Input[name] === kind);
+  keyBindings = setup.keys.filter((b) => offered(b.input[0]));
   context = $('PB1').getContext('2d');
-  bars = [new ScrollBar($('SB_f'), ScrollF), new ScrollBar($('SB_c'), ScrollC),
-          new ScrollBar($('SB_speed'), ScrollSpeed)];
-  const buttons = { b_lauf: Lauf, b_step: Step, b_reset: Reset, b_ende: Ende };
+  bars = [new ScrollBar($('SB_f'), Input.ScrollF), new ScrollBar($('SB_c'), Input.ScrollC),
+          new ScrollBar($('SB_speed'), Input.ScrollSpeed)];
+  const buttons = { b_lauf: Input.Lauf, b_step: Input.Step, b_reset: Input.Reset,
+                    b_ende: Input.Ende };
   for (const id in buttons) $(id).addEventListener('click', () => post(buttons[id]));
   ['RG1', 'RG2'].forEach((name, group) => {
     const g = $(name);
     layoutRadioGroup(g);
-    g.addEventListener('change', (e) => post(Mode + group, Number(e.target.value)));
+    g.addEventListener('change', (e) => post(Input.Mode + group, Number(e.target.value)));
   });
 
   // Any mouse button or a touch sets the end at the column under the pointer, whatever the
@@ -278,38 +289,26 @@ function setUp() {
   };
   canvas.addEventListener('pointerdown', (e) => {
     canvas.setPointerCapture(e.pointerId);
-    post(Area, column(e));
+    post(Input.Area, column(e));
   });
   canvas.addEventListener('pointermove', (e) => {
-    if (e.button >= 0 && (e.buttons & (1 << [0, 2, 1, 3, 4][e.button]))) post(Area, column(e));
+    if (e.button >= 0 && (e.buttons & (1 << [0, 2, 1, 3, 4][e.button]))) post(Input.Area, column(e));
   });
   canvas.addEventListener('contextmenu', (e) => e.preventDefault());
 
-  // "Stehende Welle weiterlaufen lassen", by its box or the key W.
+  // "Stehende Welle weiterlaufen lassen" by its box; the key W toggles it through the form.
   const standing = $('stehendeWelle');
-  standing.addEventListener('change', () => post(StandingWave, standing.checked ? 1 : 0));
+  standing.addEventListener('change', () => post(Input.StandingWave, standing.checked ? 1 : 0));
 
+  // The window's keys, as the form binds them. Ctrl stands for Cmd on a Mac keyboard too.
   document.addEventListener('keydown', (e) => {
     if (e.altKey) return;
-    if (!(e.ctrlKey || e.metaKey)) {
-      if (e.shiftKey || (e.key !== 'w' && e.key !== 'W')) return;
-      e.preventDefault();
-      standing.checked = !standing.checked;
-      post(StandingWave, standing.checked ? 1 : 0);
-      return;
-    }
-    // Ctrl+S saves the picture as PNG, Ctrl+Shift+S as SVG for print.
-    if (e.shiftKey && (e.key === 's' || e.key === 'S')) {
-      e.preventDefault();
-      post(SaveSvg, 0);
-      return;
-    }
-    if (e.shiftKey) return;
-    const command = { ArrowLeft: [StepBack, 0], ArrowUp: [MoveEnd, 10],
-                      ArrowDown: [MoveEnd, -10], s: [Save, 0], c: [Copy, 0] }[e.key];
-    if (!command) return;
+    const key = e.key.length === 1 ? e.key.toLowerCase() : e.key;
+    const ctrl = e.ctrlKey || e.metaKey;
+    const binding = keyBindings.find((b) => b.key === key && b.ctrl === ctrl && b.shift === e.shiftKey);
+    if (!binding) return;
     e.preventDefault();
-    post(command[0], command[1]);
+    post(binding.input[0], binding.input[1]);
   }, true);
 
   $('restart').addEventListener('click', () => location.reload());

@@ -4,6 +4,7 @@
 
 #include "form/form.h"
 #include "form/front_end.h"
+#include "form/keys.h"
 #include "picture/svg_canvas.h"
 
 #include <emscripten.h>
@@ -28,6 +29,7 @@ EM_JS(int, page_next_input, (int *kindAndValue), {
     return 1;
 });
 EM_JS(void, page_close, (), { pageClose(); });
+EM_JS(void, page_show_standing_wave, (bool on), { pageShowStandingWave(on); });
 EM_ASYNC_JS(void, page_wait, (int milliseconds), { await pageWait(milliseconds); });
 EM_JS(void, page_save_frame, (const char *name), { pageSaveFrame(UTF8ToString(name)); });
 EM_JS(void, page_copy_frame, (), { pageCopyFrame(); });
@@ -35,26 +37,6 @@ EM_JS(void, page_save_svg, (const char *name, const char *svg),
       { pageSaveSvg(UTF8ToString(name), UTF8ToString(svg)); });
 
 namespace {
-
-// What the page queues; the same numbers in page.js.
-enum Input {
-    ScrollF,
-    ScrollC,
-    ScrollSpeed,
-    Lauf,
-    Step,
-    Reset,
-    Ende,
-    Mode,
-    Direction,
-    Area,
-    StepBack,
-    MoveEnd,
-    Save,
-    Copy,
-    StandingWave,
-    SaveSvg
-};
 
 class WebFrontEnd final : public wellen::FrontEnd
 {
@@ -69,7 +51,9 @@ public:
     void setPosition(wellen::ScrollBarId bar, int position) override
     {
         if (page_set_position(static_cast<int>(bar), position))
-            changed(bar);
+            form.handle(
+                {static_cast<wellen::Input::Kind>(wellen::Input::ScrollF + static_cast<int>(bar)),
+                 position});
     }
     int itemIndex(wellen::RadioGroupId group) const override
     {
@@ -91,65 +75,29 @@ public:
     }
     void processEvents() override
     {
+        // The page has already applied a scroll bar's or radio group's new value when it hands
+        // the input over; a value that did not change is not handed over.
         int input[2];
         while (page_next_input(input))
-            deliver(input[0], input[1]);
+            form.handle({static_cast<wellen::Input::Kind>(input[0]), input[1]});
     }
     void closeWindow() override { page_close(); }
+    void showStandingWaveGoesOn(bool on) override { page_show_standing_wave(on); }
+    void runCommand(wellen::Input::Kind command) override
+    {
+        switch (command) {
+        case wellen::Input::SavePicture:
+            return page_save_frame((form.fileStem() + ".png").c_str());
+        case wellen::Input::SaveSvg:
+            return saveSvg();
+        case wellen::Input::CopyPicture:
+            return page_copy_frame();
+        default:
+            return;
+        }
+    }
 
 private:
-    void changed(wellen::ScrollBarId bar)
-    {
-        switch (bar) {
-        case wellen::ScrollBarId::SB_f:
-            return form.SB_fChange();
-        case wellen::ScrollBarId::SB_c:
-            return form.SB_cChange();
-        case wellen::ScrollBarId::SB_speed:
-            return form.SB_speedChange();
-        }
-    }
-
-    // The page has already applied a scroll bar's or radio group's new value when it hands
-    // the input over; a value that did not change is not handed over.
-    void deliver(int kind, int value)
-    {
-        switch (kind) {
-        case ScrollF:
-            return changed(wellen::ScrollBarId::SB_f);
-        case ScrollC:
-            return changed(wellen::ScrollBarId::SB_c);
-        case ScrollSpeed:
-            return changed(wellen::ScrollBarId::SB_speed);
-        case Lauf:
-            return form.b_laufClick();
-        case Step:
-            return form.b_stepClick();
-        case Reset:
-            return form.b_resetClick();
-        case Ende:
-            return form.b_endeClick();
-        case Mode:
-            return form.RG1Click();
-        case Direction:
-            return form.RG2Click();
-        case Area:
-            return form.PB1MouseDown(value, 0);
-        case StepBack:
-            return form.stepBack();
-        case MoveEnd:
-            return form.moveEnd(value);
-        case Save:
-            return page_save_frame((form.fileStem() + ".png").c_str());
-        case Copy:
-            return page_copy_frame();
-        case StandingWave:
-            return form.setStandingWaveGoesOn(value != 0);
-        case SaveSvg:
-            return saveSvg();
-        }
-    }
-
     // The frame shown, as vectors.
     void saveSvg()
     {
@@ -171,6 +119,31 @@ EMSCRIPTEN_KEEPALIVE void wellen_start()
     static WebFrontEnd front;
     frontEnd = &front;
     front.form.FormCreate();
+}
+
+// What the page binds, from the form: the number of each input kind, and the window's keys with
+// the input each gives, as JSON.
+EMSCRIPTEN_KEEPALIVE const char *wellen_page_setup()
+{
+    static const std::string json = [] {
+        std::string text = "{\"inputs\":{";
+        for (int kind = 0; kind < wellen::kInputKinds; ++kind) {
+            text += (kind ? ",\"" : "\"")
+                    + std::string(wellen::inputName(static_cast<wellen::Input::Kind>(kind)))
+                    + "\":" + std::to_string(kind);
+        }
+        text += "},\"keys\":[";
+        bool first = true;
+        for (const wellen::KeyBinding &b : wellen::keyBindings(wellen::View::Window)) {
+            text += std::string(first ? "" : ",") + "{\"key\":\"" + wellen::keyValue(b.key)
+                    + "\",\"ctrl\":" + (b.ctrl ? "true" : "false")
+                    + ",\"shift\":" + (b.shift ? "true" : "false") + ",\"input\":["
+                    + std::to_string(b.input.kind) + "," + std::to_string(b.input.value) + "]}";
+            first = false;
+        }
+        return text + "]}";
+    }();
+    return json.c_str();
 }
 
 // Hands the page's queued input to the form; the page calls it only while no handler runs.

@@ -1,0 +1,69 @@
+#include "form/keys.h"
+
+#include <array>
+#include <iterator>
+
+namespace wellen {
+
+namespace {
+
+// The window: the classroom commands beside the controls and the menu's shortcuts.
+constexpr KeyBinding kWindowKeys[] = {
+    {Key::ArrowLeft, true, false, {Input::StepBack}},
+    {Key::ArrowUp, true, false, {Input::MoveEnd, +kKeyboardEndStep}},
+    {Key::ArrowDown, true, false, {Input::MoveEnd, -kKeyboardEndStep}},
+    {Key::W, false, false, {Input::ToggleStandingWave}},
+    {Key::S, true, false, {Input::SavePicture}},
+    {Key::S, true, true, {Input::SaveSvg}},
+    {Key::C, true, false, {Input::CopyPicture}},
+    {Key::Q, true, false, {Input::Ende}},
+    {Key::F5, false, false, {Input::Presentation}},
+    {Key::F1, false, false, {Input::Help}},
+};
+
+// The presentation view: single keys, as a presenter's remote sends them (next and previous
+// slide, Home, B for a black screen, Esc and F5 to end the show).
+constexpr KeyBinding kPresentationKeys[] = {
+    {Key::Space, false, false, {Input::Lauf}},
+    {Key::Enter, false, false, {Input::Lauf}},
+    {Key::B, false, false, {Input::Lauf}},
+    {Key::ArrowRight, false, false, {Input::Step}},
+    {Key::PageDown, false, false, {Input::Step}},
+    {Key::ArrowLeft, false, false, {Input::StepBack}},
+    {Key::PageUp, false, false, {Input::StepBack}},
+    {Key::Home, false, false, {Input::Reset}},
+    {Key::ArrowUp, false, false, {Input::MoveEnd, +kKeyboardEndStep}},
+    {Key::ArrowDown, false, false, {Input::MoveEnd, -kKeyboardEndStep}},
+    {Key::W, false, false, {Input::ToggleStandingWave}},
+    {Key::Escape, false, false, {Input::LeavePresentation}},
+    {Key::F5, false, false, {Input::LeavePresentation}},
+};
+
+} // namespace
+
+const char *keyValue(Key key)
+{
+    static constexpr std::array<const char *, 17> values{
+        "ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown", "PageUp", "PageDown",
+        "Home",      " ",          "Enter",   "Escape",    "F1",     "F5",
+        "b",         "c",          "q",       "s",         "w"};
+    return values[static_cast<std::size_t>(key)];
+}
+
+std::span<const KeyBinding> keyBindings(View view)
+{
+    if (view == View::Presentation)
+        return kPresentationKeys;
+    return kWindowKeys;
+}
+
+std::optional<Input> inputForKey(View view, Key key, bool ctrl, bool shift)
+{
+    for (const KeyBinding &binding : keyBindings(view)) {
+        if (binding.key == key && binding.ctrl == ctrl && binding.shift == shift)
+            return binding.input;
+    }
+    return std::nullopt;
+}
+
+} // namespace wellen

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "form/input.h"
+
+#include <optional>
+#include <span>
+
+namespace wellen {
+
+/// How far the keyboard moves the end of the medium, in pixels.
+inline constexpr int kKeyboardEndStep = 10;
+
+/// The keys that are bound somewhere, named by the W3C key values that browsers report.
+enum class Key {
+    ArrowLeft,
+    ArrowRight,
+    ArrowUp,
+    ArrowDown,
+    PageUp,
+    PageDown,
+    Home,
+    Space,
+    Enter,
+    Escape,
+    F1,
+    F5,
+    B,
+    C,
+    Q,
+    S,
+    W,
+};
+
+/// The key's W3C key value ("ArrowLeft", " ", "F5", "w"; letters in lower case).
+const char *keyValue(Key key);
+
+/// A key, with Ctrl (Cmd on a Mac keyboard) and Shift held or not, and the input it gives.
+struct KeyBinding
+{
+    Key key;
+    bool ctrl;
+    bool shift;
+    Input input;
+};
+
+/// The two kinds of view, each with its own keys.
+enum class View {
+    Window,       ///< the window with its controls (or the page that is the window)
+    Presentation, ///< the drawing area alone, for a projector and a presenter's remote
+};
+
+/// Every key of a view. Keys held with Alt, or with modifiers a binding does not name, give
+/// nothing.
+std::span<const KeyBinding> keyBindings(View view);
+
+/// The input a key gives in a view, if any.
+std::optional<Input> inputForKey(View view, Key key, bool ctrl, bool shift);
+
+} // namespace wellen

@@ -1,6 +1,8 @@
 // The window's menu, its saved files, the operating notes and the presentation view.
 
+#include "form/keys.h"
 #include "frontend/qt/frame_image.h"
+#include "frontend/qt/key_map.h"
 #include "frontend/qt/paint_box.h"
 #include "frontend/qt/painter_canvas.h"
 #include "frontend/qt/presentation_view.h"
@@ -106,6 +108,8 @@ private slots:
     void savedFilesGetTheirFormatsExtension_data();
     void savedFilesGetTheirFormatsExtension();
     void dialogsSpeakGerman();
+    void svgIsTheFrameShown();
+    void windowKeysAsTheFormBindsThem();
 };
 
 void ClassroomTest::menuEntriesDuringARun_data()
@@ -439,4 +443,78 @@ void ClassroomTest::dialogsSpeakGerman()
 }
 
 QTEST_MAIN(ClassroomTest)
+// The SVG is the frame shown: drawn with the direction and the f and c of that frame, also when
+// the direction's group or the scroll bars changed since without a redraw.
+void ClassroomTest::svgIsTheFrameShown()
+{
+    Window w;
+    w.form.RG1->setItemIndex(wellen::kFestesEnde);
+    w.form.RG2->setItemIndex(wellen::kNachUnten);
+    QTest::mouseClick(w.form.b_reset, Qt::LeftButton);
+    for (int i = 0; i < 31; ++i)
+        QTest::mouseClick(w.form.b_step, Qt::LeftButton);
+    // Changed without running their handlers, as a toolkit may show a change before it
+    // delivers it.
+    w.form.RG2->setItemIndex(wellen::kNachOben);
+    {
+        const QSignalBlocker blocker(w.form.SB_f);
+        w.form.SB_f->setValue(17);
+    }
+    QStringList offered;
+    w.form.setAskSaveFile(
+        [&](const QString &, const QString &suggested, const QStringList &filters) {
+            offered = filters;
+            return TForm1::SaveChoice{w.dir.filePath(suggested), 0};
+        });
+    QTest::keySequence(&w.form, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    QCOMPARE(offered, (QStringList{"SVG-Grafik für den Druck (*.svg)", "PNG-Bild (*.png)"}));
+    QCOMPARE(contents(w.dir.filePath("welle-festes-ende-t31.svg")),
+             toolFile(w.dir, {"--end", "fixed", "--direction", "down", "--t", "31"}, "--svg",
+                      "tool.svg"));
+}
+
+// The window's keys come from the form's table: W toggles the standing wave there too, Ctrl+Up
+// and Down move the end by the keyboard step, Ctrl+Left steps back, Enter presses the focused
+// button; every menu entry shows the keys of its input.
+void ClassroomTest::windowKeysAsTheFormBindsThem()
+{
+    Window w;
+    QAction *standing = w.form.action("stehendeWelle");
+    QCOMPARE(standing->shortcut(), QKeySequence(Qt::Key_W));
+    QTest::keyClick(&w.form, Qt::Key_W);
+    QVERIFY(standing->isChecked());
+    QVERIFY(w.form.form().standingWaveGoesOn());
+    QTest::keyClick(&w.form, Qt::Key_W);
+    QVERIFY(!w.form.form().standingWaveGoesOn());
+
+    QTest::keyClick(&w.form, Qt::Key_Up, Qt::ControlModifier);
+    QCOMPARE(w.state.laenge, 400 + wellen::kKeyboardEndStep);
+    QTest::keyClick(&w.form, Qt::Key_Down, Qt::ControlModifier);
+    QTest::keyClick(&w.form, Qt::Key_Down, Qt::ControlModifier);
+    QCOMPARE(w.state.laenge, 400 - wellen::kKeyboardEndStep);
+    // The frame drawn at once, with the new end.
+    QCOMPARE(w.form.form().drawnFrame().state.laenge, 400 - wellen::kKeyboardEndStep);
+
+    w.form.b_step->setFocus();
+    QTest::keyClick(w.form.b_step, Qt::Key_Return);
+    QTest::keyClick(w.form.b_step, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(w.state.t, 2);
+    QTest::keyClick(&w.form, Qt::Key_Left, Qt::ControlModifier);
+    QCOMPARE(w.state.t, 1);
+
+    for (const wellen::KeyBinding &binding : wellen::keyBindings(wellen::View::Window)) {
+        const QList<QAction *> actions = w.form.findChildren<QAction *>();
+        const bool shown = std::any_of(actions.begin(), actions.end(), [&](QAction *a) {
+            return a->shortcuts().contains(keySequence(binding));
+        });
+        const bool entry = std::any_of(actions.begin(), actions.end(), [&](QAction *a) {
+            return !a->objectName().isEmpty()
+                   && (a->data() == int(binding.input.kind)
+                       || (a->data() == int(wellen::Input::StandingWave)
+                           && binding.input.kind == wellen::Input::ToggleStandingWave));
+        });
+        QCOMPARE(shown, entry);
+    }
+}
+
 #include "classroom_test.moc"

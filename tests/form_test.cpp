@@ -2,9 +2,12 @@
 // driven through a fake front end.
 
 #include "fake_front_end.h"
+#include "form/keys.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -352,6 +355,93 @@ TEST_F(FormTest, NamesAndDescribesTheFrame)
               "Ein Klick oder Strg+Pfeil hoch und runter setzt das Ende.");
     ui.user({Input::Mode, kFestesEnde});
     EXPECT_EQ(ui.form.fileStem(), "welle-festes-ende-t0");
+}
+
+// The record of the frame shown, f and c moved since without a redraw: drawing it again gives
+// that frame, pixel for pixel.
+TEST_F(FormTest, DrawnFrameRecordsWhatTheFrameShows)
+{
+    ui.user({Input::Mode, kFestesEnde});
+    ui.user({Input::Direction, kNachUnten});
+    for (int i = 0; i < 7; ++i)
+        ui.user({Input::Step});
+    ui.user({Input::ScrollF, 17});
+    ui.user({Input::ScrollC, 33});
+    ui.items[1] = kNachOben; // shown by the group, its handler not yet run
+    Form::DrawnFrame drawn = ui.form.drawnFrame();
+    EXPECT_EQ(drawn.state.f, 10);
+    EXPECT_EQ(drawn.state.c, 20);
+    EXPECT_EQ(drawn.state.t, 7);
+    EXPECT_EQ(drawn.mode, kFestesEnde);
+    EXPECT_EQ(drawn.direction, kNachUnten);
+    RasterCanvas fresh;
+    redraw(fresh, drawn.state, drawn.mode, drawn.direction);
+    EXPECT_EQ(std::memcmp(fresh.pixels(), ui.form.frame().pixels(),
+                          sizeof(Rgb) * kAreaWidth * kAreaHeight),
+              0);
+    EXPECT_EQ(ui.form.fileStem(), "welle-festes-ende-t7");
+}
+
+// The animation saved from the frame shown ends at the stop step, or one second (100 steps) of
+// the standing wave later when it goes on.
+TEST_F(FormTest, AnimationEndsAtTheStopStepOrASecondBeyond)
+{
+    ui.user({Input::Mode, kFestesEnde});
+    EXPECT_EQ(ui.form.animationLastStep(), 40);
+    ui.user({Input::StandingWave, 1});
+    EXPECT_EQ(ui.form.animationLastStep(), 139);
+    for (int i = 0; i < 50; ++i)
+        ui.user({Input::Step});
+    EXPECT_EQ(ui.form.animationLastStep(), 149);
+    ui.user({Input::StandingWave, 0});
+    EXPECT_EQ(ui.form.animationLastStep(), 50);
+}
+
+// Every key of both views gives its input: the form's own inputs change the state and redraw,
+// W toggles the standing wave and shows it, the rest goes to the front end in order.
+TEST_F(FormTest, KeysOfBothViewsReachTheForm)
+{
+    ui.user({Input::Mode, kFestesEnde});
+    ui.framesShown = 0;
+    const auto press = [this](View view, Key key, bool ctrl, bool shift) {
+        const std::optional<Input> input = inputForKey(view, key, ctrl, shift);
+        ASSERT_TRUE(input.has_value()) << keyValue(key);
+        ui.user(*input);
+    };
+    press(View::Window, Key::ArrowUp, true, false);
+    EXPECT_EQ(s().laenge, 400 + kKeyboardEndStep);
+    EXPECT_EQ(ui.framesShown, 1);
+    EXPECT_TRUE(ui.frameIsCurrent());
+    press(View::Presentation, Key::ArrowDown, false, false);
+    press(View::Presentation, Key::ArrowDown, false, false);
+    EXPECT_EQ(s().laenge, 400 - kKeyboardEndStep);
+    EXPECT_EQ(ui.framesShown, 3);
+    press(View::Presentation, Key::PageDown, false, false);
+    press(View::Presentation, Key::ArrowRight, false, false);
+    press(View::Window, Key::ArrowLeft, true, false);
+    EXPECT_EQ(s().t, 1);
+    press(View::Presentation, Key::Home, false, false);
+    EXPECT_EQ(s().t, 0);
+    press(View::Window, Key::W, false, false);
+    EXPECT_TRUE(ui.form.standingWaveGoesOn());
+    EXPECT_TRUE(ui.standingWaveShown);
+    press(View::Presentation, Key::W, false, false);
+    EXPECT_FALSE(ui.form.standingWaveGoesOn());
+    EXPECT_FALSE(ui.standingWaveShown);
+    EXPECT_TRUE(ui.commands.empty());
+    press(View::Window, Key::S, true, false);
+    press(View::Window, Key::S, true, true);
+    press(View::Window, Key::C, true, false);
+    press(View::Window, Key::F5, false, false);
+    press(View::Presentation, Key::Escape, false, false);
+    press(View::Window, Key::F1, false, false);
+    EXPECT_EQ(ui.commands, (std::vector<Input::Kind>{Input::SavePicture, Input::SaveSvg,
+                                                     Input::CopyPicture, Input::Presentation,
+                                                     Input::LeavePresentation, Input::Help}));
+    EXPECT_FALSE(inputForKey(View::Window, Key::ArrowUp, false, false).has_value());
+    EXPECT_FALSE(inputForKey(View::Presentation, Key::S, true, false).has_value());
+    press(View::Window, Key::Q, true, false);
+    EXPECT_TRUE(ui.closed);
 }
 
 } // namespace

@@ -110,6 +110,7 @@ private slots:
     void radioGroupsAreOneTabStop();
     void everyControlShowsItsFocus();
     void scrollBarsTellTheirValue();
+    void scrollBarsPassEveryPosition();
 };
 
 void UiTest::layout_data()
@@ -532,6 +533,31 @@ void UiTest::scrollBarsTellTheirValue()
     QCOMPARE(w.form.SB_f->toolTip(), QStringLiteral("Frequenz: 17 Hz"));
     QCOMPARE(w.form.SB_c->toolTip(), QStringLiteral("Ausbreitungsgeschwindigkeit: 5 px/klick"));
     QCOMPARE(w.form.SB_speed->toolTip(), QStringLiteral("Wiedergabegeschw.: 300 ms Pause je Bild"));
+}
+
+// However a bar moves, each position it passes reaches the form as a change of its own, as in
+// the page: a drag of the thumb (the slider's position moved while held, as the mouse does), End
+// and Home.
+void UiTest::scrollBarsPassEveryPosition()
+{
+    Window w;
+    QList<int> seen;
+    connect(w.form.SB_c, &QScrollBar::valueChanged, &w.form, [&] { seen << w.state.c; });
+    w.form.SB_c->setSliderDown(true);
+    w.form.SB_c->setSliderPosition(26);
+    w.form.SB_c->setSliderPosition(23);
+    w.form.SB_c->setSliderDown(false);
+    QCOMPARE(seen, (QList<int>{21, 22, 23, 24, 25, 26, 25, 24, 23}));
+    seen.clear();
+    w.form.SB_c->setFocus();
+    QTest::keyClick(w.form.SB_c, Qt::Key_End);
+    QCOMPARE(seen.size(), 40 - 23);
+    QCOMPARE(seen.front(), 24);
+    QCOMPARE(seen.back(), 40);
+    QTest::keyClick(w.form.SB_c, Qt::Key_Home);
+    QCOMPARE(seen.size(), 40 - 23 + 40 - 5);
+    QCOMPARE(seen.back(), 5);
+    QCOMPARE(w.form.L_c->text(), QStringLiteral("Ausbreitungsgeschwindigkeit : 5 px/klick"));
 }
 
 void UiTest::stepBackGoesBackOneStep()

@@ -1,6 +1,7 @@
 // The web page in headless Chromium: the same program as the desktop window.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { idle, launch, openPage, recordFrames, shownFrame, text, toolFrame } from './harness.mjs';
 
 let browser;
@@ -150,6 +151,46 @@ describe('the page', () => {
     await page.locator('#b_step').click();
     await idle(page);
     assert.equal(await step(), t + 1);
+  }));
+
+  test('the window\'s keys and both radio groups, as the form binds them', () => withPage(async (page) => {
+    await page.locator('#RG1 input').nth(1).check();
+    await page.locator('#RG2 input').nth(1).check();
+    await idle(page);
+    const tool = (more) => toolFrame(page, ['--end', 'fixed', '--direction', 'down', ...more]);
+    assert.equal(await shownFrame(page), await tool([]));
+    await page.keyboard.press('Control+ArrowUp');
+    await idle(page);
+    assert.equal(await shownFrame(page), await tool(['--length', '410']));
+    for (let i = 0; i < 3; i++) await page.locator('#b_step').click();
+    await idle(page);
+    await page.keyboard.press('Control+ArrowLeft');
+    await page.keyboard.press('Control+ArrowDown');
+    await page.keyboard.press('Control+ArrowDown');
+    await idle(page);
+    assert.equal(await shownFrame(page), await tool(['--length', '390', '--t', '2']));
+
+    const saved = async (keys) => {
+      const [download] = await Promise.all([page.waitForEvent('download'), page.keyboard.press(keys)]);
+      return { name: download.suggestedFilename(), path: await download.path() };
+    };
+    const png = await saved('Control+s');
+    assert.equal(png.name, 'welle-festes-ende-t2.png');
+    assert.deepEqual([...readFileSync(png.path).subarray(0, 4)], [0x89, 0x50, 0x4e, 0x47]);
+    const svg = await saved('Control+Shift+S');
+    assert.equal(svg.name, 'welle-festes-ende-t2.svg');
+    assert.match(readFileSync(svg.path, 'utf8'), /^<\?xml[^]*<svg /);
+
+    await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
+    await page.keyboard.press('Control+c');
+    await page.waitForFunction(async () => {
+      try {
+        const items = await navigator.clipboard.read();
+        return items.length === 1 && items[0].types.includes('image/png');
+      } catch {
+        return false;
+      }
+    });
   }));
 
   test('the thumb drags and the arrows step', () => withPage(async (page) => {

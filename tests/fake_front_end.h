@@ -1,6 +1,7 @@
 #pragma once
 
 #include "form/form.h"
+#include "form/texts.h"
 #include "picture/frame.h"
 
 #include <algorithm>
@@ -20,16 +21,14 @@ using Input = wellen::Input;
 class FakeFrontEnd final : public FrontEnd
 {
 public:
-    struct Range
-    {
-        int minimum, maximum;
-    };
-    static constexpr std::array<Range, 3> kRanges{{{5, 20}, {5, 40}, {1, 300}}};
-
     Form form{*this};
-    std::array<int, 3> positions{10, 10, 1};
+    std::array<int, 3> positions{barSpec(ScrollBarId::SB_f).layoutPosition,
+                                 barSpec(ScrollBarId::SB_c).layoutPosition,
+                                 barSpec(ScrollBarId::SB_speed).layoutPosition};
     std::array<int, 2> items{0, 0};
-    std::array<std::string, 3> captions{"Frequenz : ", "Ausbreitungsgeschwindigkeit : ", "Zeichne"};
+    std::array<std::string, 3> captions{std::string(barSpec(ScrollBarId::SB_f).caption),
+                                        std::string(barSpec(ScrollBarId::SB_c).caption),
+                                        std::string(texts::kZeichne)};
     std::deque<Input> queue;
     std::vector<int> waits;
     int framesShown = 0;
@@ -57,8 +56,8 @@ public:
     int position(ScrollBarId bar) const override { return positions[index(bar)]; }
     void setPosition(ScrollBarId bar, int position) override
     {
-        const Range r = kRanges[index(bar)];
-        position = std::clamp(position, r.minimum, r.maximum);
+        const BarSpec &spec = barSpec(bar);
+        position = std::clamp(position, spec.minimum, spec.maximum);
         if (position == positions[index(bar)])
             return;
         positions[index(bar)] = position;

@@ -210,7 +210,7 @@ class FrameToolBadInput : public FrameTool, public testing::WithParamInterface<B
 { };
 
 // Bad input exits 2 with one line naming the problem, and touches no file: neither the existing
-// target (kept byte for byte) nor a new one.
+// target (kept byte for byte) nor a new one. (options_test refuses every kind of bad input.)
 TEST_P(FrameToolBadInput, IsRefusedWithoutWritingAnything)
 {
     QFile existing(path("old.png"));
@@ -241,40 +241,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"frequencyTooLow",
                  {"--f", "3", "--png", "OLD"},
                  "--f must be a whole number from 5 to 20, got '3'"},
-        BadInput{"frequencyTooHigh", {"--f=21", "--png", "OLD"}, "from 5 to 20, got '21'"},
-        BadInput{"speedTooLow", {"--c", "4", "--png", "OLD"}, "--c must be"},
-        BadInput{"speedTooHigh", {"--c", "41", "--csv", "NEW"}, "from 5 to 40, got '41'"},
-        BadInput{"lengthNegative", {"--length", "-1", "--png", "OLD"}, "from 0 to 649"},
-        BadInput{"lengthTooLong", {"--length", "650", "--png", "OLD"}, "got '650'"},
-        BadInput{"stepNegative", {"--t=-1", "--png", "OLD"}, "--t must be"},
-        BadInput{"stepTooLarge", {"--t", "100001", "--png", "OLD"}, "from 0 to 100000"},
         BadInput{"hugeNumber", {"--t", "99999999999999999999", "--png", "OLD"}, "--t must be"},
-        BadInput{"notANumber", {"--f", "zehn", "--png", "OLD"}, "got 'zehn'"},
-        BadInput{"trailingGarbage", {"--f", "10Hz", "--png", "OLD"}, "got '10Hz'"},
-        BadInput{"fraction", {"--c", "10.5", "--png", "OLD"}, "got '10.5'"},
-        BadInput{"emptyNumber", {"--f=", "--png", "OLD"}, "--f must be"},
-        BadInput{"missingValue", {"--png", "OLD", "--f"}, "--f needs a value"},
         BadInput{"missingFile", {"--png"}, "--png needs a value"},
-        BadInput{"unknownMode",
-                 {"--end", "fest", "--png", "OLD"},
-                 "--end must be one of infinite, fixed, free, got 'fest'"},
-        BadInput{"unknownDirection", {"--direction", "left", "--png", "OLD"}, "up, down"},
-        BadInput{"unknownOption", {"--speed", "5", "--png", "OLD"}, "unknown option '--speed'"},
-        BadInput{"strayArgument", {"frame.png"}, "unexpected argument 'frame.png'"},
-        BadInput{"repeatedOption", {"--f", "5", "--f", "6", "--png", "OLD"}, "--f is given more"},
         BadInput{"noOutput", {"--f", "5"}, "nothing to write"},
         BadInput{"outputIsAFolder", {"--png", "DIR"}, "is a folder"},
-        BadInput{"pngToStandardOutput", {"--png", "-"}, "only for --csv"},
-        BadInput{"pauseTooShort", {"--pause", "0", "--gif", "OLD"}, "from 1 to 300, got '0'"},
-        BadInput{"pauseTooLong", {"--pause=301", "--gif", "OLD"}, "--pause must be"},
-        BadInput{"gifIsAFolder", {"--gif", "DIR"}, "is a folder"},
-        BadInput{"seriesWithoutPrefix", {"--png-series="}, "--png-series needs a prefix"},
-        BadInput{"untilWithoutAnimation", {"--until", "50", "--png", "OLD"}, "give one of them"},
         BadInput{"untilBeforeT",
                  {"--t", "30", "--until", "29", "--gif", "OLD"},
                  "--until must not be less than --t (30), got '29'"},
-        BadInput{"untilTooLarge", {"--until=200001", "--gif", "OLD"}, "from 0 to 200000"},
-        BadInput{"svgIsAFolder", {"--svg", "DIR"}, "is a folder"},
         BadInput{"badValueAfterGoodOutput",
                  {"--csv", "NEW", "--png", "OLD", "--end", "x"},
                  "--end must be"}),

@@ -1,5 +1,6 @@
 #include "form/form.h"
 
+#include "form/texts.h"
 #include "picture/frame.h"
 
 #include <algorithm>
@@ -14,10 +15,10 @@ Form::Form(FrontEnd &frontEnd, PixelOrder order)
 void Form::FormCreate()
 {
     Loesche(canvas_);
-    s.f = 10;
-    s.c = 20;
-    s.pause = 150;
-    s.laenge = 400;
+    s.f = barSpec(ScrollBarId::SB_f).start;
+    s.c = barSpec(ScrollBarId::SB_c).start;
+    s.pause = barSpec(ScrollBarId::SB_speed).start;
+    s.laenge = kStartLength;
     front_.setPosition(ScrollBarId::SB_f, s.f);
     showFrequency();
     front_.setPosition(ScrollBarId::SB_c, s.c);
@@ -92,13 +93,12 @@ void Form::SB_speedChange()
 
 void Form::showFrequency()
 {
-    front_.setCaption(CaptionId::L_f, "Frequenz : " + std::to_string(s.f) + " Hz");
+    front_.setCaption(CaptionId::L_f, barCaption(ScrollBarId::SB_f, s.f));
 }
 
 void Form::showSpeed()
 {
-    front_.setCaption(CaptionId::L_c,
-                      "Ausbreitungsgeschwindigkeit : " + std::to_string(s.c) + " px/klick");
+    front_.setCaption(CaptionId::L_c, barCaption(ScrollBarId::SB_c, s.c));
 }
 
 void Form::b_laufClick()
@@ -144,7 +144,7 @@ void Form::PB1MouseDown(int x, int)
 {
     // A button pressed while another is held reaches the area wherever the pointer is; the end
     // of the medium is held to the area's columns rather than that press being ignored.
-    s.laenge = std::clamp(x, 0, kAreaWidth - 1);
+    s.laenge = std::clamp(x, kLengthMinimum, kLengthMaximum);
     redraw();
 }
 
@@ -175,7 +175,7 @@ void Form::stepBack()
 
 void Form::moveEnd(int dx)
 {
-    s.laenge = std::clamp(s.laenge + dx, 0, kAreaWidth - 1);
+    s.laenge = std::clamp(s.laenge + dx, kLengthMinimum, kLengthMaximum);
     redraw();
 }
 
@@ -236,7 +236,7 @@ bool Form::mayStep() const
 void Form::setRunning(bool running)
 {
     s.laeuft = running;
-    front_.setCaption(CaptionId::b_lauf, running ? "Stop" : "Zeichne");
+    front_.setCaption(CaptionId::b_lauf, std::string(running ? texts::kStop : texts::kZeichne));
 }
 
 } // namespace wellen

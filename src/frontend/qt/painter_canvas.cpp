@@ -1,5 +1,8 @@
 #include "frontend/qt/painter_canvas.h"
 
+#include "form/texts.h"
+#include "frontend/qt/qt_text.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -13,7 +16,7 @@ PainterCanvas::PainterCanvas(QPainter &painter)
 QFont PainterCanvas::font()
 {
     QFont f;
-    f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    f.setFamilies(textList(wellen::texts::kFontFamilies));
     f.setStyleHint(QFont::SansSerif);
     f.setPixelSize(11);
     f.setHintingPreference(QFont::PreferNoHinting);

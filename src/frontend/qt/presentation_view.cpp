@@ -1,8 +1,10 @@
 #include "frontend/qt/presentation_view.h"
 
 #include "form/form.h"
+#include "form/texts.h"
 #include "frontend/qt/key_map.h"
 #include "frontend/qt/painter_canvas.h"
+#include "frontend/qt/qt_text.h"
 #include "picture/frame.h"
 
 #include <QKeyEvent>
@@ -16,7 +18,7 @@ PresentationView::PresentationView(wellen::Form &form, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , form_(form)
 {
-    setWindowTitle(QStringLiteral("Ausbreitung und Reflexion von Wellen – Präsentation"));
+    setWindowTitle(text(wellen::texts::kPresentationTitle));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::CrossCursor);

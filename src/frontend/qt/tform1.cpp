@@ -1,8 +1,10 @@
 #include "frontend/qt/tform1.h"
 
+#include "form/texts.h"
 #include "frontend/qt/key_map.h"
 #include "frontend/qt/paint_box.h"
 #include "frontend/qt/presentation_view.h"
+#include "frontend/qt/qt_text.h"
 #include "frontend/qt/radio_group.h"
 #include "frontend/qt/scroll_bar.h"
 #include "output/png_file.h"
@@ -42,6 +44,8 @@
 #include <sys/prctl.h>
 #endif
 
+namespace texts = wellen::texts;
+
 namespace {
 
 // The window's font: a regular sans-serif with 11-pixel characters, Liberation Sans (Arial's
@@ -49,15 +53,16 @@ namespace {
 QFont windowFont()
 {
     QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    font.setFamilies(textList(wellen::texts::kFontFamilies));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
     return font;
 }
 
-ScrollBar *scrollBar(QWidget *parent, const QRect &geometry, int minimum, int maximum, int position)
+ScrollBar *scrollBar(QWidget *parent, const QRect &geometry, wellen::ScrollBarId id)
 {
-    auto *bar = new ScrollBar(minimum, maximum, position, parent);
+    const wellen::BarSpec &spec = wellen::barSpec(id);
+    auto *bar = new ScrollBar(spec.minimum, spec.maximum, spec.layoutPosition, parent);
     bar->setGeometry(geometry);
     return bar;
 }
@@ -106,7 +111,7 @@ TForm1::TForm1(QWidget *parent)
     })
 {
     setObjectName(QStringLiteral("wellen"));
-    setWindowTitle(QStringLiteral("Ausbreitung und Reflexion von Wellen"));
+    setWindowTitle(text(texts::kWindowTitle));
     setFont(windowFont());
     setGeometry(192, 107, 544, 375);
 
@@ -120,28 +125,27 @@ TForm1::TForm1(QWidget *parent)
     PB1 = named(new PaintBox(form_.frame(), client), "PB1");
     PB1->move(108, 250);
 
-    GB1 = named(new QGroupBox(QStringLiteral("Wellenparmeter"), client), "GB1");
+    GB1 = named(new QGroupBox(text(texts::kGroupParameters), client), "GB1");
     GB1->setGeometry(16, 24, 273, 153);
-    L_f = named(label(GB1, QStringLiteral("Frequenz : "), {32, 24}), "L_f");
-    L_c = named(label(GB1, QStringLiteral("Ausbreitungsgeschwindigkeit : "), {32, 72}), "L_c");
-    Label1 = named(label(GB1, QStringLiteral("Wiedergabegeschw."), {24, 128}), "Label1");
-    SB_f = named(scrollBar(GB1, {32, 48, 201, 16}, 5, 20, 10), "SB_f");
-    SB_c = named(scrollBar(GB1, {32, 96, 201, 16}, 5, 40, 10), "SB_c");
-    SB_speed = named(scrollBar(GB1, {128, 128, 121, 16}, 1, 300, 1), "SB_speed");
+    L_f = named(label(GB1, text(wellen::barSpec(wellen::ScrollBarId::SB_f).caption), {32, 24}),
+                "L_f");
+    L_c = named(label(GB1, text(wellen::barSpec(wellen::ScrollBarId::SB_c).caption), {32, 72}),
+                "L_c");
+    Label1 = named(label(GB1, text(texts::kLabelSpeed), {24, 128}), "Label1");
+    SB_f = named(scrollBar(GB1, {32, 48, 201, 16}, wellen::ScrollBarId::SB_f), "SB_f");
+    SB_c = named(scrollBar(GB1, {32, 96, 201, 16}, wellen::ScrollBarId::SB_c), "SB_c");
+    SB_speed
+        = named(scrollBar(GB1, {128, 128, 121, 16}, wellen::ScrollBarId::SB_speed), "SB_speed");
 
-    b_ende = named(button(client, QStringLiteral("Ende"), {640, 160}), "b_ende");
-    b_lauf = named(button(client, QStringLiteral("Zeichne"), {640, 48}), "b_lauf");
-    RG1 = named(new RadioGroup(QStringLiteral("Ende"),
-                               {QStringLiteral("unendlich lang"), QStringLiteral("festes Ende"),
-                                QStringLiteral("loses Ende")},
-                               client),
-                "RG1");
+    b_ende = named(button(client, text(texts::kEnde), {640, 160}), "b_ende");
+    b_lauf = named(button(client, text(texts::kZeichne), {640, 48}), "b_lauf");
+    RG1 = named(new RadioGroup(text(texts::kGroupEnd), textList(texts::kEndItems), client), "RG1");
     RG1->setGeometry(432, 32, 113, 105);
-    b_step = named(button(client, QStringLiteral("Schritt"), {640, 80}), "b_step");
-    b_reset = named(button(client, QStringLiteral("Reset"), {640, 16}), "b_reset");
-    RG2 = named(new RadioGroup(QStringLiteral("Auslenkung"),
-                               {QStringLiteral("nach oben"), QStringLiteral("nach unten")}, client),
-                "RG2");
+    b_step = named(button(client, text(texts::kSchritt), {640, 80}), "b_step");
+    b_reset = named(button(client, text(texts::kReset), {640, 16}), "b_reset");
+    RG2 = named(
+        new RadioGroup(text(texts::kGroupDirection), textList(texts::kDirectionItems), client),
+        "RG2");
     RG2->setGeometry(308, 32, 105, 81);
 
     // Tab order: the group box's scroll bars, then "Ende", "Zeichne", the end mode, "Schritt",
@@ -198,10 +202,9 @@ TForm1::TForm1(QWidget *parent)
 // Each scroll bar's value with its unit, also while the pointer rests on it.
 void TForm1::showValueTips()
 {
-    SB_f->setToolTip(QStringLiteral("Frequenz: %1 Hz").arg(SB_f->value()));
-    SB_c->setToolTip(QStringLiteral("Ausbreitungsgeschwindigkeit: %1 px/klick").arg(SB_c->value()));
-    SB_speed->setToolTip(
-        QStringLiteral("Wiedergabegeschw.: %1 ms Pause je Bild").arg(SB_speed->value()));
+    for (const auto id :
+         {wellen::ScrollBarId::SB_f, wellen::ScrollBarId::SB_c, wellen::ScrollBarId::SB_speed})
+        bar(id)->setToolTip(QString::fromStdString(wellen::barTooltip(id, bar(id)->value())));
 }
 
 void TForm1::setWait(std::function<void(int)> wait)
@@ -240,26 +243,26 @@ void TForm1::buildMenu()
               return a;
           };
     using wellen::Input;
-    QMenu *file = menu_->addMenu(QStringLiteral("&Datei"));
-    add(file, "bildSpeichern", QStringLiteral("Bild speichern …"), Input::SavePicture);
-    add(file, "bildKopieren", QStringLiteral("Bild kopieren"), Input::CopyPicture);
+    // Entries that ask for more before they act end in an ellipsis.
+    const auto asking = [](std::string_view entry) { return text(entry) + QStringLiteral(" …"); };
+    QMenu *file = menu_->addMenu(QLatin1Char('&') + text(texts::kMenuFile));
+    add(file, "bildSpeichern", asking(texts::kSavePicture), Input::SavePicture);
+    add(file, "bildKopieren", text(texts::kCopyPicture), Input::CopyPicture);
     file->addSeparator();
-    add(file, "animationSpeichern", QStringLiteral("Animation speichern …"), Input::SaveAnimation);
-    add(file, "werteSpeichern", QStringLiteral("Werte speichern …"), Input::SaveValues);
+    add(file, "animationSpeichern", asking(texts::kSaveAnimation), Input::SaveAnimation);
+    add(file, "werteSpeichern", asking(texts::kSaveValues), Input::SaveValues);
     file->addSeparator();
-    add(file, "beenden", QStringLiteral("Beenden"), Input::Ende);
-    QMenu *view = menu_->addMenu(QStringLiteral("&Ansicht"));
-    add(view, "praesentation", QStringLiteral("Präsentation"), Input::Presentation);
-    QAction *standing
-        = add(view, "stehendeWelle", QStringLiteral("Stehende Welle weiterlaufen lassen"),
-              Input::StandingWave);
+    add(file, "beenden", text(texts::kQuit), Input::Ende);
+    QMenu *view = menu_->addMenu(QLatin1Char('&') + text(texts::kMenuView));
+    add(view, "praesentation", text(texts::kPresentation), Input::Presentation);
+    QAction *standing = add(view, "stehendeWelle", text(texts::kStandingWave), Input::StandingWave);
     standing->setCheckable(true);
     standing->setChecked(form_.standingWaveGoesOn());
     connect(standing, &QAction::toggled, this,
             [this](bool on) { form_.handle({Input::StandingWave, on ? 1 : 0}); });
-    QMenu *help = menu_->addMenu(QStringLiteral("&Hilfe"));
-    add(help, "bedienung", QStringLiteral("Bedienung"), Input::Help);
-    add(help, "ueber", QStringLiteral("Über wellen"), Input::About);
+    QMenu *help = menu_->addMenu(QLatin1Char('&') + text(texts::kMenuHelp));
+    add(help, "bedienung", text(texts::kHelp), Input::Help);
+    add(help, "ueber", text(texts::kAbout), Input::About);
 }
 
 // The window's keys, from the form's table: a menu entry shows the keys of its input; the others
@@ -296,11 +299,11 @@ void TForm1::saveFrame(bool svgFirst)
     // The frame shown when asked; as SVG the same frame is drawn again as vectors.
     const std::string png = wellen::pngFile(form_.frame());
     const wellen::Form::DrawnFrame drawn = form_.drawnFrame();
-    const QString pngFilter = QStringLiteral("PNG-Bild (*.png)");
-    const QString svgFilter = QStringLiteral("SVG-Grafik für den Druck (*.svg)");
+    const QString pngFilter = text(texts::kPngFilter);
+    const QString svgFilter = text(texts::kSvgFilter);
     const QStringList filters
         = svgFirst ? QStringList{svgFilter, pngFilter} : QStringList{pngFilter, svgFilter};
-    const SaveChoice choice = chooseFile(QStringLiteral("Bild speichern"), filters);
+    const SaveChoice choice = chooseFile(text(texts::kSavePicture), filters);
     if (choice.file.isEmpty())
         return;
     QSaveFile out(choice.file);
@@ -309,7 +312,7 @@ void TForm1::saveFrame(bool svgFirst)
                                         ? wellen::frameSvg(drawn.state, drawn.mode, drawn.direction)
                                         : png);
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) < 0 || !out.commit())
-        reportFailure(QStringLiteral("Bild speichern"), QStringLiteral("Das Bild"), choice.file,
+        reportFailure(text(texts::kSavePicture), text(texts::kThePicture), choice.file,
                       out.errorString());
 }
 
@@ -364,15 +367,14 @@ TForm1::SaveChoice TForm1::askSaveFile(const QString &title, const QString &sugg
 void TForm1::reportFailure(const QString &title, const QString &what, const QString &file,
                            const QString &reason)
 {
-    reportError_(title, QStringLiteral("%1 konnte nicht gespeichert werden:\n%2\n\n%3")
-                            .arg(what, QDir::toNativeSeparators(file), reason));
+    reportError_(title,
+                 QStringLiteral("%1 %2\n%3\n\n%4")
+                     .arg(what, text(texts::kNotSaved), QDir::toNativeSeparators(file), reason));
 }
 
 void TForm1::saveAnimation()
 {
-    const QString file = chooseFile(QStringLiteral("Animation speichern"),
-                                    {QStringLiteral("GIF-Animation (*.gif)")})
-                             .file;
+    const QString file = chooseFile(text(texts::kSaveAnimation), {text(texts::kGifFilter)}).file;
     if (file.isEmpty())
         return;
     // From the step shown to the end of the wave's course, as wellen-frame --gif writes it; with
@@ -380,14 +382,13 @@ void TForm1::saveAnimation()
     // jump. The file appears only once it is complete.
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly)) {
-        reportFailure(QStringLiteral("Animation speichern"), QStringLiteral("Die Animation"), file,
+        reportFailure(text(texts::kSaveAnimation), text(texts::kTheAnimation), file,
                       out.errorString());
         return;
     }
-    QProgressDialog progress(QStringLiteral("Die Animation wird gespeichert …"),
-                             QStringLiteral("Abbrechen"), 0, 1, this);
+    QProgressDialog progress(text(texts::kSavingAnimation), text(texts::kCancel), 0, 1, this);
     progress.setObjectName(QStringLiteral("animationProgress"));
-    progress.setWindowTitle(QStringLiteral("Animation speichern"));
+    progress.setWindowTitle(text(texts::kSaveAnimation));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
     const wellen::WaveState &s = form_.state();
@@ -407,15 +408,14 @@ void TForm1::saveAnimation()
     }
     if (!error.empty() || !out.commit()) {
         out.cancelWriting();
-        reportFailure(QStringLiteral("Animation speichern"), QStringLiteral("Die Animation"), file,
+        reportFailure(text(texts::kSaveAnimation), text(texts::kTheAnimation), file,
                       error.empty() ? out.errorString() : QString::fromStdString(error));
     }
 }
 
 void TForm1::saveValues()
 {
-    const QString file
-        = chooseFile(QStringLiteral("Werte speichern"), {QStringLiteral("CSV-Datei (*.csv)")}).file;
+    const QString file = chooseFile(text(texts::kSaveValues), {text(texts::kCsvFilter)}).file;
     if (file.isEmpty())
         return;
     // The values of the step shown with the parameters as they are now, as wellen-frame --csv
@@ -426,8 +426,7 @@ void TForm1::saveValues()
     if (!out.open(QIODevice::WriteOnly)
         || out.write(QByteArray::fromStdString(wellen::valuesCsv(s, RG1->itemIndex()))) < 0
         || !out.commit())
-        reportFailure(QStringLiteral("Werte speichern"), QStringLiteral("Die Werte"), file,
-                      out.errorString());
+        reportFailure(text(texts::kSaveValues), text(texts::kTheValues), file, out.errorString());
 }
 
 void TForm1::showPresentation()
@@ -454,13 +453,13 @@ void TForm1::showHelp()
     if (!help_) {
         auto *dialog = new QDialog(this);
         dialog->setObjectName(QStringLiteral("bedienungDialog"));
-        dialog->setWindowTitle(QStringLiteral("Bedienung"));
-        auto *text = new QTextBrowser(dialog);
+        dialog->setWindowTitle(text(texts::kHelp));
+        auto *browser = new QTextBrowser(dialog);
         QFile notes(QStringLiteral(":/bedienung.md"));
         notes.open(QIODevice::ReadOnly);
-        text->setMarkdown(QString::fromUtf8(notes.readAll()));
+        browser->setMarkdown(QString::fromUtf8(notes.readAll()));
         auto *layout = new QVBoxLayout(dialog);
-        layout->addWidget(text);
+        layout->addWidget(browser);
         dialog->resize(700, 640);
         help_ = dialog;
     }
@@ -471,15 +470,11 @@ void TForm1::showHelp()
 
 void TForm1::showAbout()
 {
-    auto *box = new QMessageBox(
-        QMessageBox::Information, QStringLiteral("Über wellen"),
-        QStringLiteral("<b>wellen %1</b><p>Ausbreitung und Reflexion von Wellen: eine Welle läuft "
-                       "über einen Wellenträger und wird an seinem festen oder losen Ende "
-                       "reflektiert.</p><p>Lizenz: GNU General Public License, Version 3 oder "
-                       "später (GPL-3.0-or-later). Die Schrift im Bild stammt aus Liberation Sans "
-                       "(SIL Open Font License 1.1).</p>")
-            .arg(QCoreApplication::applicationVersion()),
-        QMessageBox::Ok, this);
+    auto *box = new QMessageBox(QMessageBox::Information, text(texts::kAbout),
+                                QStringLiteral("<b>wellen %1</b><p>%2</p><p>%3</p>")
+                                    .arg(QCoreApplication::applicationVersion(),
+                                         text(texts::kAboutText), text(texts::kLicenceText)),
+                                QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("ueberDialog"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
@@ -509,30 +504,21 @@ void TForm1::copyFrame()
 
 void TForm1::setAccessibleTexts()
 {
-    GB1->setAccessibleName(QStringLiteral("Wellenparameter"));
-    SB_f->setAccessibleName(QStringLiteral("Frequenz"));
-    SB_f->setAccessibleDescription(
-        QStringLiteral("Frequenz der Erregerschwingung in Hertz, von 5 bis 20"));
-    SB_c->setAccessibleName(QStringLiteral("Ausbreitungsgeschwindigkeit"));
-    SB_c->setAccessibleDescription(
-        QStringLiteral("Weg der Welle pro Schritt in Pixeln, von 5 bis 40"));
-    SB_speed->setAccessibleName(QStringLiteral("Wiedergabegeschwindigkeit"));
-    SB_speed->setAccessibleDescription(
-        QStringLiteral("Pause nach jedem Bild in Millisekunden, von 1 bis 300; größere Werte "
-                       "spielen langsamer ab"));
-    b_lauf->setAccessibleDescription(
-        QStringLiteral("Startet die Animation oder hält sie an; die Schaltfläche heißt dann Stop"));
-    b_step->setAccessibleDescription(
-        QStringLiteral("Geht einen Schritt weiter; Strg+Pfeil links geht einen zurück"));
-    b_reset->setAccessibleDescription(QStringLiteral("Zurück auf Schritt 0"));
-    b_ende->setAccessibleDescription(QStringLiteral("Beendet das Programm"));
-    RG1->setAccessibleName(QStringLiteral("Ende des Wellenträgers"));
-    RG1->setAccessibleDescription(QStringLiteral(
-        "Unendlich lang, festes Ende oder loses Ende; ein Wechsel beginnt bei Schritt 0"));
-    RG2->setAccessibleName(QStringLiteral("Auslenkung"));
-    RG2->setAccessibleDescription(
-        QStringLiteral("Richtung der ersten Auslenkung: nach oben oder nach unten"));
-    PB1->setAccessibleName(QStringLiteral("Zeichenfläche"));
+    GB1->setAccessibleName(text(texts::kGroupParametersName));
+    for (const auto id :
+         {wellen::ScrollBarId::SB_f, wellen::ScrollBarId::SB_c, wellen::ScrollBarId::SB_speed}) {
+        bar(id)->setAccessibleName(text(wellen::barSpec(id).name));
+        bar(id)->setAccessibleDescription(QString::fromStdString(wellen::barDescription(id)));
+    }
+    b_lauf->setAccessibleDescription(text(texts::kLaufDescription));
+    b_step->setAccessibleDescription(text(texts::kSchrittDescription));
+    b_reset->setAccessibleDescription(text(texts::kResetDescription));
+    b_ende->setAccessibleDescription(text(texts::kEndeDescription));
+    RG1->setAccessibleName(text(texts::kGroupEndName));
+    RG1->setAccessibleDescription(text(texts::kGroupEndDescription));
+    RG2->setAccessibleName(text(texts::kGroupDirection));
+    RG2->setAccessibleDescription(text(texts::kGroupDirectionDescription));
+    PB1->setAccessibleName(text(texts::kDrawingArea));
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

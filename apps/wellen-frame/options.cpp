@@ -1,0 +1,229 @@
+#include "options.h"
+
+#include "form/texts.h"
+#include "model/wave.h"
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <map>
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+namespace wellen::frame_tool {
+
+Options::Options()
+    : f(barSpec(ScrollBarId::SB_f).start)
+    , c(barSpec(ScrollBarId::SB_c).start)
+    , length(kStartLength)
+    , mode(kUnendlichLang)
+    , direction(kNachOben)
+    , pause(barSpec(ScrollBarId::SB_speed).start)
+{ }
+
+namespace {
+
+const BarSpec &bar(ScrollBarId id)
+{
+    return barSpec(id);
+}
+
+struct IntOption
+{
+    int Options::*field;
+    int min;
+    int max;
+};
+
+struct WordOption
+{
+    int Options::*field;
+    std::vector<std::pair<std::string_view, int>> words;
+};
+
+const std::map<std::string_view, IntOption> kIntOptions = {
+    {"f", {&Options::f, bar(ScrollBarId::SB_f).minimum, bar(ScrollBarId::SB_f).maximum}},
+    {"c", {&Options::c, bar(ScrollBarId::SB_c).minimum, bar(ScrollBarId::SB_c).maximum}},
+    {"length", {&Options::length, kLengthMinimum, kLengthMaximum}},
+    {"t", {&Options::t, 0, 100000}},
+    {"pause",
+     {&Options::pause, bar(ScrollBarId::SB_speed).minimum, bar(ScrollBarId::SB_speed).maximum}},
+    {"until", {&Options::until, 0, 200000}},
+};
+
+const std::map<std::string_view, WordOption> kWordOptions = {
+    {"end",
+     {&Options::mode,
+      {{"infinite", wellen::kUnendlichLang},
+       {"fixed", wellen::kFestesEnde},
+       {"free", wellen::kLosesEnde}}}},
+    {"direction", {&Options::direction, {{"up", wellen::kNachOben}, {"down", wellen::kNachUnten}}}},
+};
+
+const std::map<std::string_view, std::string Options::*> kFileOptions = {
+    {"png", &Options::png},
+    {"svg", &Options::svg},
+    {"csv", &Options::csv},
+    {"gif", &Options::gif},
+    {"png-series", &Options::pngSeries},
+};
+
+std::string rangeText(const IntOption &o)
+{
+    return "a whole number from " + std::to_string(o.min) + " to " + std::to_string(o.max);
+}
+
+std::string wordsText(const WordOption &o)
+{
+    std::string text = "one of ";
+    for (std::size_t i = 0; i < o.words.size(); ++i)
+        text += (i == 0 ? "" : ", ") + std::string(o.words[i].first);
+    return text;
+}
+
+// What an option accepts, for the message when its value is missing.
+std::string acceptedText(std::string_view name)
+{
+    if (auto it = kIntOptions.find(name); it != kIntOptions.end())
+        return rangeText(it->second);
+    if (auto it = kWordOptions.find(name); it != kWordOptions.end())
+        return wordsText(it->second);
+    if (name == "png-series")
+        return "a prefix for the file names";
+    return name == "csv" ? "a file name, or '-' for standard output" : "a file name";
+}
+
+void setOption(Options &options, std::string_view name, const std::string &value)
+{
+    const std::string flag = "--" + std::string(name);
+    if (auto it = kIntOptions.find(name); it != kIntOptions.end()) {
+        const IntOption &o = it->second;
+        long long number = 0;
+        const char *end = value.data() + value.size();
+        const auto [ptr, ec] = std::from_chars(value.data(), end, number);
+        if (value.empty() || ptr != end || ec != std::errc() || number < o.min || number > o.max)
+            throw UsageError{flag + " must be " + rangeText(o) + ", got '" + value + "'"};
+        options.*o.field = static_cast<int>(number);
+        return;
+    }
+    if (auto it = kWordOptions.find(name); it != kWordOptions.end()) {
+        for (const auto &[word, index] : it->second.words) {
+            if (value == word) {
+                options.*it->second.field = index;
+                return;
+            }
+        }
+        throw UsageError{flag + " must be " + wordsText(it->second) + ", got '" + value + "'"};
+    }
+    const auto it = kFileOptions.find(name);
+    if (value.empty())
+        throw UsageError{flag + " needs " + acceptedText(name)};
+    if (value == "-" && name != "csv")
+        throw UsageError{flag + " needs a file name; '-' (standard output) is only for --csv"};
+    std::error_code error;
+    if (value != "-" && name != "png-series" && std::filesystem::is_directory(value, error))
+        throw UsageError{flag + " must name a file, '" + value + "' is a folder"};
+    options.*it->second = value;
+}
+
+bool isKnown(std::string_view name)
+{
+    return kIntOptions.contains(name) || kWordOptions.contains(name) || kFileOptions.contains(name);
+}
+
+} // namespace
+
+std::optional<Options> parseOptions(const std::vector<std::string> &args)
+{
+    for (const auto &arg : args) {
+        if (arg == "--help" || arg == "-h")
+            return std::nullopt;
+    }
+    Options options;
+    std::vector<std::string> seen;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string &arg = args[i];
+        if (!arg.starts_with("--"))
+            throw UsageError{"unexpected argument '" + arg + "' (see --help)"};
+        const std::size_t eq = arg.find('=');
+        const std::string name
+            = arg.substr(2, eq == std::string::npos ? std::string::npos : eq - 2);
+        if (!isKnown(name))
+            throw UsageError{"unknown option '--" + name + "' (see --help)"};
+        if (std::find(seen.begin(), seen.end(), name) != seen.end())
+            throw UsageError{"--" + name + " is given more than once"};
+        seen.push_back(name);
+        std::string value;
+        if (eq != std::string::npos) {
+            value = arg.substr(eq + 1);
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
+        } else {
+            throw UsageError{"--" + name + " needs a value: " + acceptedText(name)};
+        }
+        setOption(options, name, value);
+    }
+    if (options.png.empty() && options.svg.empty() && options.csv.empty() && options.gif.empty()
+        && options.pngSeries.empty())
+        throw UsageError{
+            "nothing to write: give --png, --svg, --csv, --gif or --png-series (see --help)"};
+    if (options.until >= 0 && options.gif.empty() && options.pngSeries.empty())
+        throw UsageError{"--until is the last step of --gif or --png-series; give one of them"};
+    if (options.until >= 0 && options.until < options.t)
+        throw UsageError{"--until must not be less than --t (" + std::to_string(options.t)
+                         + "), got '" + std::to_string(options.until) + "'"};
+    return options;
+}
+
+std::string usageText()
+{
+    const auto range = [](ScrollBarId id) {
+        return std::to_string(bar(id).minimum) + ".." + std::to_string(bar(id).maximum);
+    };
+    const auto pad = [](std::string text, std::size_t width) {
+        text.resize(std::max(width, text.size()), ' ');
+        return text;
+    };
+    const auto start = [](ScrollBarId id) { return std::to_string(bar(id).start); };
+    return "Usage: wellen-frame [options]\n"
+           "Draws a wave travelling along a medium and its reflection at the end: one frame\n"
+           "as a 650 x 260 PNG or as SVG, the displacements as CSV, or the whole run from step\n"
+           "--t to the end of the wave's course as an animated GIF or a series of PNGs.\n"
+           "\n"
+           "  --f HZ           "
+           + pad("frequency, " + range(ScrollBarId::SB_f), 43) + "(default "
+           + start(ScrollBarId::SB_f) + ")\n  --c PX           "
+           + pad("propagation speed in px per step, " + range(ScrollBarId::SB_c), 43) + "(default "
+           + start(ScrollBarId::SB_c) + ")\n  --length PX      "
+           + pad("length of the medium, " + std::to_string(kLengthMinimum) + ".."
+                     + std::to_string(kLengthMaximum),
+                 43)
+           + "(default " + std::to_string(kStartLength)
+           + ")\n"
+             "  --end MODE       infinite | fixed | free                    (default infinite)\n"
+             "  --direction DIR  up | down                                  (default up)\n"
+             "  --t STEP         step count, 0..100000                      (default 0)\n"
+             "  --png FILE       write the frame as a 650 x 260 PNG\n"
+             "  --svg FILE       write the frame as SVG: the same picture as vectors, for print\n"
+             "  --csv FILE       write the values as CSV; '-' is standard output\n"
+             "  --gif FILE       write the run from --t on as an animated GIF\n"
+             "  --png-series PREFIX\n"
+             "                   write the same frames as PREFIX-0000.png, PREFIX-0001.png, ...\n"
+             "  --until STEP     last step of --gif and --png-series, from --t to 200000 (default: "
+             "the\n"
+             "                   step at which the wave has run its course; later steps show the "
+             "standing\n"
+             "                   wave going on)\n"
+             "  --pause MS       wait per frame of the GIF in milliseconds, "
+           + range(ScrollBarId::SB_speed) + " (default " + start(ScrollBarId::SB_speed)
+           + ")\n"
+             "  --help           this text\n"
+             "  --version        the version of wellen-frame\n"
+             "\n"
+             "At least one of --png, --svg, --csv, --gif and --png-series is required. Options "
+             "take their value as\n"
+             "'--opt VALUE' or '--opt=VALUE'.\n";
+}
+
+} // namespace wellen::frame_tool

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace wellen::frame_tool {
+
+/// What wellen-frame is asked to do.
+struct Options
+{
+    int f;
+    int c;
+    int length;
+    int mode;
+    int direction;
+    int t = 0;
+    int pause;
+    int until = -1; ///< not given
+    std::string png;
+    std::string svg;
+    std::string csv;
+    std::string gif;
+    std::string pngSeries;
+
+    Options();
+};
+
+/// Bad input: wellen-frame exits with status 2 and this one line on standard error.
+struct UsageError
+{
+    std::string message;
+};
+
+/// The options of a command line (without the program's name); nullopt when --help was asked
+/// for. Throws UsageError for anything it cannot take: an unknown or repeated option, a value out
+/// of range or of the wrong kind, nothing to write, a folder where a file is wanted.
+std::optional<Options> parseOptions(const std::vector<std::string> &args);
+
+/// The text of --help.
+std::string usageText();
+
+} // namespace wellen::frame_tool

@@ -1,0 +1,43 @@
+#include "form/texts.h"
+
+namespace wellen {
+
+namespace {
+
+// f in Hz; c in pixels per step, one step being 1/100 s; the pause after each frame in ms.
+constexpr std::array<BarSpec, 3> kBars{{
+    {5, 20, 10, 10, "Frequenz : ", " Hz", "Frequenz: ", "Frequenz",
+     "Frequenz der Erregerschwingung in Hertz"},
+    {5, 40, 10, 20, "Ausbreitungsgeschwindigkeit : ", " px/klick", "Ausbreitungsgeschwindigkeit: ",
+     "Ausbreitungsgeschwindigkeit", "Weg der Welle pro Schritt in Pixeln"},
+    {1, 300, 1, 150, "", " ms Pause je Bild", "Wiedergabegeschw.: ", "Wiedergabegeschwindigkeit",
+     "Pause nach jedem Bild in Millisekunden", "; größere Werte spielen langsamer ab"},
+}};
+
+} // namespace
+
+const BarSpec &barSpec(ScrollBarId bar)
+{
+    return kBars[static_cast<std::size_t>(bar)];
+}
+
+std::string barCaption(ScrollBarId bar, int value)
+{
+    const BarSpec &spec = barSpec(bar);
+    return std::string(spec.caption) + std::to_string(value) + std::string(spec.unit);
+}
+
+std::string barTooltip(ScrollBarId bar, int value)
+{
+    const BarSpec &spec = barSpec(bar);
+    return std::string(spec.tooltip) + std::to_string(value) + std::string(spec.unit);
+}
+
+std::string barDescription(ScrollBarId bar)
+{
+    const BarSpec &spec = barSpec(bar);
+    return std::string(spec.description) + ", von " + std::to_string(spec.minimum) + " bis "
+           + std::to_string(spec.maximum) + std::string(spec.descriptionEnd);
+}
+
+} // namespace wellen

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "form/front_end.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace wellen {
+
+/// The window's texts and the parameters' ranges, each written once: the form, the desktop
+/// window, the page (its HTML is made from them when it is built) and wellen-frame read them
+/// here. German, as the program's users are; "Wellenparmeter" and "Lamda" as the program has
+/// always spelled them.
+namespace texts {
+
+inline constexpr std::string_view kWindowTitle = "Ausbreitung und Reflexion von Wellen";
+inline constexpr std::string_view kPresentationTitle
+    = "Ausbreitung und Reflexion von Wellen – Präsentation";
+/// The window's font: Liberation Sans (Arial's metrics) where present, else Arial.
+inline constexpr std::array<std::string_view, 2> kFontFamilies{"Liberation Sans", "Arial"};
+
+inline constexpr std::string_view kGroupParameters = "Wellenparmeter";
+inline constexpr std::string_view kGroupParametersName = "Wellenparameter";
+inline constexpr std::string_view kLabelSpeed = "Wiedergabegeschw.";
+inline constexpr std::string_view kEnde = "Ende";
+inline constexpr std::string_view kZeichne = "Zeichne";
+inline constexpr std::string_view kStop = "Stop";
+inline constexpr std::string_view kSchritt = "Schritt";
+inline constexpr std::string_view kReset = "Reset";
+inline constexpr std::string_view kGroupEnd = "Ende";
+inline constexpr std::string_view kGroupEndName = "Ende des Wellenträgers";
+inline constexpr std::array<std::string_view, 3> kEndItems{"unendlich lang", "festes Ende",
+                                                           "loses Ende"};
+inline constexpr std::string_view kGroupDirection = "Auslenkung";
+inline constexpr std::array<std::string_view, 2> kDirectionItems{"nach oben", "nach unten"};
+inline constexpr std::string_view kStandingWave = "Stehende Welle weiterlaufen lassen";
+inline constexpr std::string_view kDrawingArea = "Zeichenfläche";
+
+/// Accessible descriptions (read by screen readers).
+inline constexpr std::string_view kLaufDescription
+    = "Startet die Animation oder hält sie an; die Schaltfläche heißt dann Stop";
+inline constexpr std::string_view kSchrittDescription
+    = "Geht einen Schritt weiter; Strg+Pfeil links geht einen zurück";
+inline constexpr std::string_view kResetDescription = "Zurück auf Schritt 0";
+inline constexpr std::string_view kEndeDescription = "Beendet das Programm";
+inline constexpr std::string_view kGroupEndDescription
+    = "Unendlich lang, festes Ende oder loses Ende; ein Wechsel beginnt bei Schritt 0";
+inline constexpr std::string_view kGroupDirectionDescription
+    = "Richtung der ersten Auslenkung: nach oben oder nach unten";
+
+/// The menu: titles, and each entry's text by the name of its action.
+inline constexpr std::string_view kMenuFile = "Datei";
+inline constexpr std::string_view kMenuView = "Ansicht";
+inline constexpr std::string_view kMenuHelp = "Hilfe";
+inline constexpr std::string_view kSavePicture = "Bild speichern";
+inline constexpr std::string_view kCopyPicture = "Bild kopieren";
+inline constexpr std::string_view kSaveAnimation = "Animation speichern";
+inline constexpr std::string_view kSaveValues = "Werte speichern";
+inline constexpr std::string_view kQuit = "Beenden";
+inline constexpr std::string_view kPresentation = "Präsentation";
+inline constexpr std::string_view kHelp = "Bedienung";
+inline constexpr std::string_view kAbout = "Über wellen";
+
+/// Files: the formats offered, and what is said when saving fails or goes on.
+inline constexpr std::string_view kPngFilter = "PNG-Bild (*.png)";
+inline constexpr std::string_view kSvgFilter = "SVG-Grafik für den Druck (*.svg)";
+inline constexpr std::string_view kGifFilter = "GIF-Animation (*.gif)";
+inline constexpr std::string_view kCsvFilter = "CSV-Datei (*.csv)";
+inline constexpr std::string_view kThePicture = "Das Bild";
+inline constexpr std::string_view kTheAnimation = "Die Animation";
+inline constexpr std::string_view kTheValues = "Die Werte";
+/// "<what> konnte nicht gespeichert werden:" then the file and the reason.
+inline constexpr std::string_view kNotSaved = "konnte nicht gespeichert werden:";
+inline constexpr std::string_view kSavingAnimation = "Die Animation wird gespeichert …";
+inline constexpr std::string_view kCancel = "Abbrechen";
+/// "Über wellen": the version goes before it.
+inline constexpr std::string_view kAboutText
+    = "Ausbreitung und Reflexion von Wellen: eine Welle läuft über einen Wellenträger und wird "
+      "an seinem festen oder losen Ende reflektiert.";
+inline constexpr std::string_view kLicenceText
+    = "Lizenz: GNU General Public License, Version 3 oder später (GPL-3.0-or-later). Die Schrift "
+      "im Bild stammt aus Liberation Sans (SIL Open Font License 1.1).";
+
+/// The page only: a page cannot close its browser.
+inline constexpr std::string_view kEnded = "Das Programm wurde beendet.";
+inline constexpr std::string_view kRestart = "Neu starten";
+
+} // namespace texts
+
+/// A scroll bar of the layout: its range, its position in the layout (FormCreate then moves it to
+/// the start value), the caption of its label before the value, the unit after it, and what its
+/// tooltip and a screen reader say.
+struct BarSpec
+{
+    int minimum;
+    int maximum;
+    int layoutPosition;
+    int start;
+    std::string_view caption;     ///< the label's text before the value ("" for SB_speed)
+    std::string_view unit;        ///< after the value, in the label and the tooltip
+    std::string_view tooltip;     ///< before the value in the tooltip
+    std::string_view name;        ///< accessible name
+    std::string_view description; ///< accessible description; the range follows it
+    std::string_view descriptionEnd = {};
+};
+
+/// SB_f, SB_c and SB_speed.
+const BarSpec &barSpec(ScrollBarId bar);
+
+/// The label's caption for a value: "Frequenz : 10 Hz".
+std::string barCaption(ScrollBarId bar, int value);
+/// The tooltip for a value: "Frequenz: 10 Hz".
+std::string barTooltip(ScrollBarId bar, int value);
+/// The accessible description with the range: "... in Hertz, von 5 bis 20".
+std::string barDescription(ScrollBarId bar);
+
+/// The length of the medium, in pixels of the drawing area, and its start value.
+inline constexpr int kLengthMinimum = 0;
+inline constexpr int kLengthMaximum = 649;
+inline constexpr int kStartLength = 400;
+
+} // namespace wellen

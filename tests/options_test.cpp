@@ -1,0 +1,127 @@
+// wellen-frame's command line, parsed in-process: its defaults, both spellings of a value,
+// --help, and every kind of bad input refused with one line that names the problem.
+
+#include "options.h"
+
+#include "form/texts.h"
+#include "model/wave.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace wellen::frame_tool {
+namespace {
+
+TEST(Options, DefaultsAreTheWindowsStartValues)
+{
+    const std::optional<Options> o = parseOptions({"--png", "frame.png"});
+    ASSERT_TRUE(o.has_value());
+    EXPECT_EQ(o->f, barSpec(ScrollBarId::SB_f).start);
+    EXPECT_EQ(o->c, barSpec(ScrollBarId::SB_c).start);
+    EXPECT_EQ(o->pause, barSpec(ScrollBarId::SB_speed).start);
+    EXPECT_EQ(o->length, kStartLength);
+    EXPECT_EQ(o->mode, kUnendlichLang);
+    EXPECT_EQ(o->direction, kNachOben);
+    EXPECT_EQ(o->t, 0);
+    EXPECT_EQ(o->until, -1);
+    EXPECT_EQ(o->png, "frame.png");
+}
+
+TEST(Options, ValuesTakeBothSpellingsAndHelpWins)
+{
+    const std::optional<Options> o
+        = parseOptions({"--f=17", "--c", "9", "--end", "free", "--direction=down", "--t", "70",
+                        "--until=90", "--gif", "run.gif", "--csv", "-"});
+    ASSERT_TRUE(o.has_value());
+    EXPECT_EQ(o->f, 17);
+    EXPECT_EQ(o->c, 9);
+    EXPECT_EQ(o->mode, kLosesEnde);
+    EXPECT_EQ(o->direction, kNachUnten);
+    EXPECT_EQ(o->t, 70);
+    EXPECT_EQ(o->until, 90);
+    EXPECT_EQ(o->gif, "run.gif");
+    EXPECT_EQ(o->csv, "-");
+    EXPECT_FALSE(parseOptions({"--f", "99", "--help"}).has_value());
+    EXPECT_NE(usageText().find("--f HZ           frequency, 5..20"), std::string::npos);
+}
+
+struct BadOptions
+{
+    const char *name;
+    std::vector<std::string> args;
+    const char *message; // a part of the one line
+};
+
+class Refused : public testing::TestWithParam<BadOptions>
+{ };
+
+TEST_P(Refused, WithOneLineNamingTheProblem)
+{
+    std::vector<std::string> args = GetParam().args;
+    for (std::string &arg : args) {
+        if (arg == "DIR")
+            arg = std::filesystem::temp_directory_path().string();
+    }
+    try {
+        parseOptions(args);
+        FAIL() << "accepted";
+    } catch (const UsageError &e) {
+        EXPECT_NE(e.message.find(GetParam().message), std::string::npos) << e.message;
+        EXPECT_EQ(e.message.find('\n'), std::string::npos) << e.message;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Refused,
+    testing::Values(
+        BadOptions{"frequencyTooLow",
+                   {"--f", "3", "--png", "old.png"},
+                   "--f must be a whole number from 5 to 20, got '3'"},
+        BadOptions{"frequencyTooHigh", {"--f=21", "--png", "old.png"}, "from 5 to 20, got '21'"},
+        BadOptions{"speedTooLow", {"--c", "4", "--png", "old.png"}, "--c must be"},
+        BadOptions{"speedTooHigh", {"--c", "41", "--csv", "new.csv"}, "from 5 to 40, got '41'"},
+        BadOptions{"lengthNegative", {"--length", "-1", "--png", "old.png"}, "from 0 to 649"},
+        BadOptions{"lengthTooLong", {"--length", "650", "--png", "old.png"}, "got '650'"},
+        BadOptions{"stepNegative", {"--t=-1", "--png", "old.png"}, "--t must be"},
+        BadOptions{"stepTooLarge", {"--t", "100001", "--png", "old.png"}, "from 0 to 100000"},
+        BadOptions{
+            "hugeNumber", {"--t", "99999999999999999999", "--png", "old.png"}, "--t must be"},
+        BadOptions{"notANumber", {"--f", "zehn", "--png", "old.png"}, "got 'zehn'"},
+        BadOptions{"trailingGarbage", {"--f", "10Hz", "--png", "old.png"}, "got '10Hz'"},
+        BadOptions{"fraction", {"--c", "10.5", "--png", "old.png"}, "got '10.5'"},
+        BadOptions{"emptyNumber", {"--f=", "--png", "old.png"}, "--f must be"},
+        BadOptions{"missingValue", {"--png", "old.png", "--f"}, "--f needs a value"},
+        BadOptions{"missingFile", {"--png"}, "--png needs a value"},
+        BadOptions{"unknownMode",
+                   {"--end", "fest", "--png", "old.png"},
+                   "--end must be one of infinite, fixed, free, got 'fest'"},
+        BadOptions{"unknownDirection", {"--direction", "left", "--png", "old.png"}, "up, down"},
+        BadOptions{
+            "unknownOption", {"--speed", "5", "--png", "old.png"}, "unknown option '--speed'"},
+        BadOptions{"strayArgument", {"frame.png"}, "unexpected argument 'frame.png'"},
+        BadOptions{
+            "repeatedOption", {"--f", "5", "--f", "6", "--png", "old.png"}, "--f is given more"},
+        BadOptions{"noOutput", {"--f", "5"}, "nothing to write"},
+        BadOptions{"outputIsAFolder", {"--png", "DIR"}, "is a folder"},
+        BadOptions{"pngToStandardOutput", {"--png", "-"}, "only for --csv"},
+        BadOptions{"pauseTooShort", {"--pause", "0", "--gif", "old.png"}, "from 1 to 300, got '0'"},
+        BadOptions{"pauseTooLong", {"--pause=301", "--gif", "old.png"}, "--pause must be"},
+        BadOptions{"gifIsAFolder", {"--gif", "DIR"}, "is a folder"},
+        BadOptions{"seriesWithoutPrefix", {"--png-series="}, "--png-series needs a prefix"},
+        BadOptions{
+            "untilWithoutAnimation", {"--until", "50", "--png", "old.png"}, "give one of them"},
+        BadOptions{"untilBeforeT",
+                   {"--t", "30", "--until", "29", "--gif", "old.png"},
+                   "--until must not be less than --t (30), got '29'"},
+        BadOptions{"untilTooLarge", {"--until=200001", "--gif", "old.png"}, "from 0 to 200000"},
+        BadOptions{"svgIsAFolder", {"--svg", "DIR"}, "is a folder"},
+        BadOptions{"badValueAfterGoodOutput",
+                   {"--csv", "new.csv", "--png", "old.png", "--end", "x"},
+                   "--end must be"}),
+    [](const auto &tested) { return std::string(tested.param.name); });
+
+} // namespace
+} // namespace wellen::frame_tool

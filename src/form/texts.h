@@ -82,7 +82,13 @@ inline constexpr std::string_view kLicenceText
     = "Lizenz: GNU General Public License, Version 3 oder später (GPL-3.0-or-later). Die Schrift "
       "im Bild stammt aus Liberation Sans (SIL Open Font License 1.1).";
 
-/// The page only: a page cannot close its browser.
+/// The page only: what search engines and link previews show, and what it says once ended (a
+/// page cannot close its browser).
+inline constexpr std::string_view kPageDescription
+    = "Ausbreitung und Reflexion einer Welle am festen und losen Ende. Lizenz: GNU GPL, Version 3 "
+      "oder später.";
+/// Before a key's name in a hint: "Taste W".
+inline constexpr std::string_view kKey = "Taste";
 inline constexpr std::string_view kEnded = "Das Programm wurde beendet.";
 inline constexpr std::string_view kRestart = "Neu starten";
 

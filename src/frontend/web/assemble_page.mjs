@@ -1,21 +1,30 @@
-// Puts the page together as one self-contained file: the HTML with the program's JavaScript
-// inline and its WebAssembly as base64 in an element that is data, never run.
-//   node assemble_page.mjs SHELL.html PROGRAM.js PROGRAM.wasm OUT.html
+// Puts the page together as one self-contained file: the HTML with the form's texts and ranges
+// filled in, the program's JavaScript inline, and its WebAssembly as base64 in an element that is
+// data, never run.
+//   node assemble_page.mjs SHELL.html TEXTS.json PROGRAM.js PROGRAM.wasm OUT.html
+// In the shell, {{name}} is the text of that name, escaped for HTML; {{css:name}} is put into a
+// style sheet as it is.
 import { readFileSync, writeFileSync } from 'node:fs';
 
-const [shellFile, scriptFile, wasmFile, outFile] = process.argv.slice(2);
+const [shellFile, textsFile, scriptFile, wasmFile, outFile] = process.argv.slice(2);
+const fail = (message) => {
+  console.error('assemble_page: ' + message);
+  process.exit(1);
+};
 const marker = '<!-- program -->';
 const shell = readFileSync(shellFile, 'utf8');
-if (shell.split(marker).length !== 2) {
-  console.error(`assemble_page: ${shellFile} must hold ${marker} exactly once`);
-  process.exit(1);
-}
+if (shell.split(marker).length !== 2) fail(`${shellFile} must hold ${marker} exactly once`);
+const texts = JSON.parse(readFileSync(textsFile, 'utf8'));
+const escaped = (text) => text.replace(/[&<>"']/g, (c) => `&#${c.charCodeAt(0)};`);
+const filled = shell.replace(/\{\{(css:)?([\w.]+)\}\}/g, (_, css, name) => {
+  if (!(name in texts)) fail(`${shellFile} names the unknown text {{${name}}}`);
+  if (css && /[<>{}]/.test(texts[name])) fail(`${name} cannot go into a style sheet`);
+  return css ? texts[name] : escaped(texts[name]);
+});
+if (filled.includes('{{')) fail(`${shellFile} holds a placeholder that is not filled`);
 const script = readFileSync(scriptFile, 'utf8');
-if (script.includes('</script')) {
-  console.error(`assemble_page: ${scriptFile} contains "</script", which would end the element`);
-  process.exit(1);
-}
+if (script.includes('</script')) fail(`${scriptFile} contains "</script", which would end the element`);
 const wasm = readFileSync(wasmFile).toString('base64');
 const program = `<script id="wellen-wasm" type="application/octet-stream">${wasm}</script>\n` +
                 `<script>\n${script}\n</script>`;
-writeFileSync(outFile, shell.replace(marker, () => program));
+writeFileSync(outFile, filled.replace(marker, () => program));

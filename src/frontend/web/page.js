@@ -73,11 +73,12 @@ function pageSetCaption(control, text) {
 }
 
 let context = null;
+let areaName = '';
 // rgba: the frame's bytes in the program's memory, valid during the call.
 function pageShowFrame(rgba, description) {
   const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length);
   context.putImageData(new ImageData(pixels, kWidth, kHeight), 0, 0);
-  $('PB1').setAttribute('aria-label', 'Zeichenfläche: ' + description);
+  $('PB1').setAttribute('aria-label', areaName + ': ' + description);
   status.frames++;
   if (status.frames === 1) status.firstFrameAt = performance.now();
   document.dispatchEvent(new CustomEvent('wellen-frame', { detail: status.frames }));
@@ -269,6 +270,7 @@ function setUp() {
   const offered = (kind) => kind < Input.SavePicture || pageCommands.some((name) => Input[name] === kind);
   keyBindings = setup.keys.filter((b) => offered(b.input[0]));
   context = $('PB1').getContext('2d');
+  areaName = $('PB1').getAttribute('aria-label');
   bars = [new ScrollBar($('SB_f'), Input.ScrollF), new ScrollBar($('SB_c'), Input.ScrollC),
           new ScrollBar($('SB_speed'), Input.ScrollSpeed)];
   const buttons = { b_lauf: Input.Lauf, b_step: Input.Step, b_reset: Input.Reset,

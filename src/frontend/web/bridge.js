@@ -1,0 +1,143 @@
+// The page's side of the browser front end, the bridge: the queue of input and the functions
+// the program calls (web_front_end.cpp) to read and set the controls, show a frame, wait and
+// save. Behaviour is the form's (C++); this only shows what the form sets and queues what the
+// user does, handing it over when no handler runs or when the form processes pending events.
+// The form's input kinds by name, and the window's keys with the input each gives: read from
+// the program when it starts (wellen_page_setup).
+let Input = {};
+let keyBindings = [];
+// Of the commands that only a front end carries out, those the page offers.
+const pageCommands = ['SavePicture', 'SaveSvg', 'CopyPicture'];
+const kWidth = 650, kHeight = 260;
+const $ = (id) => document.getElementById(id);
+
+const queue = [];
+let busy = true; // FormCreate runs first
+let ended = false;
+// The values the form has seen; the controls may be ahead of them while input is queued.
+const formPositions = [0, 0, 0];
+const formItems = [0, 0];
+let bars = [];
+// For tests and curious teachers: how many frames were shown, and whether a handler runs.
+const status = { frames: 0, get busy() { return busy; }, get closed() { return ended; } };
+window.wellen = status;
+
+function post(kind, value) {
+  if (ended) return;
+  queue.push([kind, value | 0]);
+  pump();
+}
+
+// Hands the queue to the form unless a handler runs; one that waits returns to the browser
+// and takes the queue itself when it processes pending events.
+function pump() {
+  if (busy || ended || queue.length === 0) return;
+  busy = true;
+  program.runPending().then(() => {
+    busy = false;
+    pump();
+  });
+}
+
+// The next input the form has not seen yet, as [kind, value], or null.
+function pageNextInput() {
+  while (queue.length > 0 && !ended) {
+    const [kind, value] = queue.shift();
+    if (kind <= Input.ScrollSpeed) {
+      if (formPositions[kind] === value) continue;
+      formPositions[kind] = value;
+    } else if (kind === Input.Mode || kind === Input.Direction) {
+      if (formItems[kind - Input.Mode] === value) continue;
+      formItems[kind - Input.Mode] = value;
+    }
+    return [kind, value];
+  }
+  return null;
+}
+
+function pagePosition(bar) { return formPositions[bar]; }
+
+function pageSetPosition(bar, position) {
+  position = bars[bar].clamp(position);
+  if (position === formPositions[bar]) return 0;
+  formPositions[bar] = position;
+  bars[bar].show(position);
+  return 1;
+}
+
+function pageItemIndex(group) { return formItems[group]; }
+
+function pageSetCaption(control, text) {
+  $(['L_f', 'L_c', 'b_lauf'][control]).textContent = text;
+}
+
+let context = null;
+let areaName = '';
+// rgba: the frame's bytes in the program's memory, valid during the call.
+function pageShowFrame(rgba, description) {
+  const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length);
+  context.putImageData(new ImageData(pixels, kWidth, kHeight), 0, 0);
+  $('PB1').setAttribute('aria-label', areaName + ': ' + description);
+  status.frames++;
+  if (status.frames === 1) status.firstFrameAt = performance.now();
+  document.dispatchEvent(new CustomEvent('wellen-frame', { detail: status.frames }));
+}
+
+// The wait after a frame, to the millisecond. A timer set from a timer fires 4 ms late at the
+// earliest, and each wait is set from the end of the last: the last few milliseconds pass as
+// message tasks instead, which the browser runs at once, input and painting in between.
+const ticks = new MessageChannel();
+function pageWait(milliseconds) {
+  const until = performance.now() + milliseconds;
+  return new Promise((resolve) => {
+    const check = () => {
+      const left = until - performance.now();
+      if (left <= 0) {
+        resolve();
+      } else if (left > 8) {
+        setTimeout(check, left - 5);
+      } else {
+        ticks.port1.onmessage = check;
+        ticks.port2.postMessage(0);
+      }
+    };
+    check();
+  });
+}
+
+// A page cannot end its browser: "Ende" ends the program in the page and offers a new start.
+function pageClose() {
+  ended = true;
+  queue.length = 0;
+  $('ended').hidden = false;
+  $('restart').focus();
+}
+
+// Saving is a download under the given name.
+function download(blob, name) {
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(blob);
+  link.download = name;
+  link.click();
+  setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+}
+
+function pageShowStandingWave(on) {
+  $('stehendeWelle').checked = on;
+}
+
+function pageSaveFrame(name) {
+  $('PB1').toBlob((blob) => download(blob, name), 'image/png');
+}
+
+function pageSaveSvg(name, svg) {
+  download(new Blob([svg], { type: 'image/svg+xml' }), name);
+}
+
+function pageCopyFrame() {
+  if (!navigator.clipboard || typeof ClipboardItem === 'undefined') return;
+  $('PB1').toBlob((blob) => {
+    navigator.clipboard.write([new ClipboardItem({ 'image/png': blob })]).catch(() => {});
+  }, 'image/png');
+}
+

@@ -1,0 +1,66 @@
+// The layout: the radio groups' rows, the form scaled to the browser window, and the controls
+// set up and wired to the queue of input.
+function layoutRadioGroup(group) {
+  // The items share the space below the caption in equal rows, as on the desktop.
+  const items = group.querySelectorAll('.item');
+  const row = Math.floor((group.offsetHeight - 14 - 4) / items.length);
+  items.forEach((item, i) => {
+    item.style.top = 14 + i * row + 'px';
+    item.style.height = row + 'px';
+  });
+}
+
+function fit() {
+  // The whole form, as large as the browser window allows, its proportions kept.
+  const form = $('Form1');
+  const scale = Math.min(innerWidth / form.offsetWidth, innerHeight / form.offsetHeight);
+  const scaler = $('scaler');
+  scaler.style.transform = 'scale(' + scale + ')';
+  scaler.style.left = Math.max(0, (innerWidth - form.offsetWidth * scale) / 2) + 'px';
+}
+
+function setUp() {
+  const setup = program.setup();
+  Input = setup.inputs;
+  const offered = (kind) => kind < Input.SavePicture || pageCommands.some((name) => Input[name] === kind);
+  keyBindings = setup.keys.filter((b) => offered(b.input[0]));
+  context = $('PB1').getContext('2d');
+  areaName = $('PB1').getAttribute('aria-label');
+  bars = [new ScrollBar($('SB_f'), Input.ScrollF), new ScrollBar($('SB_c'), Input.ScrollC),
+          new ScrollBar($('SB_speed'), Input.ScrollSpeed)];
+  const buttons = { b_lauf: Input.Lauf, b_step: Input.Step, b_reset: Input.Reset,
+                    b_ende: Input.Ende };
+  for (const id in buttons) $(id).addEventListener('click', () => post(buttons[id]));
+  ['RG1', 'RG2'].forEach((name, group) => {
+    const g = $(name);
+    layoutRadioGroup(g);
+    g.addEventListener('change', (e) => post(Input.Mode + group, Number(e.target.value)));
+  });
+
+  // Any mouse button or a touch sets the end at the column under the pointer, whatever the
+  // zoom. A further button pressed while one is held reports its place even outside the area.
+  const canvas = $('PB1');
+  const column = (e) => {
+    const r = canvas.getBoundingClientRect();
+    return Math.floor(((e.clientX - r.left) * kWidth) / r.width);
+  };
+  canvas.addEventListener('pointerdown', (e) => {
+    canvas.setPointerCapture(e.pointerId);
+    post(Input.Area, column(e));
+  });
+  canvas.addEventListener('pointermove', (e) => {
+    if (e.button >= 0 && (e.buttons & (1 << [0, 2, 1, 3, 4][e.button]))) post(Input.Area, column(e));
+  });
+  canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+
+  // "Stehende Welle weiterlaufen lassen" by its box; the key W toggles it through the form.
+  const standing = $('stehendeWelle');
+  standing.addEventListener('change', () => post(Input.StandingWave, standing.checked ? 1 : 0));
+
+  bindKeys();
+
+  $('restart').addEventListener('click', () => location.reload());
+  addEventListener('resize', fit);
+  fit();
+}
+

@@ -1,0 +1,30 @@
+// Start-up, the only place that meets Emscripten's runtime: the WebAssembly compiled from this
+// file, the program's functions that the page calls, and the start of the form.
+// The program's exported functions, through Emscripten's ccall.
+const program = {
+  // The form's input kinds and the window's keys, as JSON.
+  setup: () => JSON.parse(Module.ccall('wellen_page_setup', 'string', [], [])),
+  // Hands the queued input to the form; resolves when no handler runs any more.
+  runPending: () => Module.ccall('wellen_run_pending', null, [], [], { async: true }),
+  start: () => Module.ccall('wellen_start', null, [], [], { async: true }),
+};
+
+// The WebAssembly is inside this file, in base64: compile it from there, without a fetch, which
+// the page's security policy forbids.
+Module.instantiateWasm = (imports, receive) => {
+  const text = $('wellen-wasm').textContent.trim();
+  const bytes = new Uint8Array(text.length * 3 / 4 - (text.match(/=*$/)[0].length));
+  const binary = atob(text);
+  for (let i = 0; i < bytes.length; i++) bytes[i] = binary.charCodeAt(i);
+  WebAssembly.instantiate(bytes, imports)
+    .then((result) => receive(result.instance, result.module));
+  return {};
+};
+
+Module.onRuntimeInitialized = () => {
+  setUp();
+  program.start().then(() => {
+    busy = false;
+    pump();
+  });
+};

@@ -1,0 +1,39 @@
+// ESLint for the page's scripts, the browser tests and the measuring scripts:
+//   tests/web/node_modules/.bin/eslint --config tests/web/eslint.config.mjs   (from the top folder)
+import js from '@eslint/js';
+import globals from 'globals';
+
+// The page's scripts share one scope (Emscripten puts them into the program's JavaScript in the
+// order of src/frontend/web/CMakeLists.txt); what one defines for another is named here.
+const pageShared = {
+  Module: 'writable', // Emscripten's
+  $: 'readonly', Input: 'writable', keyBindings: 'writable', pageCommands: 'readonly',
+  kWidth: 'readonly', kHeight: 'readonly', formPositions: 'readonly', formItems: 'readonly',
+  bars: 'writable', busy: 'writable', context: 'writable', areaName: 'writable',
+  post: 'readonly', pump: 'readonly', program: 'readonly', ScrollBar: 'readonly',
+  layoutRadioGroup: 'readonly', fit: 'readonly', setUp: 'readonly', bindKeys: 'readonly',
+};
+
+export default [
+  { basePath: '../..' },
+  { ignores: ['**/node_modules/**', 'build*/**'] },
+  js.configs.recommended,
+  {
+    files: ['src/frontend/web/*.js'],
+    languageOptions: { sourceType: 'script', globals: { ...globals.browser, ...pageShared } },
+    rules: {
+      // What the program calls (EM_JS in web_front_end.cpp) or another script uses.
+      'no-unused-vars': ['error', { varsIgnorePattern: '^(page[A-Z]\\w*|program|setUp|bindKeys|ScrollBar|fit|layoutRadioGroup|post|keyBindings)$' }],
+      'no-redeclare': ['error', { builtinGlobals: false }],
+    },
+  },
+  {
+    files: ['**/*.mjs'],
+    languageOptions: { sourceType: 'module', globals: { ...globals.node } },
+  },
+  {
+    // Functions that the tests run inside the page.
+    files: ['tests/web/*.mjs', 'bench/*.mjs', 'scripts/*.mjs'],
+    languageOptions: { globals: { ...globals.node, ...globals.browser } },
+  },
+];

@@ -100,6 +100,7 @@ private:
     void runCommand(wellen::Input::Kind command) override;
 
     QScrollBar *bar(wellen::ScrollBarId id) const;
+    void buildControls();
     void buildMenu();
     void bindKeys();
     void reportFailure(const QString &title, const QString &what, const QString &file,

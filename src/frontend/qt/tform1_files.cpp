@@ -1,0 +1,171 @@
+// Saving and copying the frame shown, the animation and the values: the file dialog, the rule
+// for a name's extension, and what is said when saving fails. The files come from the output
+// library, the same bytes as wellen-frame's.
+
+#include "frontend/qt/tform1.h"
+
+#include "form/texts.h"
+#include "frontend/qt/paint_box.h"
+#include "frontend/qt/qt_text.h"
+#include "frontend/qt/radio_group.h"
+#include "output/png_file.h"
+#include "output/run_animation.h"
+#include "output/values_file.h"
+#include "picture/svg_canvas.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QProgressDialog>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace texts = wellen::texts;
+
+QString TForm1::suggestedFileName() const
+{
+    return QString::fromStdString(form_.fileStem()) + QStringLiteral(".png");
+}
+
+void TForm1::saveFrame(bool svgFirst)
+{
+    // The frame shown when asked; as SVG the same frame is drawn again as vectors.
+    const std::string png = wellen::pngFile(form_.frame());
+    const wellen::Form::DrawnFrame drawn = form_.drawnFrame();
+    const QString pngFilter = text(texts::kPngFilter);
+    const QString svgFilter = text(texts::kSvgFilter);
+    const QStringList filters
+        = svgFirst ? QStringList{svgFilter, pngFilter} : QStringList{pngFilter, svgFilter};
+    const SaveChoice choice = chooseFile(text(texts::kSavePicture), filters);
+    if (choice.file.isEmpty())
+        return;
+    QSaveFile out(choice.file);
+    const QByteArray bytes
+        = QByteArray::fromStdString(filters[choice.format] == svgFilter
+                                        ? wellen::frameSvg(drawn.state, drawn.mode, drawn.direction)
+                                        : png);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) < 0 || !out.commit())
+        reportFailure(text(texts::kSavePicture), text(texts::kThePicture), choice.file,
+                      out.errorString());
+}
+
+// The extension in a filter such as "PNG-Bild (*.png)": ".png".
+static QString extensionOf(const QString &filter)
+{
+    const qsizetype star = filter.lastIndexOf(QLatin1String("(*"));
+    return star < 0 ? QString() : filter.mid(star + 2).chopped(1);
+}
+
+// Asks for the file, offering the suggested name with the first format's extension.
+TForm1::SaveChoice TForm1::chooseFile(const QString &title, const QStringList &filters)
+{
+    const QString suggested = suggestedFileName();
+    const QString name
+        = suggested.left(suggested.lastIndexOf(QLatin1Char('.'))) + extensionOf(filters.value(0));
+    return fileToWrite(askSaveFile_(title, name, filters), filters);
+}
+
+TForm1::SaveChoice TForm1::fileToWrite(const SaveChoice &choice, const QStringList &filters)
+{
+    if (choice.file.isEmpty())
+        return {};
+    for (int i = 0; i < filters.size(); ++i) {
+        if (choice.file.endsWith(extensionOf(filters[i]), Qt::CaseInsensitive))
+            return {choice.file, i};
+    }
+    const int format = std::clamp(choice.format, 0, int(filters.size()) - 1);
+    return {choice.file + extensionOf(filters[format]), format};
+}
+
+// The file dialog: in the home folder, the chosen format's extension added to a name typed
+// without one, and switching the format switches the suggested name's extension.
+TForm1::SaveChoice TForm1::askSaveFile(const QString &title, const QString &suggested,
+                                       const QStringList &filters)
+{
+    QFileDialog dialog(this, title, QDir::home().filePath(suggested));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(extensionOf(filters.value(0)).mid(1));
+    const QString base = QFileInfo(suggested).completeBaseName();
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString &filter) {
+        dialog.setDefaultSuffix(extensionOf(filter).mid(1));
+        dialog.selectFile(base + extensionOf(filter));
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return {dialog.selectedFiles().constFirst(),
+            static_cast<int>(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())))};
+}
+
+void TForm1::reportFailure(const QString &title, const QString &what, const QString &file,
+                           const QString &reason)
+{
+    reportError_(title,
+                 QStringLiteral("%1 %2\n%3\n\n%4")
+                     .arg(what, text(texts::kNotSaved), QDir::toNativeSeparators(file), reason));
+}
+
+void TForm1::saveAnimation()
+{
+    const QString file = chooseFile(text(texts::kSaveAnimation), {text(texts::kGifFilter)}).file;
+    if (file.isEmpty())
+        return;
+    // From the step shown to the end of the wave's course, as wellen-frame --gif writes it; with
+    // the standing wave going on, one second (100 steps) of it beyond, which loops without a
+    // jump. The file appears only once it is complete.
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly)) {
+        reportFailure(text(texts::kSaveAnimation), text(texts::kTheAnimation), file,
+                      out.errorString());
+        return;
+    }
+    QProgressDialog progress(text(texts::kSavingAnimation), text(texts::kCancel), 0, 1, this);
+    progress.setObjectName(QStringLiteral("animationProgress"));
+    progress.setWindowTitle(text(texts::kSaveAnimation));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    const wellen::WaveState &s = form_.state();
+    const wellen::ByteSink sink = [&out](const char *bytes, std::size_t size) {
+        return out.write(bytes, static_cast<qint64>(size)) == static_cast<qint64>(size);
+    };
+    const std::string error
+        = wellen::writeRunGif(sink, s, RG1->itemIndex(), RG2->itemIndex(), s.pause,
+                              form_.animationLastStep(), [&progress](int done, int total) {
+                                  progress.setMaximum(total);
+                                  progress.setValue(done);
+                                  return !progress.wasCanceled();
+                              });
+    if (progress.wasCanceled()) {
+        out.cancelWriting();
+        return;
+    }
+    if (!error.empty() || !out.commit()) {
+        out.cancelWriting();
+        reportFailure(text(texts::kSaveAnimation), text(texts::kTheAnimation), file,
+                      error.empty() ? out.errorString() : QString::fromStdString(error));
+    }
+}
+
+void TForm1::saveValues()
+{
+    const QString file = chooseFile(text(texts::kSaveValues), {text(texts::kCsvFilter)}).file;
+    if (file.isEmpty())
+        return;
+    // The values of the step shown with the parameters as they are now, as wellen-frame --csv
+    // writes them.
+    wellen::WaveState s = form_.state();
+    wellen::Rechne(s, RG1->itemIndex(), RG2->itemIndex());
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly)
+        || out.write(QByteArray::fromStdString(wellen::valuesCsv(s, RG1->itemIndex()))) < 0
+        || !out.commit())
+        reportFailure(text(texts::kSaveValues), text(texts::kTheValues), file, out.errorString());
+}
+
+void TForm1::copyFrame()
+{
+    QGuiApplication::clipboard()->setImage(PB1->image());
+}

@@ -298,6 +298,22 @@ private slots:
               soak.restarts(), static_cast<double>(timer.elapsed()) / 1000.0);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
+
+    // Seeds that once found a fault, replayed on every run.
+    void knownSeeds_data()
+    {
+        QTest::addColumn<uint>("seed");
+        // A frame drawn before the window was first exposed reached the screen after f moved.
+        QTest::newRow("first frame shown after f moved") << 2010684363u;
+    }
+
+    void knownSeeds()
+    {
+        QFETCH(uint, seed);
+        Soak soak(seed);
+        const QString fault = soak.run();
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
 };
 
 QTEST_MAIN(SoakTest)

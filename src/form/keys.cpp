@@ -50,6 +50,29 @@ const char *keyValue(Key key)
     return values[static_cast<std::size_t>(key)];
 }
 
+std::string keyText(const KeyBinding &binding)
+{
+    static constexpr std::array<const char *, 17> names{"Pfeil links",
+                                                        "Pfeil rechts",
+                                                        "Pfeil hoch",
+                                                        "Pfeil runter",
+                                                        "Bild auf",
+                                                        "Bild ab",
+                                                        "Pos1",
+                                                        "Leertaste",
+                                                        "Eingabe",
+                                                        "Esc",
+                                                        "F1",
+                                                        "F5",
+                                                        "B",
+                                                        "C",
+                                                        "Q",
+                                                        "S",
+                                                        "W"};
+    return std::string(binding.ctrl ? "Strg+" : "") + (binding.shift ? "Umschalt+" : "")
+           + names[static_cast<std::size_t>(binding.key)];
+}
+
 std::span<const KeyBinding> keyBindings(View view)
 {
     if (view == View::Presentation)

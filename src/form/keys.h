@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 
 namespace wellen {
 
@@ -52,6 +53,9 @@ enum class View {
 /// Every key of a view. Keys held with Alt, or with modifiers a binding does not name, give
 /// nothing.
 std::span<const KeyBinding> keyBindings(View view);
+
+/// How the key is named on a German keyboard, with its modifiers: "Strg+Umschalt+S".
+std::string keyText(const KeyBinding &binding);
 
 /// The input a key gives in a view, if any.
 std::optional<Input> inputForKey(View view, Key key, bool ctrl, bool shift);

@@ -74,6 +74,10 @@ inline constexpr std::string_view kTheValues = "Die Werte";
 inline constexpr std::string_view kNotSaved = "konnte nicht gespeichert werden:";
 inline constexpr std::string_view kSavingAnimation = "Die Animation wird gespeichert …";
 inline constexpr std::string_view kCancel = "Abbrechen";
+inline constexpr std::string_view kClose = "Schließen";
+/// The page's choice of format for "Bild speichern".
+inline constexpr std::string_view kPngPicture = "PNG-Bild";
+inline constexpr std::string_view kSvgPicture = "SVG-Grafik für den Druck";
 /// "Über wellen": the version goes before it.
 inline constexpr std::string_view kAboutText
     = "Ausbreitung und Reflexion von Wellen: eine Welle läuft über einen Wellenträger und wird "

@@ -1,14 +1,40 @@
 #include "output/values_file.h"
 
 #include <cstdint>
-#include <sstream>
 
 namespace wellen {
+
+namespace {
+
+// A string builder with just what the file needs: std::ostringstream would bring the whole of
+// iostreams into the page.
+struct Text
+{
+    std::string text;
+    Text &operator<<(int number)
+    {
+        text += std::to_string(number);
+        return *this;
+    }
+    Text &operator<<(const char *part)
+    {
+        text += part;
+        return *this;
+    }
+    Text &operator<<(char c)
+    {
+        text += c;
+        return *this;
+    }
+    std::string str() const { return text; }
+};
+
+} // namespace
 
 std::string valuesCsv(const WaveState &s, int mode)
 {
     const std::int64_t front = static_cast<std::int64_t>(s.c) * s.t;
-    std::ostringstream out;
+    Text out;
     if (mode != kFestesEnde && mode != kLosesEnde) {
         out << "x,einlaufend,auslenkung\n";
         for (int x = 0; x <= kLastPosition; ++x) {

@@ -12,6 +12,8 @@ const pageShared = {
   bars: 'writable', busy: 'writable', context: 'writable', areaName: 'writable',
   post: 'readonly', pump: 'readonly', program: 'readonly', ScrollBar: 'readonly',
   layoutRadioGroup: 'readonly', fit: 'readonly', setUp: 'readonly', bindKeys: 'readonly',
+  presentationKeys: 'writable', status: 'readonly', menuIsOpen: 'readonly', setUpMenu: 'readonly',
+  pageShowStandingWave: 'readonly', pageShowDialog: 'readonly', download: 'readonly',
 };
 
 export default [
@@ -23,7 +25,7 @@ export default [
     languageOptions: { sourceType: 'script', globals: { ...globals.browser, ...pageShared } },
     rules: {
       // What the program calls (EM_JS in web_front_end.cpp) or another script uses.
-      'no-unused-vars': ['error', { varsIgnorePattern: '^(page[A-Z]\\w*|program|setUp|bindKeys|ScrollBar|fit|layoutRadioGroup|post|keyBindings)$' }],
+      'no-unused-vars': ['error', { varsIgnorePattern: '^(page[A-Z]\\w*|program|setUp|bindKeys|ScrollBar|fit|layoutRadioGroup|post|keyBindings|presentationKeys|menuIsOpen|setUpMenu)$' }],
       'no-redeclare': ['error', { builtinGlobals: false }],
     },
   },

@@ -71,6 +71,11 @@ export async function toolFrame(page, args) {
   }, bytes);
 }
 
+// What wellen-frame writes to standard output for the given options.
+export function toolOutput(args) {
+  return execFileSync(frameTool, args, { encoding: 'utf8' });
+}
+
 // Digests of every frame shown from now on, taken as each is put on the canvas.
 export async function recordFrames(page) {
   await page.evaluate(() => {

@@ -2,7 +2,7 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { idle, launch, openPage, recordFrames, shownFrame, text, toolFrame } from './harness.mjs';
+import { idle, launch, openPage, recordFrames, shownFrame, text, toolFrame, toolOutput } from './harness.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -130,7 +130,7 @@ describe('the page', () => {
                  'Wiedergabegeschw.: 1 ms Pause je Bild');
     assert.equal(await page.locator('#SB_f').getAttribute('title'), 'Frequenz: 10 Hz');
     await page.locator('#RG1 input').nth(1).check();
-    await page.locator('#stehendeWelle').check();
+    await page.locator('#stehendeWelleBox').check();
     await idle(page);
     await page.locator('#b_lauf').click();
     await page.waitForFunction(() => window.wellen.frames > 70);
@@ -143,7 +143,7 @@ describe('the page', () => {
     assert.equal(await shownFrame(page), await toolFrame(page, ['--end', 'fixed', '--t', String(t)]));
     // W switches it off: "Schritt" stops at the stop test again.
     await page.keyboard.press('w');
-    assert.equal(await page.locator('#stehendeWelle').isChecked(), false);
+    assert.equal(await page.locator('#stehendeWelleBox').isChecked(), false);
     await page.locator('#b_step').click();
     await idle(page);
     assert.equal(await step(), t);
@@ -192,6 +192,91 @@ describe('the page', () => {
       }
     });
   }));
+
+  test('the menu as the window\'s: by keyboard and mouse, values, picture, help, about', () => withPage(async (page) => {
+    for (const id of ['bildSpeichern', 'bildKopieren', 'werteSpeichern', 'beenden', 'praesentation',
+                      'stehendeWelle', 'bedienung', 'ueber']) {
+      assert.equal(await page.locator('#' + id).count(), 1, id);
+    }
+    await page.locator('#RG1 input').nth(1).check();
+    for (let i = 0; i < 3; i++) await page.locator('#b_step').click();
+    await idle(page);
+    const download = async (act) => {
+      const [d] = await Promise.all([page.waitForEvent('download'), act()]);
+      return { name: d.suggestedFilename(), bytes: readFileSync(await d.path()) };
+    };
+    // F10, down to "Werte speichern …", Enter: wellen-frame's file for this state, byte for byte.
+    const values = await download(async () => {
+      await page.keyboard.press('F10');
+      assert.equal(await page.locator('#menubar .menutitle').first().getAttribute('aria-expanded'), 'true');
+      for (let i = 0; i < 3; i++) await page.keyboard.press('ArrowDown');
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'werteSpeichern');
+      await page.keyboard.press('Enter');
+    });
+    assert.equal(values.name, 'welle-festes-ende-t3.csv');
+    assert.equal(values.bytes.toString(), toolOutput(['--end', 'fixed', '--t', '3', '--csv', '-']));
+    assert.equal(await page.locator('#menubar .items:not([hidden])').count(), 0);
+
+    // "Bild speichern …" asks for the format.
+    await page.locator('#menubar .menutitle').first().click();
+    await page.locator('#bildSpeichern').click();
+    assert.equal(await page.locator('#pictureDialog').isVisible(), true);
+    const svg = await download(() => page.locator('#saveSvg').click());
+    assert.equal(svg.name, 'welle-festes-ende-t3.svg');
+    assert.equal(await page.locator('#pictureDialog').isVisible(), false);
+
+    // Ansicht: the standing wave's entry is checked with the box; Alt opens the menu too.
+    await page.keyboard.press('Alt');
+    await page.keyboard.press('ArrowRight');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('Enter');
+    await idle(page);
+    assert.equal(await page.locator('#stehendeWelle').getAttribute('aria-checked'), 'true');
+    assert.equal(await page.locator('#stehendeWelleBox').isChecked(), true);
+
+    // Hilfe: the window's operating notes; "Über wellen" names version and licence.
+    await page.locator('#menubar .menutitle').nth(2).click();
+    await page.locator('#bedienung').click();
+    assert.equal(await page.locator('#helpDialog').isVisible(), true);
+    assert.match(await page.locator('#helpText').textContent(), /Präsentation[^]*Pfeil rechts, Bild ab/);
+    await page.keyboard.press('Escape');
+    assert.equal(await page.locator('#helpDialog').isVisible(), false);
+    await page.keyboard.press('F10');
+    await page.keyboard.press('ArrowLeft');
+    await page.keyboard.press('ArrowUp');
+    await page.keyboard.press('Enter');
+    assert.match(await page.locator('#aboutDialog').textContent(), /wellen \d+\.\d+\.\d+[^]*GPL-3\.0-or-later/);
+    await page.locator('#aboutDialog .close').click();
+  }));
+
+  test('the presentation: the drawing area alone, with the presentation\'s keys', () => withPage(async (page) => {
+    await page.keyboard.press('F5');
+    await idle(page);
+    assert.equal(await page.evaluate(() => document.body.classList.contains('presenting')), true);
+    const area = await page.locator('#PB1').boundingBox();
+    assert.deepEqual([area.width, area.height], [1280, 800]);
+    await page.keyboard.press('ArrowRight');
+    await page.keyboard.press('PageDown');
+    await page.keyboard.press('PageUp');
+    await idle(page);
+    assert.equal(await shownFrame(page), await toolFrame(page, ['--t', '1']));
+    await page.keyboard.press('Escape');
+    await idle(page);
+    assert.equal(await page.evaluate(() => document.body.classList.contains('presenting')), false);
+    await page.locator('#menubar .menutitle').nth(1).click();
+    await page.locator('#praesentation').click();
+    await idle(page);
+    assert.equal(await page.evaluate(() => document.body.classList.contains('presenting')), true);
+  }));
+
+  test('menu entries are large enough for a finger on a touch screen', () => withPage(async (page) => {
+    await page.locator('#menubar .menutitle').first().tap();
+    const box = await page.locator('#bildSpeichern').boundingBox();
+    const scale = await page.evaluate(() =>
+      document.getElementById('Form1').getBoundingClientRect().width / 774);
+    assert.ok(Math.round(box.height / scale) >= 40, 'height ' + box.height / scale);
+  }, { hasTouch: true, isMobile: true }));
 
   test('the thumb drags and the arrows step', () => withPage(async (page) => {
     const bar = await page.locator('#SB_c').boundingBox();

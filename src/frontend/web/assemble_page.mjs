@@ -1,12 +1,13 @@
 // Puts the page together as one self-contained file: the HTML with the form's texts and ranges
 // filled in, the program's JavaScript inline, and its WebAssembly as base64 in an element that is
 // data, never run.
-//   node assemble_page.mjs SHELL.html TEXTS.json PROGRAM.js PROGRAM.wasm OUT.html
+//   node assemble_page.mjs SHELL.html TEXTS.json NOTES.md PROGRAM.js PROGRAM.wasm OUT.html
 // In the shell, {{name}} is the text of that name, escaped for HTML; {{css:name}} is put into a
-// style sheet as it is.
+// style sheet as it is; {{html:bedienung}} is the operating notes (NOTES.md) as HTML.
 import { readFileSync, writeFileSync } from 'node:fs';
+import { markdownToHtml } from './markdown.mjs';
 
-const [shellFile, textsFile, scriptFile, wasmFile, outFile] = process.argv.slice(2);
+const [shellFile, textsFile, notesFile, scriptFile, wasmFile, outFile] = process.argv.slice(2);
 const fail = (message) => {
   console.error('assemble_page: ' + message);
   process.exit(1);
@@ -16,7 +17,8 @@ const shell = readFileSync(shellFile, 'utf8');
 if (shell.split(marker).length !== 2) fail(`${shellFile} must hold ${marker} exactly once`);
 const texts = JSON.parse(readFileSync(textsFile, 'utf8'));
 const escaped = (text) => text.replace(/[&<>"']/g, (c) => `&#${c.charCodeAt(0)};`);
-const filled = shell.replace(/\{\{(css:)?([\w.]+)\}\}/g, (_, css, name) => {
+const notes = markdownToHtml(readFileSync(notesFile, 'utf8'));
+const filled = shell.replace(/\{\{html:bedienung\}\}/, () => notes).replace(/\{\{(css:)?([\w.]+)\}\}/g, (_, css, name) => {
   if (!(name in texts)) fail(`${shellFile} names the unknown text {{${name}}}`);
   if (css && /[<>{}]/.test(texts[name])) fail(`${name} cannot go into a style sheet`);
   return css ? texts[name] : escaped(texts[name]);

@@ -6,8 +6,10 @@
 // the program when it starts (wellen_page_setup).
 let Input = {};
 let keyBindings = [];
+let presentationKeys = [];
 // Of the commands that only a front end carries out, those the page offers.
-const pageCommands = ['SavePicture', 'SaveSvg', 'CopyPicture'];
+const pageCommands = ['SavePicture', 'SaveSvg', 'CopyPicture', 'SaveValues', 'Presentation',
+                      'LeavePresentation', 'Help', 'About'];
 const kWidth = 650, kHeight = 260;
 const $ = (id) => document.getElementById(id);
 
@@ -122,8 +124,31 @@ function download(blob, name) {
   setTimeout(() => URL.revokeObjectURL(link.href), 10000);
 }
 
+// "Stehende Welle weiterlaufen lassen" shown by its box and its menu entry alike.
 function pageShowStandingWave(on) {
-  $('stehendeWelle').checked = on;
+  $('stehendeWelleBox').checked = Boolean(on);
+  $('stehendeWelle').setAttribute('aria-checked', on ? 'true' : 'false');
+}
+
+function pageSaveText(name, text, type) {
+  download(new Blob([text], { type }), name);
+}
+
+function pageShowDialog(id) {
+  const dialog = $(id);
+  if (!dialog.open) dialog.showModal();
+}
+
+// The drawing area alone, full screen where the browser allows it, else filling the window.
+function pagePresent(on) {
+  on = Boolean(on);
+  document.body.classList.toggle('presenting', on);
+  status.presenting = on;
+  if (on && document.documentElement.requestFullscreen && !document.fullscreenElement) {
+    document.documentElement.requestFullscreen().catch(() => {});
+  } else if (!on && document.fullscreenElement) {
+    document.exitFullscreen().catch(() => {});
+  }
 }
 
 function pageSaveFrame(name) {

@@ -1,13 +1,19 @@
-// The window's keys, as the form binds them (its table, read at start-up into keyBindings).
+// The keys of the view shown, as the form binds them (its tables, read at start-up): the
+// window's, or the presentation's while it is shown. Keys go to an open dialog or menu first.
 function bindKeys() {
   // Ctrl stands for Cmd on a Mac keyboard too.
   document.addEventListener('keydown', (e) => {
-    if (e.altKey) return;
+    if (e.altKey || document.querySelector('dialog[open]') || menuIsOpen()) return;
     const key = e.key.length === 1 ? e.key.toLowerCase() : e.key;
     const ctrl = e.ctrlKey || e.metaKey;
-    const binding = keyBindings.find((b) => b.key === key && b.ctrl === ctrl && b.shift === e.shiftKey);
+    const table = status.presenting ? presentationKeys : keyBindings;
+    const binding = table.find((b) => b.key === key && b.ctrl === ctrl && b.shift === e.shiftKey);
     if (!binding) return;
     e.preventDefault();
     post(binding.input[0], binding.input[1]);
   }, true);
+  // Esc ends the browser's full screen by itself; the presentation ends with it.
+  document.addEventListener('fullscreenchange', () => {
+    if (!document.fullscreenElement && status.presenting) post(Input.LeavePresentation);
+  });
 }

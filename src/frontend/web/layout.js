@@ -24,6 +24,7 @@ function setUp() {
   Input = setup.inputs;
   const offered = (kind) => kind < Input.SavePicture || pageCommands.some((name) => Input[name] === kind);
   keyBindings = setup.keys.filter((b) => offered(b.input[0]));
+  presentationKeys = setup.presentationKeys.filter((b) => offered(b.input[0]));
   context = $('PB1').getContext('2d');
   areaName = $('PB1').getAttribute('aria-label');
   bars = [new ScrollBar($('SB_f'), Input.ScrollF), new ScrollBar($('SB_c'), Input.ScrollC),
@@ -53,11 +54,16 @@ function setUp() {
   });
   canvas.addEventListener('contextmenu', (e) => e.preventDefault());
 
-  // "Stehende Welle weiterlaufen lassen" by its box; the key W toggles it through the form.
-  const standing = $('stehendeWelle');
-  standing.addEventListener('change', () => post(Input.StandingWave, standing.checked ? 1 : 0));
+  // "Stehende Welle weiterlaufen lassen" by its box; its menu entry and the key W toggle it
+  // through the form.
+  const standing = $('stehendeWelleBox');
+  standing.addEventListener('change', () => {
+    pageShowStandingWave(standing.checked);
+    post(Input.StandingWave, standing.checked ? 1 : 0);
+  });
 
   bindKeys();
+  setUpMenu();
 
   $('restart').addEventListener('click', () => location.reload());
   addEventListener('resize', fit);

@@ -96,6 +96,35 @@ int main()
         }
     }
     put("PB1", texts::kDrawingArea);
+    // The menu: titles, entries, and the keys of each entry's input in the window's table.
+    put("menu.file", texts::kMenuFile);
+    put("menu.view", texts::kMenuView);
+    put("menu.help", texts::kMenuHelp);
+    put("menu.savePicture", std::string(texts::kSavePicture) + " …");
+    put("menu.copyPicture", texts::kCopyPicture);
+    put("menu.saveValues", std::string(texts::kSaveValues) + " …");
+    put("menu.quit", texts::kQuit);
+    put("menu.presentation", texts::kPresentation);
+    put("menu.help.entry", texts::kHelp);
+    put("menu.about", texts::kAbout);
+    for (const wellen::Input::Kind kind :
+         {wellen::Input::SavePicture, wellen::Input::CopyPicture, wellen::Input::SaveValues,
+          wellen::Input::Ende, wellen::Input::Presentation, wellen::Input::ToggleStandingWave,
+          wellen::Input::Help, wellen::Input::About}) {
+        std::string keys;
+        for (const wellen::KeyBinding &b : wellen::keyBindings(wellen::View::Window)) {
+            if (b.input.kind == kind)
+                keys += (keys.empty() ? "" : ", ") + wellen::keyText(b);
+        }
+        put(std::string("keys.") + wellen::inputName(kind), keys);
+    }
+    put("savePicture", texts::kSavePicture);
+    put("pngPicture", texts::kPngPicture);
+    put("svgPicture", texts::kSvgPicture);
+    put("cancel", texts::kCancel);
+    put("close", texts::kClose);
+    put("aboutText", texts::kAboutText);
+    put("licenceText", texts::kLicenceText);
     put("ended", texts::kEnded);
     put("restart", texts::kRestart);
     std::printf("\n}\n");

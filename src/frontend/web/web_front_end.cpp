@@ -5,12 +5,15 @@
 #include "form/form.h"
 #include "form/front_end.h"
 #include "form/keys.h"
+#include "model/wave.h"
+#include "output/values_file.h"
 #include "picture/svg_canvas.h"
 
 #include <emscripten.h>
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 // The page's side, defined in bridge.js. Ids are the enum values of front_end.h.
 EM_JS(int, page_position, (int bar), { return pagePosition(bar); });
@@ -33,6 +36,10 @@ EM_JS(void, page_show_standing_wave, (bool on), { pageShowStandingWave(on); });
 EM_ASYNC_JS(void, page_wait, (int milliseconds), { await pageWait(milliseconds); });
 EM_JS(void, page_save_frame, (const char *name), { pageSaveFrame(UTF8ToString(name)); });
 EM_JS(void, page_copy_frame, (), { pageCopyFrame(); });
+EM_JS(void, page_save_text, (const char *name, const char *text, const char *type),
+      { pageSaveText(UTF8ToString(name), UTF8ToString(text), UTF8ToString(type)); });
+EM_JS(void, page_show_dialog, (const char *id), { pageShowDialog(UTF8ToString(id)); });
+EM_JS(void, page_present, (bool on), { pagePresent(on); });
 EM_JS(void, page_save_svg, (const char *name, const char *svg),
       { pageSaveSvg(UTF8ToString(name), UTF8ToString(svg)); });
 
@@ -92,12 +99,33 @@ public:
             return saveSvg();
         case wellen::Input::CopyPicture:
             return page_copy_frame();
+        case wellen::Input::SaveValues:
+            return saveValues();
+        case wellen::Input::Presentation:
+            return page_present(true);
+        case wellen::Input::LeavePresentation:
+            return page_present(false);
+        case wellen::Input::Help:
+            return page_show_dialog("helpDialog");
+        case wellen::Input::About:
+            return page_show_dialog("aboutDialog");
         default:
             return;
         }
     }
 
 private:
+    // The values of the step shown with the parameters as they are now, as the window and
+    // wellen-frame --csv write them.
+    void saveValues()
+    {
+        wellen::WaveState s = form.state();
+        const int mode = page_item_index(static_cast<int>(wellen::RadioGroupId::RG1));
+        wellen::Rechne(s, mode, page_item_index(static_cast<int>(wellen::RadioGroupId::RG2)));
+        page_save_text((form.fileStem() + ".csv").c_str(), wellen::valuesCsv(s, mode).c_str(),
+                       "text/csv");
+    }
+
     // The frame shown, as vectors.
     void saveSvg()
     {
@@ -132,16 +160,22 @@ EMSCRIPTEN_KEEPALIVE const char *wellen_page_setup()
                     + std::string(wellen::inputName(static_cast<wellen::Input::Kind>(kind)))
                     + "\":" + std::to_string(kind);
         }
-        text += "},\"keys\":[";
-        bool first = true;
-        for (const wellen::KeyBinding &b : wellen::keyBindings(wellen::View::Window)) {
-            text += std::string(first ? "" : ",") + "{\"key\":\"" + wellen::keyValue(b.key)
-                    + "\",\"ctrl\":" + (b.ctrl ? "true" : "false")
-                    + ",\"shift\":" + (b.shift ? "true" : "false") + ",\"input\":["
-                    + std::to_string(b.input.kind) + "," + std::to_string(b.input.value) + "]}";
-            first = false;
+        text += "}";
+        for (const auto &[name, view] :
+             {std::pair{"keys", wellen::View::Window},
+              std::pair{"presentationKeys", wellen::View::Presentation}}) {
+            text += std::string(",\"") + name + "\":[";
+            bool first = true;
+            for (const wellen::KeyBinding &b : wellen::keyBindings(view)) {
+                text += std::string(first ? "" : ",") + "{\"key\":\"" + wellen::keyValue(b.key)
+                        + "\",\"ctrl\":" + (b.ctrl ? "true" : "false")
+                        + ",\"shift\":" + (b.shift ? "true" : "false") + ",\"input\":["
+                        + std::to_string(b.input.kind) + "," + std::to_string(b.input.value) + "]}";
+                first = false;
+            }
+            text += "]";
         }
-        return text + "]}";
+        return text + "}";
     }();
     return json.c_str();
 }

@@ -1,0 +1,100 @@
+// The menu bar, as the window's: by mouse or finger, and by keyboard as menus are (F10 or Alt
+// opens it, the arrows move, Enter chooses, Esc closes). Each entry is the input of the window's
+// action of the same name; "Bild speichern …" first asks for the format.
+function menuIsOpen() {
+  return document.querySelector('#menubar .items:not([hidden])') !== null;
+}
+
+function setUpMenu() {
+  const titles = [...document.querySelectorAll('#menubar .menutitle')];
+  const itemsOf = (title) => [...title.nextElementSibling.querySelectorAll('button')];
+  const close = () => {
+    for (const t of titles) {
+      t.setAttribute('aria-expanded', 'false');
+      t.nextElementSibling.hidden = true;
+    }
+  };
+  const open = (title, focusItem) => {
+    close();
+    title.setAttribute('aria-expanded', 'true');
+    title.nextElementSibling.hidden = false;
+    (focusItem ? itemsOf(title)[0] : title).focus();
+  };
+  const choose = (item) => {
+    close();
+    if (item.dataset.command === 'choosePicture') pageShowDialog('pictureDialog');
+    else post(Input[item.dataset.input]);
+  };
+
+  for (const title of titles) {
+    title.addEventListener('click', () => {
+      if (title.getAttribute('aria-expanded') === 'true') close();
+      else open(title, false);
+    });
+    title.addEventListener('pointerenter', () => {
+      if (menuIsOpen() && title.getAttribute('aria-expanded') !== 'true') open(title, false);
+    });
+    for (const item of itemsOf(title)) item.addEventListener('click', () => choose(item));
+  }
+
+  document.addEventListener('keydown', (e) => {
+    if (document.querySelector('dialog[open]')) return;
+    if (e.key === 'F10' && !e.ctrlKey && !e.shiftKey) {
+      e.preventDefault();
+      if (menuIsOpen()) close();
+      else open(titles[0], false);
+      return;
+    }
+    const current = titles.find((t) => t.getAttribute('aria-expanded') === 'true');
+    if (!current) return;
+    const items = itemsOf(current);
+    const at = items.indexOf(document.activeElement);
+    const move = { ArrowRight: 1, ArrowLeft: -1 }[e.key];
+    e.preventDefault();
+    if (move) {
+      open(titles[(titles.indexOf(current) + move + titles.length) % titles.length], at >= 0);
+    } else if (e.key === 'ArrowDown' || e.key === 'ArrowUp') {
+      const step = e.key === 'ArrowDown' ? 1 : -1;
+      items[(at + step + items.length + (at < 0 && step < 0 ? 1 : 0)) % items.length].focus();
+    } else if (e.key === 'Enter' || e.key === ' ') {
+      if (at >= 0) choose(items[at]);
+      else items[0].focus();
+    } else if (e.key === 'Escape') {
+      close();
+      current.focus();
+    } else if (e.key !== 'Tab') {
+      return;
+    } else {
+      close();
+    }
+  }, true);
+  // Alt alone, pressed and let go, opens the menu as on the desktop.
+  let altAlone = false;
+  document.addEventListener('keydown', (e) => { altAlone = e.key === 'Alt'; }, true);
+  document.addEventListener('keyup', (e) => {
+    if (e.key === 'Alt' && altAlone && !document.querySelector('dialog[open]')) {
+      e.preventDefault();
+      if (menuIsOpen()) close();
+      else open(titles[0], false);
+    }
+    altAlone = false;
+  }, true);
+  document.addEventListener('pointerdown', (e) => {
+    if (!e.target.closest('#menubar')) close();
+  });
+
+  // The dialogs: the picture's format, the operating notes, "Über wellen".
+  for (const dialog of document.querySelectorAll('dialog')) {
+    for (const button of dialog.querySelectorAll('.close')) {
+      button.addEventListener('click', () => dialog.close());
+    }
+  }
+  $('savePng').addEventListener('click', () => {
+    $('pictureDialog').close();
+    post(Input.SavePicture);
+  });
+  $('saveSvg').addEventListener('click', () => {
+    $('pictureDialog').close();
+    post(Input.SaveSvg);
+  });
+}

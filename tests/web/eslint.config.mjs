@@ -14,6 +14,7 @@ const pageShared = {
   layoutRadioGroup: 'readonly', fit: 'readonly', setUp: 'readonly', bindKeys: 'readonly',
   presentationKeys: 'writable', status: 'readonly', menuIsOpen: 'readonly', setUpMenu: 'readonly',
   pageShowStandingWave: 'readonly', pageShowDialog: 'readonly', download: 'readonly',
+  cancelled: 'writable',
 };
 
 export default [

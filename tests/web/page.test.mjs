@@ -1,7 +1,9 @@
 // The web page in headless Chromium: the same program as the desktop window.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { idle, launch, openPage, recordFrames, shownFrame, text, toolFrame, toolOutput } from './harness.mjs';
 
 let browser;
@@ -248,6 +250,41 @@ describe('the page', () => {
     await page.keyboard.press('Enter');
     assert.match(await page.locator('#aboutDialog').textContent(), /wellen \d+\.\d+\.\d+[^]*GPL-3\.0-or-later/);
     await page.locator('#aboutDialog .close').click();
+  }));
+
+  test('Animation speichern: the window\'s GIF with progress, and cancelled none', () => withPage(async (page) => {
+    await page.locator('#SB_speed').focus();
+    await page.keyboard.press('Home');
+    await page.locator('#RG1 input').nth(1).check();
+    for (let i = 0; i < 5; i++) await page.locator('#b_step').click();
+    await idle(page);
+    const choose = async () => {
+      await page.locator('#menubar .menutitle').first().click();
+      await page.locator('#animationSpeichern').click();
+    };
+    const [download] = await Promise.all([page.waitForEvent('download'), choose()]);
+    assert.equal(download.suggestedFilename(), 'welle-festes-ende-t5.gif');
+    const gif = readFileSync(await download.path());
+    const file = join(mkdtempSync(join(tmpdir(), 'wellen-gif-')), 'tool.gif');
+    toolOutput(['--end', 'fixed', '--t', '5', '--pause', '1', '--gif', file]);
+    assert.ok(gif.equals(readFileSync(file)), 'the page\'s GIF is wellen-frame\'s');
+    await idle(page);
+    assert.equal(await page.locator('#animationDialog').isVisible(), false);
+
+    // Cancelled at the first sign of progress: no download, the page goes on.
+    let downloads = 0;
+    page.on('download', () => downloads++);
+    await page.evaluate(() => {
+      new MutationObserver(() => {
+        if (document.getElementById('animationDialog').open) document.getElementById('cancelAnimation').click();
+      }).observe(document.getElementById('animationDialog'), { attributes: true });
+    });
+    await choose();
+    await idle(page);
+    assert.equal(downloads, 0);
+    await page.locator('#b_step').click();
+    await idle(page);
+    assert.equal(await shownFrame(page), await toolFrame(page, ['--end', 'fixed', '--t', '6']));
   }));
 
   test('the presentation: the drawing area alone, with the presentation\'s keys', () => withPage(async (page) => {

@@ -8,8 +8,8 @@ let Input = {};
 let keyBindings = [];
 let presentationKeys = [];
 // Of the commands that only a front end carries out, those the page offers.
-const pageCommands = ['SavePicture', 'SaveSvg', 'CopyPicture', 'SaveValues', 'Presentation',
-                      'LeavePresentation', 'Help', 'About'];
+const pageCommands = ['SavePicture', 'SaveSvg', 'CopyPicture', 'SaveAnimation', 'SaveValues',
+                      'Presentation', 'LeavePresentation', 'Help', 'About'];
 const kWidth = 650, kHeight = 260;
 const $ = (id) => document.getElementById(id);
 
@@ -132,6 +132,29 @@ function pageShowStandingWave(on) {
 
 function pageSaveText(name, text, type) {
   download(new Blob([text], { type }), name);
+}
+
+function pageSaveBytes(name, bytes, type) {
+  download(new Blob([bytes], { type }), name);
+}
+
+// The progress of saving the animation, in its dialog; resolves after the browser has painted
+// it and taken any click, to 0 once "Abbrechen" was pressed.
+let cancelled = false;
+function pageProgress(done, total) {
+  const dialog = $('animationDialog');
+  if (total === 0) {
+    if (dialog.open) dialog.close();
+    return Promise.resolve(0);
+  }
+  if (!dialog.open) {
+    cancelled = false;
+    dialog.showModal();
+  }
+  const bar = $('animationProgress');
+  bar.max = total;
+  bar.value = done;
+  return new Promise((resolve) => setTimeout(() => resolve(cancelled ? 0 : 1), 0));
 }
 
 function pageShowDialog(id) {

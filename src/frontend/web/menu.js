@@ -89,6 +89,11 @@ function setUpMenu() {
       button.addEventListener('click', () => dialog.close());
     }
   }
+  $('cancelAnimation').addEventListener('click', () => { cancelled = true; });
+  $('animationDialog').addEventListener('cancel', (e) => {
+    e.preventDefault();
+    cancelled = true;
+  });
   $('savePng').addEventListener('click', () => {
     $('pictureDialog').close();
     post(Input.SavePicture);

@@ -102,15 +102,16 @@ int main()
     put("menu.help", texts::kMenuHelp);
     put("menu.savePicture", std::string(texts::kSavePicture) + " …");
     put("menu.copyPicture", texts::kCopyPicture);
+    put("menu.saveAnimation", std::string(texts::kSaveAnimation) + " …");
     put("menu.saveValues", std::string(texts::kSaveValues) + " …");
     put("menu.quit", texts::kQuit);
     put("menu.presentation", texts::kPresentation);
     put("menu.help.entry", texts::kHelp);
     put("menu.about", texts::kAbout);
     for (const wellen::Input::Kind kind :
-         {wellen::Input::SavePicture, wellen::Input::CopyPicture, wellen::Input::SaveValues,
-          wellen::Input::Ende, wellen::Input::Presentation, wellen::Input::ToggleStandingWave,
-          wellen::Input::Help, wellen::Input::About}) {
+         {wellen::Input::SavePicture, wellen::Input::CopyPicture, wellen::Input::SaveAnimation,
+          wellen::Input::SaveValues, wellen::Input::Ende, wellen::Input::Presentation,
+          wellen::Input::ToggleStandingWave, wellen::Input::Help, wellen::Input::About}) {
         std::string keys;
         for (const wellen::KeyBinding &b : wellen::keyBindings(wellen::View::Window)) {
             if (b.input.kind == kind)
@@ -122,6 +123,7 @@ int main()
     put("pngPicture", texts::kPngPicture);
     put("svgPicture", texts::kSvgPicture);
     put("cancel", texts::kCancel);
+    put("savingAnimation", texts::kSavingAnimation);
     put("close", texts::kClose);
     put("aboutText", texts::kAboutText);
     put("licenceText", texts::kLicenceText);

@@ -6,6 +6,7 @@
 #include "form/front_end.h"
 #include "form/keys.h"
 #include "model/wave.h"
+#include "output/run_animation.h"
 #include "output/values_file.h"
 #include "picture/svg_canvas.h"
 
@@ -38,6 +39,12 @@ EM_JS(void, page_save_frame, (const char *name), { pageSaveFrame(UTF8ToString(na
 EM_JS(void, page_copy_frame, (), { pageCopyFrame(); });
 EM_JS(void, page_save_text, (const char *name, const char *text, const char *type),
       { pageSaveText(UTF8ToString(name), UTF8ToString(text), UTF8ToString(type)); });
+EM_JS(void, page_save_bytes, (const char *name, const char *bytes, int size, const char *type), {
+    pageSaveBytes(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size), UTF8ToString(type));
+});
+// Shows how far the work has come and lets the browser paint and take a click on "Abbrechen":
+// 1 to go on, 0 when cancelled; total 0 ends the display.
+EM_ASYNC_JS(int, page_progress, (int done, int total), { return await pageProgress(done, total); });
 EM_JS(void, page_show_dialog, (const char *id), { pageShowDialog(UTF8ToString(id)); });
 EM_JS(void, page_present, (bool on), { pagePresent(on); });
 EM_JS(void, page_save_svg, (const char *name, const char *svg),
@@ -101,6 +108,8 @@ public:
             return page_copy_frame();
         case wellen::Input::SaveValues:
             return saveValues();
+        case wellen::Input::SaveAnimation:
+            return saveAnimation();
         case wellen::Input::Presentation:
             return page_present(true);
         case wellen::Input::LeavePresentation:
@@ -124,6 +133,28 @@ private:
         wellen::Rechne(s, mode, page_item_index(static_cast<int>(wellen::RadioGroupId::RG2)));
         page_save_text((form.fileStem() + ".csv").c_str(), wellen::valuesCsv(s, mode).c_str(),
                        "text/csv");
+    }
+
+    // From the step shown to the end of the wave's course, as the window and wellen-frame --gif
+    // write it. The browser paints the progress now and then, and may cancel.
+    void saveAnimation()
+    {
+        const wellen::WaveState &s = form.state();
+        std::string gif;
+        const wellen::ByteSink sink = [&gif](const char *bytes, std::size_t size) {
+            gif.append(bytes, size);
+            return true;
+        };
+        const std::string error = wellen::writeRunGif(
+            sink, s, page_item_index(static_cast<int>(wellen::RadioGroupId::RG1)),
+            page_item_index(static_cast<int>(wellen::RadioGroupId::RG2)), s.pause,
+            form.animationLastStep(), [](int done, int total) {
+                return (done % 8 != 0 && done != total) || page_progress(done, total) != 0;
+            });
+        page_progress(0, 0);
+        if (error.empty())
+            page_save_bytes((form.fileStem() + ".gif").c_str(), gif.data(),
+                            static_cast<int>(gif.size()), "image/gif");
     }
 
     // The frame shown, as vectors.

@@ -1,6 +1,7 @@
 // The window's menu, its saved files, the operating notes and the presentation view.
 
 #include "form/keys.h"
+#include "form/texts.h"
 #include "frontend/qt/frame_image.h"
 #include "frontend/qt/key_map.h"
 #include "frontend/qt/paint_box.h"
@@ -101,6 +102,7 @@ private slots:
     void operatingNotesAreTheReadmes();
     void presentationKeys_data();
     void presentationKeys();
+    void presentationShowsAndChangesFAndC();
     void presentationPressSetsTheEnd_data();
     void presentationPressSetsTheEnd();
     void scalingCanvasDrawsWhereTheFrameIs();
@@ -279,6 +281,35 @@ void ClassroomTest::presentationKeys()
     QCOMPARE(p.view->isVisible(), visible);
     // The window shows the frame of the state, the view the same one drawn large.
     QCOMPARE(p.form.form().drawnFrame().state.t, t);
+}
+
+// The presentation's line names f, c and the standing wave's option; F and C raise f and c,
+// with Shift they lower them, without leaving the picture.
+void ClassroomTest::presentationShowsAndChangesFAndC()
+{
+    Presentation p({1300, 520});
+    QTest::keyClick(p.view, Qt::Key_F);
+    QTest::keyClick(p.view, Qt::Key_F);
+    QTest::keyClick(p.view, Qt::Key_C, Qt::ShiftModifier);
+    QCOMPARE(p.state.f, 12);
+    QCOMPARE(p.state.c, 19);
+    QCOMPARE(p.form.L_f->text(), QStringLiteral("Frequenz : 12 Hz"));
+    QCOMPARE(p.form.SB_c->value(), 19);
+    QVERIFY(p.view->isVisible());
+    QTest::keyClick(p.view, Qt::Key_W);
+    QCOMPARE(QString::fromStdString(p.form.form().presentationInfo()),
+             QStringLiteral("f = 12 Hz · c = 19 px/klick · stehende Welle läuft weiter"));
+    // The line is on the screen, white at the foot of the view.
+    const QImage shot = p.view->grab().toImage();
+    int white = 0;
+    for (int y = shot.height() - 60; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x)
+            white += qGray(shot.pixel(x, y)) > 200 && qGray(shot.pixel(x, y - 100)) < 250;
+    }
+    QVERIFY2(white > 100, qPrintable(QString::number(white)));
+    for (int i = 0; i < 30; ++i)
+        QTest::keyClick(p.view, Qt::Key_C);
+    QCOMPARE(p.state.c, wellen::barSpec(wellen::ScrollBarId::SB_c).maximum);
 }
 
 void ClassroomTest::presentationPressSetsTheEnd_data()

@@ -3,6 +3,7 @@
 
 #include "fake_front_end.h"
 #include "form/keys.h"
+#include "form/texts.h"
 
 #include <gtest/gtest.h>
 
@@ -440,6 +441,18 @@ TEST_F(FormTest, KeysOfBothViewsReachTheForm)
                                                      Input::LeavePresentation, Input::Help}));
     EXPECT_FALSE(inputForKey(View::Window, Key::ArrowUp, false, false).has_value());
     EXPECT_FALSE(inputForKey(View::Presentation, Key::S, true, false).has_value());
+    press(View::Presentation, Key::F, false, false);
+    press(View::Presentation, Key::C, false, true);
+    EXPECT_EQ(s().f, 11);
+    EXPECT_EQ(s().c, 19);
+    EXPECT_EQ(ui.caption(CaptionId::L_f), "Frequenz : 11 Hz");
+    EXPECT_EQ(ui.form.presentationInfo(), "f = 11 Hz · c = 19 px/klick");
+    press(View::Window, Key::W, false, false);
+    EXPECT_EQ(ui.form.presentationInfo(),
+              "f = 11 Hz · c = 19 px/klick · stehende Welle läuft weiter");
+    for (int i = 0; i < 20; ++i)
+        press(View::Presentation, Key::F, false, true);
+    EXPECT_EQ(s().f, barSpec(ScrollBarId::SB_f).minimum);
     press(View::Window, Key::Q, true, false);
     EXPECT_TRUE(ui.closed);
 }

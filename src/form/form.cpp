@@ -56,6 +56,12 @@ void Form::handle(const Input &input)
         return stepBack();
     case Input::MoveEnd:
         return moveEnd(input.value);
+    case Input::ChangeF:
+        return front_.setPosition(ScrollBarId::SB_f,
+                                  front_.position(ScrollBarId::SB_f) + input.value);
+    case Input::ChangeC:
+        return front_.setPosition(ScrollBarId::SB_c,
+                                  front_.position(ScrollBarId::SB_c) + input.value);
     case Input::StandingWave:
         return setStandingWaveGoesOn(input.value != 0);
     case Input::ToggleStandingWave:
@@ -196,6 +202,16 @@ std::string Form::fileStem() const
 std::int32_t Form::animationLastStep() const
 {
     return standingWaveGoesOn_ ? std::max(s.t, stopStep(s)) + 99 : stopStep(s);
+}
+
+std::string Form::presentationInfo() const
+{
+    std::string info = "f = " + std::to_string(s.f) + std::string(barSpec(ScrollBarId::SB_f).unit)
+                       + " · c = " + std::to_string(s.c)
+                       + std::string(barSpec(ScrollBarId::SB_c).unit);
+    if (standingWaveGoesOn_)
+        info += " · " + std::string(texts::kStandingWaveGoesOn);
+    return info;
 }
 
 std::string Form::frameDescription() const

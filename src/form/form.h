@@ -81,6 +81,9 @@ public:
     /// Switched off during a run, the run ends at the next stop test. Off at start.
     void setStandingWaveGoesOn(bool on) { standingWaveGoesOn_ = on; }
     bool standingWaveGoesOn() const { return standingWaveGoesOn_; }
+    /// The presentation's line: "f = 10 Hz · c = 20 px/klick", and that the standing wave
+    /// goes on while it does.
+    std::string presentationInfo() const;
     /// What the frame shows, in German words, for screen readers.
     std::string frameDescription() const;
 

@@ -1,35 +1,63 @@
 #include "form/input.h"
 
-#include <array>
-
 namespace wellen {
 
+// A switch rather than a table: the compiler names any kind left out.
 const char *inputName(Input::Kind kind)
 {
-    static constexpr std::array<const char *, kInputKinds> names{"ScrollF",
-                                                                 "ScrollC",
-                                                                 "ScrollSpeed",
-                                                                 "Lauf",
-                                                                 "Step",
-                                                                 "Reset",
-                                                                 "Ende",
-                                                                 "Mode",
-                                                                 "Direction",
-                                                                 "Area",
-                                                                 "StepBack",
-                                                                 "MoveEnd",
-                                                                 "StandingWave",
-                                                                 "ToggleStandingWave",
-                                                                 "SavePicture",
-                                                                 "SaveSvg",
-                                                                 "CopyPicture",
-                                                                 "SaveAnimation",
-                                                                 "SaveValues",
-                                                                 "Presentation",
-                                                                 "LeavePresentation",
-                                                                 "Help",
-                                                                 "About"};
-    return names[static_cast<std::size_t>(kind)];
+    switch (kind) {
+    case Input::ScrollF:
+        return "ScrollF";
+    case Input::ScrollC:
+        return "ScrollC";
+    case Input::ScrollSpeed:
+        return "ScrollSpeed";
+    case Input::Lauf:
+        return "Lauf";
+    case Input::Step:
+        return "Step";
+    case Input::Reset:
+        return "Reset";
+    case Input::Ende:
+        return "Ende";
+    case Input::Mode:
+        return "Mode";
+    case Input::Direction:
+        return "Direction";
+    case Input::Area:
+        return "Area";
+    case Input::StepBack:
+        return "StepBack";
+    case Input::MoveEnd:
+        return "MoveEnd";
+    case Input::ChangeF:
+        return "ChangeF";
+    case Input::ChangeC:
+        return "ChangeC";
+    case Input::StandingWave:
+        return "StandingWave";
+    case Input::ToggleStandingWave:
+        return "ToggleStandingWave";
+    case Input::SavePicture:
+        return "SavePicture";
+    case Input::SaveSvg:
+        return "SaveSvg";
+    case Input::CopyPicture:
+        return "CopyPicture";
+    case Input::SaveAnimation:
+        return "SaveAnimation";
+    case Input::SaveValues:
+        return "SaveValues";
+    case Input::Presentation:
+        return "Presentation";
+    case Input::LeavePresentation:
+        return "LeavePresentation";
+    case Input::Help:
+        return "Help";
+    case Input::About:
+        return "About";
+    }
+    return "";
 }
 
 } // namespace wellen

@@ -23,6 +23,8 @@ struct Input
         Area,         ///< a press of a mouse button in the drawing area at column value
         StepBack,     ///< "Schritt" backwards
         MoveEnd,      ///< the end moved by value pixels
+        ChangeF,      ///< SB_f moved by value steps, as its arrows do
+        ChangeC,      ///< SB_c moved by value steps
         StandingWave, ///< "Stehende Welle weiterlaufen lassen" switched on (value 1) or off
         ToggleStandingWave,
         // Commands that only a front end can carry out: files, the clipboard, its views.

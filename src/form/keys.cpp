@@ -35,6 +35,11 @@ constexpr KeyBinding kPresentationKeys[] = {
     {Key::ArrowUp, false, false, {Input::MoveEnd, +kKeyboardEndStep}},
     {Key::ArrowDown, false, false, {Input::MoveEnd, -kKeyboardEndStep}},
     {Key::W, false, false, {Input::ToggleStandingWave}},
+    // f and c without leaving the picture: the letter raises, with Shift it lowers.
+    {Key::F, false, false, {Input::ChangeF, +1}},
+    {Key::F, false, true, {Input::ChangeF, -1}},
+    {Key::C, false, false, {Input::ChangeC, +1}},
+    {Key::C, false, true, {Input::ChangeC, -1}},
     {Key::Escape, false, false, {Input::LeavePresentation}},
     {Key::F5, false, false, {Input::LeavePresentation}},
 };
@@ -43,32 +48,26 @@ constexpr KeyBinding kPresentationKeys[] = {
 
 const char *keyValue(Key key)
 {
-    static constexpr std::array<const char *, 17> values{
-        "ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown", "PageUp", "PageDown",
-        "Home",      " ",          "Enter",   "Escape",    "F1",     "F5",
-        "b",         "c",          "q",       "s",         "w"};
+    static constexpr const char *values[]
+        = {"ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown", "PageUp", "PageDown",
+           "Home",      " ",          "Enter",   "Escape",    "F1",     "F5",
+           "b",         "c",          "f",       "q",         "s",      "w"};
+    static_assert(std::size(values) == kKeys);
     return values[static_cast<std::size_t>(key)];
 }
 
 std::string keyText(const KeyBinding &binding)
 {
-    static constexpr std::array<const char *, 17> names{"Pfeil links",
-                                                        "Pfeil rechts",
-                                                        "Pfeil hoch",
-                                                        "Pfeil runter",
-                                                        "Bild auf",
-                                                        "Bild ab",
-                                                        "Pos1",
-                                                        "Leertaste",
-                                                        "Eingabe",
-                                                        "Esc",
-                                                        "F1",
-                                                        "F5",
-                                                        "B",
-                                                        "C",
-                                                        "Q",
-                                                        "S",
-                                                        "W"};
+    static constexpr const char *names[] = {"Pfeil links", "Pfeil rechts",
+                                            "Pfeil hoch",  "Pfeil runter",
+                                            "Bild auf",    "Bild ab",
+                                            "Pos1",        "Leertaste",
+                                            "Eingabe",     "Esc",
+                                            "F1",          "F5",
+                                            "B",           "C",
+                                            "F",           "Q",
+                                            "S",           "W"};
+    static_assert(std::size(names) == kKeys);
     return std::string(binding.ctrl ? "Strg+" : "") + (binding.shift ? "Umschalt+" : "")
            + names[static_cast<std::size_t>(binding.key)];
 }

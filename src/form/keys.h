@@ -2,6 +2,7 @@
 
 #include "form/input.h"
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -27,10 +28,12 @@ enum class Key {
     F5,
     B,
     C,
+    F,
     Q,
     S,
-    W,
+    W, // the last: kKeys counts them
 };
+inline constexpr std::size_t kKeys = static_cast<std::size_t>(Key::W) + 1;
 
 /// The key's W3C key value ("ArrowLeft", " ", "F5", "w"; letters in lower case).
 const char *keyValue(Key key);

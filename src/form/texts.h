@@ -86,6 +86,9 @@ inline constexpr std::string_view kLicenceText
     = "Lizenz: GNU General Public License, Version 3 oder später (GPL-3.0-or-later). Die Schrift "
       "im Bild stammt aus Liberation Sans (SIL Open Font License 1.1).";
 
+/// The presentation's line below the picture: f, c, and the standing wave when it goes on.
+inline constexpr std::string_view kStandingWaveGoesOn = "stehende Welle läuft weiter";
+
 /// The page only: what search engines and link previews show, and what it says once ended (a
 /// page cannot close its browser).
 inline constexpr std::string_view kPageDescription

@@ -298,9 +298,19 @@ describe('the page', () => {
     await page.keyboard.press('PageUp');
     await idle(page);
     assert.equal(await shownFrame(page), await toolFrame(page, ['--t', '1']));
+    // f, c and the standing wave's option below the picture; F raises f, Shift+C lowers c.
+    await page.keyboard.press('f');
+    await page.keyboard.press('Shift+C');
+    await page.keyboard.press('w');
+    await idle(page);
+    assert.equal(await page.locator('#presentationInfo').textContent(),
+                 'f = 11 Hz · c = 19 px/klick · stehende Welle läuft weiter');
+    assert.equal(await page.locator('#presentationInfo').isVisible(), true);
+    assert.equal(await text(page, 'L_f'), 'Frequenz : 11 Hz');
     await page.keyboard.press('Escape');
     await idle(page);
     assert.equal(await page.evaluate(() => document.body.classList.contains('presenting')), false);
+    assert.equal(await page.locator('#presentationInfo').isVisible(), false);
     await page.locator('#menubar .menutitle').nth(1).click();
     await page.locator('#praesentation').click();
     await idle(page);

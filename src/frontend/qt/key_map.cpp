@@ -8,7 +8,7 @@
 namespace {
 
 // Qt's key for each of the form's keys; Return and the keypad's Enter are both Enter.
-constexpr std::array<std::pair<wellen::Key, int>, 18> kQtKeys{{
+constexpr std::pair<wellen::Key, int> kQtKeys[] = {
     {wellen::Key::ArrowLeft, Qt::Key_Left},
     {wellen::Key::ArrowRight, Qt::Key_Right},
     {wellen::Key::ArrowUp, Qt::Key_Up},
@@ -24,10 +24,13 @@ constexpr std::array<std::pair<wellen::Key, int>, 18> kQtKeys{{
     {wellen::Key::F5, Qt::Key_F5},
     {wellen::Key::B, Qt::Key_B},
     {wellen::Key::C, Qt::Key_C},
+    {wellen::Key::F, Qt::Key_F},
     {wellen::Key::Q, Qt::Key_Q},
     {wellen::Key::S, Qt::Key_S},
     {wellen::Key::W, Qt::Key_W},
-}};
+};
+// Every key once, Enter twice.
+static_assert(std::size(kQtKeys) == wellen::kKeys + 1);
 
 } // namespace
 

@@ -49,6 +49,20 @@ void PresentationView::paintEvent(QPaintEvent *)
     wellen::Loesche(canvas);
     if (drawn.state.f != 0)
         wellen::Zeichne(canvas, drawn.state, drawn.mode);
+
+    // f, c and the standing wave's option in a line at the foot of the screen, readable from
+    // the back of the room.
+    painter.resetTransform();
+    painter.setClipping(false);
+    QFont font = painter.font();
+    font.setPixelSize(std::max(14, height() / 36));
+    painter.setFont(font);
+    const QString info = text(form_.presentationInfo());
+    const QRect box = painter.fontMetrics().boundingRect(info).adjusted(-12, -6, 12, 6);
+    const QRect place(QPoint((width() - box.width()) / 2, height() - box.height() - 8), box.size());
+    painter.fillRect(place, QColor(0, 0, 0, 170));
+    painter.setPen(Qt::white);
+    painter.drawText(place, Qt::AlignCenter, info);
 }
 
 // The view's keys are its own, even where the window's menu has them as shortcuts (F5).

@@ -169,10 +169,12 @@ void TForm1::setCaption(wellen::CaptionId control, const std::string &text)
     case wellen::CaptionId::L_f:
         L_f->setText(caption);
         L_f->adjustSize();
+        updatePresentationInfo();
         break;
     case wellen::CaptionId::L_c:
         L_c->setText(caption);
         L_c->adjustSize();
+        updatePresentationInfo();
         break;
     case wellen::CaptionId::b_lauf:
         b_lauf->setText(caption);
@@ -207,4 +209,13 @@ void TForm1::closeWindow()
 void TForm1::showStandingWaveGoesOn(bool on)
 {
     action("stehendeWelle")->setChecked(on);
+    updatePresentationInfo();
+}
+
+// The presentation's line shows f, c and the standing wave's option, which change without a
+// new frame.
+void TForm1::updatePresentationInfo()
+{
+    if (presentation_ && presentation_->isVisible())
+        presentation_->update();
 }

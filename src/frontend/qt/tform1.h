@@ -101,6 +101,7 @@ private:
 
     QScrollBar *bar(wellen::ScrollBarId id) const;
     void buildControls();
+    void updatePresentationInfo();
     void buildMenu();
     void bindKeys();
     void reportFailure(const QString &title, const QString &what, const QString &file,

@@ -56,8 +56,10 @@ void TForm1::buildMenu()
     QAction *standing = add(view, "stehendeWelle", text(texts::kStandingWave), Input::StandingWave);
     standing->setCheckable(true);
     standing->setChecked(form_.standingWaveGoesOn());
-    connect(standing, &QAction::toggled, this,
-            [this](bool on) { form_.handle({Input::StandingWave, on ? 1 : 0}); });
+    connect(standing, &QAction::toggled, this, [this](bool on) {
+        form_.handle({Input::StandingWave, on ? 1 : 0});
+        updatePresentationInfo();
+    });
     QMenu *help = menu_->addMenu(QLatin1Char('&') + text(texts::kMenuHelp));
     add(help, "bedienung", text(texts::kHelp), Input::Help);
     add(help, "ueber", text(texts::kAbout), Input::About);

@@ -157,6 +157,10 @@ function pageProgress(done, total) {
   return new Promise((resolve) => setTimeout(() => resolve(cancelled ? 0 : 1), 0));
 }
 
+function pageShowInfo(text) {
+  $('presentationInfo').textContent = text;
+}
+
 function pageShowDialog(id) {
   const dialog = $(id);
   if (!dialog.open) dialog.showModal();

@@ -47,6 +47,7 @@ EM_JS(void, page_save_bytes, (const char *name, const char *bytes, int size, con
 EM_ASYNC_JS(int, page_progress, (int done, int total), { return await pageProgress(done, total); });
 EM_JS(void, page_show_dialog, (const char *id), { pageShowDialog(UTF8ToString(id)); });
 EM_JS(void, page_present, (bool on), { pagePresent(on); });
+EM_JS(void, page_show_info, (const char *text), { pageShowInfo(UTF8ToString(text)); });
 EM_JS(void, page_save_svg, (const char *name, const char *svg),
       { pageSaveSvg(UTF8ToString(name), UTF8ToString(svg)); });
 
@@ -76,6 +77,7 @@ public:
     void setCaption(wellen::CaptionId control, const std::string &text) override
     {
         page_set_caption(static_cast<int>(control), text.c_str());
+        showInfo();
     }
     void showFrame() override
     {
@@ -92,11 +94,17 @@ public:
         // The page has already applied a scroll bar's or radio group's new value when it hands
         // the input over; a value that did not change is not handed over.
         int input[2];
-        while (page_next_input(input))
+        while (page_next_input(input)) {
             form.handle({static_cast<wellen::Input::Kind>(input[0]), input[1]});
+            showInfo();
+        }
     }
     void closeWindow() override { page_close(); }
-    void showStandingWaveGoesOn(bool on) override { page_show_standing_wave(on); }
+    void showStandingWaveGoesOn(bool on) override
+    {
+        page_show_standing_wave(on);
+        showInfo();
+    }
     void runCommand(wellen::Input::Kind command) override
     {
         switch (command) {
@@ -124,6 +132,9 @@ public:
     }
 
 private:
+    // The presentation's line: f, c and the standing wave's option change without a frame.
+    void showInfo() { page_show_info(form.presentationInfo().c_str()); }
+
     // The values of the step shown with the parameters as they are now, as the window and
     // wellen-frame --csv write them.
     void saveValues()

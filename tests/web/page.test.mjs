@@ -211,7 +211,7 @@ describe('the page', () => {
     const values = await download(async () => {
       await page.keyboard.press('F10');
       assert.equal(await page.locator('#menubar .menutitle').first().getAttribute('aria-expanded'), 'true');
-      for (let i = 0; i < 3; i++) await page.keyboard.press('ArrowDown');
+      for (let i = 0; i < 4; i++) await page.keyboard.press('ArrowDown');
       assert.equal(await page.evaluate(() => document.activeElement.id), 'werteSpeichern');
       await page.keyboard.press('Enter');
     });

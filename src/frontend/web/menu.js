@@ -1,5 +1,5 @@
 // The menu bar, as the window's: by mouse or finger, and by keyboard as menus are (F10 or Alt
-// opens it, the arrows move, Enter chooses, Esc closes). Each entry is the input of the window's
+// opens it, the arrows move, Enter chooses, Esc closes); as there, Tab passes it by. Each entry is the input of the window's
 // action of the same name; "Bild speichern …" first asks for the format.
 function menuIsOpen() {
   return document.querySelector('#menubar .items:not([hidden])') !== null;

@@ -31,7 +31,7 @@ wellen::WaveState heavyState(std::int32_t t)
     return s;
 }
 
-void BM_Rechne(benchmark::State &bench, int mode)
+void BM_Rechne(benchmark::State &bench, wellen::EndMode mode)
 {
     wellen::WaveState s = heavyState(100);
     if (mode == wellen::kUnendlichLang) {

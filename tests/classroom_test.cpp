@@ -237,7 +237,7 @@ struct Presentation : Window
 
     explicit Presentation(QSize size)
     {
-        QTest::mouseClick(form.RG1->item(wellen::kFestesEnde), Qt::LeftButton);
+        QTest::mouseClick(form.RG1->item(wellen::itemOf(wellen::kFestesEnde)), Qt::LeftButton);
         for (int i = 0; i < 10; ++i)
             QTest::mouseClick(form.b_step, Qt::LeftButton);
         form.action("praesentation")->trigger();
@@ -349,7 +349,7 @@ void ClassroomTest::presentationPressSetsTheEnd()
 // has them.
 void ClassroomTest::scalingCanvasDrawsWhereTheFrameIs()
 {
-    for (int mode : {wellen::kFestesEnde, wellen::kLosesEnde}) {
+    for (wellen::EndMode mode : {wellen::kFestesEnde, wellen::kLosesEnde}) {
         wellen::WaveState s;
         s.f = 10;
         s.c = 20;
@@ -479,14 +479,14 @@ QTEST_MAIN(ClassroomTest)
 void ClassroomTest::svgIsTheFrameShown()
 {
     Window w;
-    w.form.RG1->setItemIndex(wellen::kFestesEnde);
-    w.form.RG2->setItemIndex(wellen::kNachUnten);
+    w.form.RG1->setItemIndex(wellen::itemOf(wellen::kFestesEnde));
+    w.form.RG2->setItemIndex(wellen::itemOf(wellen::kNachUnten));
     QTest::mouseClick(w.form.b_reset, Qt::LeftButton);
     for (int i = 0; i < 31; ++i)
         QTest::mouseClick(w.form.b_step, Qt::LeftButton);
     // Changed without running their handlers, as a toolkit may show a change before it
     // delivers it.
-    w.form.RG2->setItemIndex(wellen::kNachOben);
+    w.form.RG2->setItemIndex(wellen::itemOf(wellen::kNachOben));
     {
         const QSignalBlocker blocker(w.form.SB_f);
         w.form.SB_f->setValue(17);

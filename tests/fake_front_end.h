@@ -131,7 +131,7 @@ public:
     {
         WaveState copy = form.state();
         RasterCanvas fresh;
-        redraw(fresh, copy, items[0], items[1]);
+        redraw(fresh, copy, endModeOf(items[0]), directionOf(items[1]));
         return std::memcmp(fresh.pixels(), form.frame().pixels(),
                            sizeof(Rgb) * kAreaWidth * kAreaHeight)
                == 0;

@@ -180,10 +180,24 @@ INSTANTIATE_TEST_SUITE_P(
                    46,
                    false,
                    400},
-        QueuedCase{"EndModeChange", {{Input::Mode, kFestesEnde}}, 0, false, 5, 6, false, 400},
-        QueuedCase{"DirectionChange", {{Input::Direction, kNachUnten}}, 0, false, 5, 6, false, 400},
         QueuedCase{
-            "SelectedItemAgain", {{Input::Mode, kUnendlichLang}}, 40, true, 40, 40, false, 400},
+            "EndModeChange", {{Input::Mode, itemOf(kFestesEnde)}}, 0, false, 5, 6, false, 400},
+        QueuedCase{"DirectionChange",
+                   {{Input::Direction, itemOf(kNachUnten)}},
+                   0,
+                   false,
+                   5,
+                   6,
+                   false,
+                   400},
+        QueuedCase{"SelectedItemAgain",
+                   {{Input::Mode, itemOf(kUnendlichLang)}},
+                   40,
+                   true,
+                   40,
+                   40,
+                   false,
+                   400},
         QueuedCase{"AreaClickMovesTheEnd", {{Input::Area, 300}}, 30, true, 30, 31, false, 300},
         QueuedCase{"ParametersChangeTheNextFrame",
                    {{Input::ScrollC, 40}, {Input::ScrollF, 20}},
@@ -211,7 +225,7 @@ class AreaPress : public FormTest, public testing::WithParamInterface<AreaCase>
 // A press while another button is held may lie outside the area; the end stays inside.
 TEST_P(AreaPress, SetsTheEndWithinTheAreaWithoutWaitOrReset)
 {
-    ui.user({Input::Mode, kFestesEnde});
+    ui.user({Input::Mode, itemOf(kFestesEnde)});
     ui.user({Input::Step});
     ui.waits.clear();
     ui.user({Input::Area, GetParam().x});
@@ -290,7 +304,7 @@ class StandingWave : public FormTest, public testing::WithParamInterface<Standin
 TEST_P(StandingWave, RunGoesOnPastTheStopTestWhileOn)
 {
     const StandingWaveCase &c = GetParam();
-    ui.user({Input::Mode, kFestesEnde});
+    ui.user({Input::Mode, itemOf(kFestesEnde)});
     ui.user({Input::StandingWave, c.on});
     ui.onWait = [&] {
         if (ui.waits.size() == c.switchAt)
@@ -347,14 +361,14 @@ TEST_F(FormTest, NamesAndDescribesTheFrame)
     EXPECT_EQ(ui.form.frameDescription(),
               "Unendlich langer Wellenträger, Schritt 0, Wellenlänge 200 Pixel. Ein Klick oder "
               "Strg+Pfeil hoch und runter setzt das Ende.");
-    ui.user({Input::Mode, kLosesEnde});
+    ui.user({Input::Mode, itemOf(kLosesEnde)});
     ui.user({Input::Step});
     ui.user({Input::Area, 321});
     EXPECT_EQ(ui.form.fileStem(), "welle-loses-ende-t1");
     EXPECT_EQ(ui.form.frameDescription(),
               "Loses Ende, Schritt 1, Wellenlänge 200 Pixel, Länge des Wellenträgers 321 Pixel. "
               "Ein Klick oder Strg+Pfeil hoch und runter setzt das Ende.");
-    ui.user({Input::Mode, kFestesEnde});
+    ui.user({Input::Mode, itemOf(kFestesEnde)});
     EXPECT_EQ(ui.form.fileStem(), "welle-festes-ende-t0");
 }
 
@@ -362,13 +376,13 @@ TEST_F(FormTest, NamesAndDescribesTheFrame)
 // that frame, pixel for pixel.
 TEST_F(FormTest, DrawnFrameRecordsWhatTheFrameShows)
 {
-    ui.user({Input::Mode, kFestesEnde});
-    ui.user({Input::Direction, kNachUnten});
+    ui.user({Input::Mode, itemOf(kFestesEnde)});
+    ui.user({Input::Direction, itemOf(kNachUnten)});
     for (int i = 0; i < 7; ++i)
         ui.user({Input::Step});
     ui.user({Input::ScrollF, 17});
     ui.user({Input::ScrollC, 33});
-    ui.items[1] = kNachOben; // shown by the group, its handler not yet run
+    ui.items[1] = itemOf(kNachOben); // shown by the group, its handler not yet run
     Form::DrawnFrame drawn = ui.form.drawnFrame();
     EXPECT_EQ(drawn.state.f, 10);
     EXPECT_EQ(drawn.state.c, 20);
@@ -387,7 +401,7 @@ TEST_F(FormTest, DrawnFrameRecordsWhatTheFrameShows)
 // the standing wave later when it goes on.
 TEST_F(FormTest, AnimationEndsAtTheStopStepOrASecondBeyond)
 {
-    ui.user({Input::Mode, kFestesEnde});
+    ui.user({Input::Mode, itemOf(kFestesEnde)});
     EXPECT_EQ(ui.form.animationLastStep(), 40);
     ui.user({Input::StandingWave, 1});
     EXPECT_EQ(ui.form.animationLastStep(), 139);
@@ -402,7 +416,7 @@ TEST_F(FormTest, AnimationEndsAtTheStopStepOrASecondBeyond)
 // W toggles the standing wave and shows it, the rest goes to the front end in order.
 TEST_F(FormTest, KeysOfBothViewsReachTheForm)
 {
-    ui.user({Input::Mode, kFestesEnde});
+    ui.user({Input::Mode, itemOf(kFestesEnde)});
     ui.framesShown = 0;
     const auto press = [this](View view, Key key, bool ctrl, bool shift) {
         const std::optional<Input> input = inputForKey(view, key, ctrl, shift);

@@ -1,6 +1,8 @@
 #include "model/sine_table.h"
 #include "model/wave.h"
 
+#include "print_modes.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -74,7 +76,7 @@ TEST(StopTest, HoldsFarPastTheStopStepAndTheCounterWrapsBySecond)
     EXPECT_EQ(stepAfter(kLastStep - 1), kLastStep);
     EXPECT_EQ(stepAfter(kLastStep), kLastStep - 99);
     for (const auto &[f, c] : {std::pair{7, 40}, std::pair{10, 20}, std::pair{13, 5}}) {
-        for (int mode : {kUnendlichLang, kFestesEnde, kLosesEnde}) {
+        for (EndMode mode : {kUnendlichLang, kFestesEnde, kLosesEnde}) {
             WaveState past = startState(kLastStep + 1);
             past.f = f;
             past.c = c;
@@ -97,7 +99,7 @@ TEST(StopTest, HoldsFarPastTheStopStepAndTheCounterWrapsBySecond)
 struct RowCase
 {
     const char *name;
-    int mode;
+    EndMode mode;
     std::int32_t t;
     char row;
     int index;
@@ -151,7 +153,7 @@ TEST(Rechne, FixedEndCancelsAndFreeEndDoublesAtTheEnd)
 
 TEST(Rechne, DownwardNegatesEveryRow)
 {
-    for (int mode : {kUnendlichLang, kFestesEnde, kLosesEnde}) {
+    for (EndMode mode : {kUnendlichLang, kFestesEnde, kLosesEnde}) {
         for (std::int32_t t : {0, 7, 25, 40}) {
             WaveState up = startState(t);
             Rechne(up, mode, kNachOben);
@@ -183,7 +185,7 @@ TEST(Rechne, WritesOnlyTheRangeOfItsMode)
     constexpr std::int32_t kUntouched = 12345;
     struct Case
     {
-        int mode;
+        EndMode mode;
         std::int32_t laenge;
         int lastIncident;
         int lastBounded; // -1: reflektiert and summe not written
@@ -208,7 +210,7 @@ TEST(Rechne, WritesOnlyTheRangeOfItsMode)
     EXPECT_EQ(zero.summe[0], zero.einlaufend[0] + zero.reflektiert[0]);
 }
 
-bool sameRows(const WaveState &a, const WaveState &b, int mode)
+bool sameRows(const WaveState &a, const WaveState &b, EndMode mode)
 {
     if (mode == kUnendlichLang)
         return a.einlaufend == b.einlaufend;
@@ -226,7 +228,7 @@ TEST(FastRechne, MatchesTheDefinedEvaluationForEveryFrequencySpeedAndPhase)
             SineTable table(f, c);
             const std::int32_t stride = std::max(1, 600 / c);
             for (std::int32_t t = 0; t * c <= table.period() + 1300; t += stride) {
-                for (int mode : {kFestesEnde, kLosesEnde}) {
+                for (EndMode mode : {kFestesEnde, kLosesEnde}) {
                     WaveState fast = startState(t);
                     fast.f = f;
                     fast.c = c;
@@ -256,8 +258,8 @@ TEST(FastRechne, MatchesTheDefinedEvaluationInReachableStates)
     for (const Case &k :
          {Case{10, 20, 400, 40}, Case{7, 13, 0, 0}, Case{20, 5, 649, 260}, Case{13, 40, 1, 1},
           Case{5, 5, 333, 100000}, Case{19, 37, 648, 99999}, Case{8, 5, 17, 3}}) {
-        for (int mode : {kUnendlichLang, kFestesEnde, kLosesEnde}) {
-            for (int direction : {kNachOben, kNachUnten}) {
+        for (EndMode mode : {kUnendlichLang, kFestesEnde, kLosesEnde}) {
+            for (Direction direction : {kNachOben, kNachUnten}) {
                 WaveState fast = startState(k.t);
                 fast.f = k.f;
                 fast.c = k.c;

@@ -4,6 +4,8 @@
 #include "picture/svg_canvas.h"
 #include "recording_canvas.h"
 
+#include "print_modes.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -325,7 +327,7 @@ TEST(RasterRectangle, OneColourRectangleIsClippedLikeAnyOther)
 
 // ---- Zeichne: the calls of a frame ----
 
-std::vector<std::string> frameCalls(WaveState &s, int mode, int direction = kNachOben)
+std::vector<std::string> frameCalls(WaveState &s, EndMode mode, Direction direction = kNachOben)
 {
     Rechne(s, mode, direction);
     RecordingCanvas canvas;
@@ -431,7 +433,7 @@ TEST(Zeichne, IncidentWaveEndsAtItsFrontOrAtTheEnd)
 {
     struct Case
     {
-        int mode;
+        EndMode mode;
         std::int32_t t;
         int lastX;
     };
@@ -510,7 +512,7 @@ TEST(Zeichne, ZeroLengthMedium)
 struct FrameCase
 {
     const char *name;
-    int mode;
+    EndMode mode;
     std::int32_t laenge;
     std::vector<int> ticks;
 };
@@ -561,7 +563,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The browser's byte order: the same frame, red and blue swapped in every pixel.
 TEST(Frame, AbgrCanvasDrawsTheSameFrameWithRedAndBlueSwapped)
 {
-    for (int mode : {kUnendlichLang, kFestesEnde, kLosesEnde}) {
+    for (EndMode mode : {kUnendlichLang, kFestesEnde, kLosesEnde}) {
         WaveState a = state(31);
         WaveState b = state(31);
         RasterCanvas argb;
@@ -584,7 +586,7 @@ TEST(Frame, AbgrCanvasDrawsTheSameFrameWithRedAndBlueSwapped)
 // (c t beyond 32 bits), and one second back, after the counter wraps, the same curves.
 TEST(Frame, StandingWaveFarPastTheStopStepIsDrawnWhole)
 {
-    for (int mode : {kFestesEnde, kLosesEnde}) {
+    for (EndMode mode : {kFestesEnde, kLosesEnde}) {
         WaveState near = state(45);
         near.c = 40;
         near.laenge = 649;

@@ -82,7 +82,8 @@ protected:
             // scroll bars change without a redraw. A frame drawn before the window is first
             // exposed reaches the screen only then, maybe after such a change.
             wellen::Form::DrawnFrame drawn = form_->form().drawnFrame();
-            wellen::redraw(fresh_, drawn.state, drawn.mode, form_->RG2->itemIndex());
+            wellen::redraw(fresh_, drawn.state, drawn.mode,
+                           wellen::directionOf(form_->RG2->itemIndex()));
             if (frameImage(fresh_) != shown)
                 fail("the frame shown is not the frame of the current state");
         }

@@ -109,8 +109,8 @@ TEST_F(FrameTool, PngIsTheFrameThePictureDraws)
     struct Case
     {
         QStringList args;
-        int mode;
-        int direction;
+        EndMode mode;
+        Direction direction;
         std::int32_t f, c, laenge, t;
     };
     const std::vector<Case> cases = {
@@ -175,7 +175,7 @@ TEST_F(FrameTool, WindowToolAndLibraryDrawTheSameBytes)
 {
     TForm1 form;
     form.setWait([](int) { });
-    form.RG1->setItemIndex(kFestesEnde);
+    form.RG1->setItemIndex(itemOf(kFestesEnde));
     for (int i = 0; i < 25; ++i)
         form.b_step->click();
     ASSERT_EQ(runTool({"--end", "fixed", "--t", "25", "--png", path("t25.png")}).status, 0);

@@ -26,7 +26,7 @@ using wellen::WaveState;
 namespace {
 
 // The frame the picture layer draws for a state, on a canvas of its own.
-QImage freshFrame(const WaveState &state, int mode, int direction)
+QImage freshFrame(const WaveState &state, wellen::EndMode mode, wellen::Direction direction)
 {
     WaveState copy = state;
     wellen::RasterCanvas canvas;
@@ -63,8 +63,8 @@ struct Window
 
     void checkFrame() const
     {
-        QCOMPARE(form.PB1->image(),
-                 freshFrame(state, form.RG1->itemIndex(), form.RG2->itemIndex()));
+        QCOMPARE(form.PB1->image(), freshFrame(state, wellen::endModeOf(form.RG1->itemIndex()),
+                                               wellen::directionOf(form.RG2->itemIndex())));
     }
 
     void click(QWidget *widget) const { QTest::mouseClick(widget, Qt::LeftButton); }
@@ -373,7 +373,7 @@ void UiTest::areaClicksHoldTheEndInsideTheArea()
 {
     Window w;
     w.click(w.form.b_step);
-    w.click(w.form.RG1->item(wellen::kFestesEnde));
+    w.click(w.form.RG1->item(wellen::itemOf(wellen::kFestesEnde)));
     QCOMPARE(w.state.t, 0);
     w.click(w.form.b_step);
     QCOMPARE(w.state.t, 1);
@@ -419,21 +419,21 @@ void UiTest::selectedRadioItemChangesNothing()
     w.click(w.form.b_step);
     w.click(w.form.b_step);
     const QImage before = w.form.PB1->image();
-    w.click(w.form.RG1->item(wellen::kUnendlichLang));
-    w.click(w.form.RG2->item(wellen::kNachOben));
+    w.click(w.form.RG1->item(wellen::itemOf(wellen::kUnendlichLang)));
+    w.click(w.form.RG2->item(wellen::itemOf(wellen::kNachOben)));
     QCOMPARE(w.state.t, 2);
     QCOMPARE(w.form.PB1->image(), before);
 
-    w.click(w.form.RG2->item(wellen::kNachUnten));
+    w.click(w.form.RG2->item(wellen::itemOf(wellen::kNachUnten)));
     QCOMPARE(w.state.t, 0);
-    QCOMPARE(w.form.RG2->itemIndex(), wellen::kNachUnten);
+    QCOMPARE(w.form.RG2->itemIndex(), wellen::itemOf(wellen::kNachUnten));
     w.checkFrame();
 }
 
 void UiTest::zeroLengthStopsAtOnce()
 {
     Window w;
-    w.click(w.form.RG1->item(wellen::kFestesEnde));
+    w.click(w.form.RG1->item(wellen::itemOf(wellen::kFestesEnde)));
     QTest::mouseClick(w.form.PB1, Qt::LeftButton, Qt::NoModifier, {0, 100});
     QCOMPARE(w.state.laenge, 0);
     w.checkFrame();
@@ -453,7 +453,7 @@ void UiTest::zeroLengthStopsAtOnce()
 void UiTest::windowSystemRepaintShowsTheLastFrame()
 {
     Window w;
-    w.click(w.form.RG1->item(wellen::kLosesEnde));
+    w.click(w.form.RG1->item(wellen::itemOf(wellen::kLosesEnde)));
     for (int i = 0; i < 25; ++i)
         w.click(w.form.b_step);
     const QImage shown = w.form.PB1->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -465,8 +465,8 @@ void UiTest::windowSystemRepaintShowsTheLastFrame()
 void UiTest::radioGroupsAreOneTabStop()
 {
     Window w;
-    w.click(w.form.RG1->item(wellen::kFestesEnde));
-    w.click(w.form.RG2->item(wellen::kNachUnten));
+    w.click(w.form.RG1->item(wellen::itemOf(wellen::kFestesEnde)));
+    w.click(w.form.RG2->item(wellen::itemOf(wellen::kNachUnten)));
     struct Move
     {
         QWidget *from;
@@ -600,7 +600,7 @@ void UiTest::stepBackDuringARunStopsIt()
 void UiTest::moveEndByKeyboard()
 {
     Window w;
-    w.click(w.form.RG1->item(wellen::kLosesEnde));
+    w.click(w.form.RG1->item(wellen::itemOf(wellen::kLosesEnde)));
     w.click(w.form.b_step);
     QTest::keyClick(&w.form, Qt::Key_Up, Qt::ControlModifier);
     QCOMPARE(w.state.laenge, 410);
@@ -630,7 +630,7 @@ void UiTest::saveFrameAsPng()
             offered = suggested;
             return {answer};
         });
-    w.click(w.form.RG1->item(wellen::kFestesEnde));
+    w.click(w.form.RG1->item(wellen::itemOf(wellen::kFestesEnde)));
     for (int i = 0; i < 3; ++i)
         w.click(w.form.b_step);
     QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier);
@@ -749,7 +749,7 @@ void UiTest::drawingAreaDescribesTheFrame()
     QCOMPARE(w.form.PB1->accessibleDescription(),
              QStringLiteral("Unendlich langer Wellenträger, Schritt 0, Wellenlänge 200 Pixel. Ein "
                             "Klick oder Strg+Pfeil hoch und runter setzt das Ende."));
-    w.click(w.form.RG1->item(wellen::kFestesEnde));
+    w.click(w.form.RG1->item(wellen::itemOf(wellen::kFestesEnde)));
     w.form.SB_c->setValue(15);
     w.form.SB_f->setValue(8);
     w.click(w.form.b_step);

@@ -39,8 +39,8 @@ std::vector<Line> parse(const std::string &csv, std::string &header)
 struct ValuesCase
 {
     const char *name;
-    int mode;
-    int direction;
+    EndMode mode;
+    Direction direction;
     std::int32_t t;
     std::int32_t laenge;
     int lastIncident;   // highest x with an incident value, -1 for none

@@ -36,9 +36,10 @@ struct IntOption
     int max;
 };
 
+// A word that selects an item of one of the window's radio groups.
 struct WordOption
 {
-    int Options::*field;
+    void (*select)(Options &options, int item);
     std::vector<std::pair<std::string_view, int>> words;
 };
 
@@ -54,11 +55,13 @@ const std::map<std::string_view, IntOption> kIntOptions = {
 
 const std::map<std::string_view, WordOption> kWordOptions = {
     {"end",
-     {&Options::mode,
-      {{"infinite", wellen::kUnendlichLang},
-       {"fixed", wellen::kFestesEnde},
-       {"free", wellen::kLosesEnde}}}},
-    {"direction", {&Options::direction, {{"up", wellen::kNachOben}, {"down", wellen::kNachUnten}}}},
+     {[](Options &o, int item) { o.mode = endModeOf(item); },
+      {{"infinite", itemOf(kUnendlichLang)},
+       {"fixed", itemOf(kFestesEnde)},
+       {"free", itemOf(kLosesEnde)}}}},
+    {"direction",
+     {[](Options &o, int item) { o.direction = directionOf(item); },
+      {{"up", itemOf(kNachOben)}, {"down", itemOf(kNachUnten)}}}},
 };
 
 const std::map<std::string_view, std::string Options::*> kFileOptions = {
@@ -110,7 +113,7 @@ void setOption(Options &options, std::string_view name, const std::string &value
     if (auto it = kWordOptions.find(name); it != kWordOptions.end()) {
         for (const auto &[word, index] : it->second.words) {
             if (value == word) {
-                options.*it->second.field = index;
+                it->second.select(options, index);
                 return;
             }
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/wave.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,8 +14,8 @@ struct Options
     int f;
     int c;
     int length;
-    int mode;
-    int direction;
+    EndMode mode;
+    Direction direction;
     int t = 0;
     int pause;
     int until = -1; ///< not given

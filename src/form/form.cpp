@@ -193,10 +193,20 @@ Form::DrawnFrame Form::drawnFrame() const
     return drawn;
 }
 
+EndMode Form::endMode() const
+{
+    return endModeOf(front_.itemIndex(RadioGroupId::RG1));
+}
+
+Direction Form::direction() const
+{
+    return directionOf(front_.itemIndex(RadioGroupId::RG2));
+}
+
 std::string Form::fileStem() const
 {
     static const char *const modes[] = {"unendlich", "festes-ende", "loses-ende"};
-    return std::string("welle-") + modes[std::clamp(drawnMode_, 0, 2)] + "-t" + std::to_string(s.t);
+    return std::string("welle-") + modes[itemOf(drawnMode_)] + "-t" + std::to_string(s.t);
 }
 
 std::int32_t Form::animationLastStep() const
@@ -216,7 +226,7 @@ std::string Form::presentationInfo() const
 
 std::string Form::frameDescription() const
 {
-    const int mode = front_.itemIndex(RadioGroupId::RG1);
+    const EndMode mode = endMode();
     std::string text = mode == kFestesEnde  ? "Festes Ende"
                        : mode == kLosesEnde ? "Loses Ende"
                                             : "Unendlich langer Wellenträger";
@@ -229,8 +239,8 @@ std::string Form::frameDescription() const
 
 void Form::redraw()
 {
-    drawnMode_ = front_.itemIndex(RadioGroupId::RG1);
-    drawnDirection_ = front_.itemIndex(RadioGroupId::RG2);
+    drawnMode_ = endMode();
+    drawnDirection_ = direction();
     wellen::redraw(canvas_, s, drawnMode_, drawnDirection_);
     drawnF_ = s.f;
     drawnC_ = s.c;

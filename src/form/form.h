@@ -35,10 +35,13 @@ public:
     struct DrawnFrame
     {
         WaveState state;
-        int mode = kUnendlichLang;
-        int direction = kNachOben;
+        EndMode mode = kUnendlichLang;
+        Direction direction = kNachOben;
     };
     DrawnFrame drawnFrame() const;
+    /// The end mode and the direction that the radio groups select now.
+    EndMode endMode() const;
+    Direction direction() const;
 
     /// Hands one input of the user to its handler, or to the front end for a command only it
     /// can carry out. Every front end delivers its input through here.
@@ -100,8 +103,8 @@ private:
     RasterCanvas canvas_;
     std::int32_t drawnF_ = 0;
     std::int32_t drawnC_ = 0;
-    int drawnMode_ = kUnendlichLang;
-    int drawnDirection_ = kNachOben;
+    EndMode drawnMode_ = kUnendlichLang;
+    Direction drawnDirection_ = kNachOben;
     bool closed_ = false;
     bool standingWaveGoesOn_ = false;
 };

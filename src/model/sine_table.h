@@ -58,8 +58,10 @@ private:
 };
 
 struct WaveState;
+enum class EndMode;
+enum class Direction;
 
 /// Rechne with a given table, which must be one for s.f and s.c.
-void Rechne(WaveState &s, int mode, int direction, SineTable &table);
+void Rechne(WaveState &s, EndMode mode, Direction direction, SineTable &table);
 
 } // namespace wellen

@@ -29,7 +29,7 @@ std::int32_t evaluate(long double omega, const WaveState &s, int x, long double 
 
 // The reflected wave is the incident one delayed by the travel time to the end; a fixed end
 // inverts it, a free end keeps its sign.
-std::int32_t reflectedSign(int mode, std::int32_t up)
+std::int32_t reflectedSign(EndMode mode, std::int32_t up)
 {
     return mode == kFestesEnde ? -up : up;
 }
@@ -88,11 +88,11 @@ std::int32_t stepAfter(std::int32_t t)
     return t < kLastStep ? t + 1 : t + 1 - 100;
 }
 
-void RechneReference(WaveState &s, int mode, int direction)
+void RechneReference(WaveState &s, EndMode mode, Direction direction)
 {
     const long double omega = angularStep(s.f);
     const std::int32_t up = direction == kNachOben ? 1 : -1;
-    if (mode <= kUnendlichLang) {
+    if (mode == kUnendlichLang) {
         for (int x = 0; x <= kLastPosition; ++x)
             s.einlaufend[x] = up * evaluate(omega, s, x, 0.0L);
         return;
@@ -105,7 +105,7 @@ void RechneReference(WaveState &s, int mode, int direction)
     addRows(s);
 }
 
-void Rechne(WaveState &s, int mode, int direction)
+void Rechne(WaveState &s, EndMode mode, Direction direction)
 {
     // A table per f and c, kept: a run changes only t, and a class moving the scroll bars back
     // and forth comes back to the same pairs (16 x 36 of them, at most 4000 bytes each).
@@ -116,13 +116,13 @@ void Rechne(WaveState &s, int mode, int direction)
     Rechne(s, mode, direction, it->second);
 }
 
-void Rechne(WaveState &s, int mode, int direction, SineTable &table)
+void Rechne(WaveState &s, EndMode mode, Direction direction, SineTable &table)
 {
     const std::int32_t up = direction == kNachOben ? 1 : -1;
     // Incident value at x: k = c t - x; reflected value at distance x from the end:
     // k = c t - x - laenge.
     const std::int64_t front = static_cast<std::int64_t>(s.c) * s.t;
-    if (mode <= kUnendlichLang) {
+    if (mode == kUnendlichLang) {
         fillRow(s.einlaufend, kLastPosition, front, up, table, s, 0.0L);
         return;
     }

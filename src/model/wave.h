@@ -10,14 +10,38 @@ inline constexpr int kRowSize = 661;
 /// Last position computed for the infinitely long medium.
 inline constexpr int kLastPosition = kRowSize - 1;
 
-/// Boundary mode, the selected index of the radio group "Ende".
-inline constexpr int kUnendlichLang = 0;
-inline constexpr int kFestesEnde = 1;
-inline constexpr int kLosesEnde = 2;
+/// Boundary mode of the medium's end, as the radio group "Ende" offers it (items in this order).
+enum class EndMode { UnendlichLang, FestesEnde, LosesEnde };
+inline constexpr EndMode kUnendlichLang = EndMode::UnendlichLang;
+inline constexpr EndMode kFestesEnde = EndMode::FestesEnde;
+inline constexpr EndMode kLosesEnde = EndMode::LosesEnde;
 
-/// Direction of the first displacement, the selected index of the radio group "Auslenkung".
-inline constexpr int kNachOben = 0;
-inline constexpr int kNachUnten = 1;
+/// Direction of the first displacement, as the radio group "Auslenkung" offers it.
+enum class Direction { NachOben, NachUnten };
+inline constexpr Direction kNachOben = Direction::NachOben;
+inline constexpr Direction kNachUnten = Direction::NachUnten;
+
+/// What an item index of "Ende" selects; an index it does not have counts as infinitely long.
+constexpr EndMode endModeOf(int item)
+{
+    return item == 1   ? EndMode::FestesEnde
+           : item == 2 ? EndMode::LosesEnde
+                       : EndMode::UnendlichLang;
+}
+/// What an item index of "Auslenkung" selects; any but the first counts as downward.
+constexpr Direction directionOf(int item)
+{
+    return item == 0 ? Direction::NachOben : Direction::NachUnten;
+}
+/// The item index of the radio group that selects a mode or direction.
+constexpr int itemOf(EndMode mode)
+{
+    return static_cast<int>(mode);
+}
+constexpr int itemOf(Direction direction)
+{
+    return static_cast<int>(direction);
+}
 
 /// Amplitude of the incident and of the reflected wave, in pixels.
 inline constexpr int kAmplitude = 50;
@@ -67,14 +91,13 @@ std::int32_t stepAfter(std::int32_t t);
 
 /// Fills the displacement rows for the current step. In mode kUnendlichLang only
 /// einlaufend[0..660] is written; in the bounded modes all three rows over 0..laenge, and
-/// entries above laenge keep what they held. mode <= 0 counts as infinitely long, any
-/// direction other than kNachOben as downward. The values come from a table of one period of
+/// entries above laenge keep what they held. The values come from a table of one period of
 /// the wave, built as f and c change; they are exactly those of RechneReference.
-void Rechne(WaveState &s, int mode, int direction);
+void Rechne(WaveState &s, EndMode mode, Direction direction);
 
 /// The same rows by the defined evaluation: q = x / c, incident phase omega (t - q), reflected
 /// phase omega ((t - q) - laenge / c), each value Round(50 sin(phase)) with the sign applied
 /// after rounding. Slow (one extended-precision sine per value); the reference for Rechne.
-void RechneReference(WaveState &s, int mode, int direction);
+void RechneReference(WaveState &s, EndMode mode, Direction direction);
 
 } // namespace wellen

@@ -9,7 +9,7 @@
 
 namespace wellen {
 
-void forEachRunFrame(WaveState state, int mode, int direction, std::int32_t lastStep,
+void forEachRunFrame(WaveState state, EndMode mode, Direction direction, std::int32_t lastStep,
                      const std::function<bool(int, const RasterCanvas &)> &visit)
 {
     RasterCanvas canvas;
@@ -25,8 +25,8 @@ int runFrameCount(const WaveState &state, std::int32_t lastStep)
     return std::max(lastStep - state.t, 0) + 1;
 }
 
-std::string writeRunGif(const ByteSink &sink, const WaveState &start, int mode, int direction,
-                        int pause, std::int32_t lastStep,
+std::string writeRunGif(const ByteSink &sink, const WaveState &start, EndMode mode,
+                        Direction direction, int pause, std::int32_t lastStep,
                         const std::function<bool(int, int)> &progress)
 {
     // Two passes: the colours of all frames first, for the palette, then the frames themselves.

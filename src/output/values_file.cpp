@@ -31,7 +31,7 @@ struct Text
 
 } // namespace
 
-std::string valuesCsv(const WaveState &s, int mode)
+std::string valuesCsv(const WaveState &s, EndMode mode)
 {
     const std::int64_t front = static_cast<std::int64_t>(s.c) * s.t;
     Text out;

@@ -16,6 +16,6 @@ namespace wellen {
 /// Infinite medium: `x,einlaufend,auslenkung` for x = 0..660. Bounded modes:
 /// `x,einlaufend,reflektiert,summe,auslenkung` for x = 0..laenge. Reads the rows that Rechne
 /// left for this state.
-std::string valuesCsv(const WaveState &s, int mode);
+std::string valuesCsv(const WaveState &s, EndMode mode);
 
 } // namespace wellen

@@ -10,7 +10,7 @@ namespace wellen {
 
 namespace {
 
-bool isBounded(int mode)
+bool isBounded(EndMode mode)
 {
     return mode == kFestesEnde || mode == kLosesEnde;
 }
@@ -33,7 +33,7 @@ namespace {
 
 // Zeichne on any canvas type; on the final RasterCanvas every call is direct.
 template<class AnyCanvas>
-void drawFrame(AnyCanvas &canvas, WaveState &s, int mode)
+void drawFrame(AnyCanvas &canvas, WaveState &s, EndMode mode)
 {
     const bool bounded = isBounded(mode);
 
@@ -113,7 +113,7 @@ void drawFrame(AnyCanvas &canvas, WaveState &s, int mode)
 
 } // namespace
 
-void Zeichne(Canvas &canvas, WaveState &s, int mode)
+void Zeichne(Canvas &canvas, WaveState &s, EndMode mode)
 {
     // A frame makes some two thousand canvas calls; the pixel canvas is worth calling directly.
     if (auto *raster = dynamic_cast<RasterCanvas *>(&canvas))
@@ -122,7 +122,7 @@ void Zeichne(Canvas &canvas, WaveState &s, int mode)
         drawFrame(canvas, s, mode);
 }
 
-void redraw(Canvas &canvas, WaveState &s, int mode, int direction)
+void redraw(Canvas &canvas, WaveState &s, EndMode mode, Direction direction)
 {
     Loesche(canvas);
     Rechne(s, mode, direction);

@@ -12,9 +12,9 @@ void Loesche(Canvas &canvas);
 /// wavelength ticks, in the bounded modes the end of the medium, then the incident (blue),
 /// reflected (green) and summed (red) curves, each only as far as its front has travelled.
 /// Writes s.lamda.
-void Zeichne(Canvas &canvas, WaveState &s, int mode);
+void Zeichne(Canvas &canvas, WaveState &s, EndMode mode);
 
 /// The redraw cycle: Loesche, Rechne, Zeichne.
-void redraw(Canvas &canvas, WaveState &s, int mode, int direction);
+void redraw(Canvas &canvas, WaveState &s, EndMode mode, Direction direction);
 
 } // namespace wellen

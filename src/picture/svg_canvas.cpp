@@ -154,7 +154,7 @@ std::string SvgCanvas::document() const
     return svg + "</svg>\n";
 }
 
-std::string frameSvg(WaveState state, int mode, int direction)
+std::string frameSvg(WaveState state, EndMode mode, Direction direction)
 {
     SvgCanvas canvas;
     redraw(canvas, state, mode, direction);

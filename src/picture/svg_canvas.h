@@ -42,6 +42,6 @@ private:
 };
 
 /// The frame of this state (Loesche, Rechne, Zeichne) as an SVG document.
-std::string frameSvg(WaveState state, int mode, int direction);
+std::string frameSvg(WaveState state, EndMode mode, Direction direction);
 
 } // namespace wellen

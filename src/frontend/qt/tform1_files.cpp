@@ -132,7 +132,7 @@ void TForm1::saveAnimation()
         return out.write(bytes, static_cast<qint64>(size)) == static_cast<qint64>(size);
     };
     const std::string error
-        = wellen::writeRunGif(sink, s, RG1->itemIndex(), RG2->itemIndex(), s.pause,
+        = wellen::writeRunGif(sink, s, form_.endMode(), form_.direction(), s.pause,
                               form_.animationLastStep(), [&progress](int done, int total) {
                                   progress.setMaximum(total);
                                   progress.setValue(done);
@@ -157,10 +157,10 @@ void TForm1::saveValues()
     // The values of the step shown with the parameters as they are now, as wellen-frame --csv
     // writes them.
     wellen::WaveState s = form_.state();
-    wellen::Rechne(s, RG1->itemIndex(), RG2->itemIndex());
+    wellen::Rechne(s, form_.endMode(), form_.direction());
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly)
-        || out.write(QByteArray::fromStdString(wellen::valuesCsv(s, RG1->itemIndex()))) < 0
+        || out.write(QByteArray::fromStdString(wellen::valuesCsv(s, form_.endMode()))) < 0
         || !out.commit())
         reportFailure(text(texts::kSaveValues), text(texts::kTheValues), file, out.errorString());
 }

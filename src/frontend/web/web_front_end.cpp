@@ -140,8 +140,8 @@ private:
     void saveValues()
     {
         wellen::WaveState s = form.state();
-        const int mode = page_item_index(static_cast<int>(wellen::RadioGroupId::RG1));
-        wellen::Rechne(s, mode, page_item_index(static_cast<int>(wellen::RadioGroupId::RG2)));
+        const wellen::EndMode mode = form.endMode();
+        wellen::Rechne(s, mode, form.direction());
         page_save_text((form.fileStem() + ".csv").c_str(), wellen::valuesCsv(s, mode).c_str(),
                        "text/csv");
     }
@@ -157,9 +157,8 @@ private:
             return true;
         };
         const std::string error = wellen::writeRunGif(
-            sink, s, page_item_index(static_cast<int>(wellen::RadioGroupId::RG1)),
-            page_item_index(static_cast<int>(wellen::RadioGroupId::RG2)), s.pause,
-            form.animationLastStep(), [](int done, int total) {
+            sink, s, form.endMode(), form.direction(), s.pause, form.animationLastStep(),
+            [](int done, int total) {
                 return (done % 8 != 0 && done != total) || page_progress(done, total) != 0;
             });
         page_progress(0, 0);

@@ -20,8 +20,10 @@ let ended = false;
 const formPositions = [0, 0, 0];
 const formItems = [0, 0];
 let bars = [];
-// For tests and curious teachers: how many frames were shown, and whether a handler runs.
-const status = { frames: 0, get busy() { return busy; }, get closed() { return ended; } };
+// For tests and curious teachers: how many frames were shown, what the last was drawn from
+// (f, c, t, laenge, and the items of "Ende" and "Auslenkung"), how many inputs the form has
+// been handed, and whether a handler runs.
+const status = { frames: 0, delivered: 0, get busy() { return busy; }, get closed() { return ended; } };
 window.wellen = status;
 
 function post(kind, value) {
@@ -52,6 +54,7 @@ function pageNextInput() {
       if (formItems[kind - Input.Mode] === value) continue;
       formItems[kind - Input.Mode] = value;
     }
+    status.delivered++;
     return [kind, value];
   }
   return null;
@@ -76,7 +79,8 @@ function pageSetCaption(control, text) {
 let context = null;
 let areaName = '';
 // rgba: the frame's bytes in the program's memory, valid during the call.
-function pageShowFrame(rgba, description) {
+function pageShowFrame(rgba, description, drawn) {
+  status.drawn = JSON.parse(drawn);
   const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length);
   context.putImageData(new ImageData(pixels, kWidth, kHeight), 0, 0);
   $('PB1').setAttribute('aria-label', areaName + ': ' + description);

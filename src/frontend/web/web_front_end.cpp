@@ -22,8 +22,11 @@ EM_JS(int, page_set_position, (int bar, int position), { return pageSetPosition(
 EM_JS(int, page_item_index, (int group), { return pageItemIndex(group); });
 EM_JS(void, page_set_caption, (int control, const char *text),
       { pageSetCaption(control, UTF8ToString(text)); });
-EM_JS(void, page_show_frame, (const std::uint32_t *rgba, int bytes, const char *description),
-      { pageShowFrame(HEAPU8.subarray(rgba, rgba + bytes), UTF8ToString(description)); });
+EM_JS(void, page_show_frame,
+      (const std::uint32_t *rgba, int bytes, const char *description, const char *drawn), {
+          pageShowFrame(HEAPU8.subarray(rgba, rgba + bytes), UTF8ToString(description),
+                        UTF8ToString(drawn));
+      });
 EM_JS(int, page_next_input, (int *kindAndValue), {
     const input = pageNextInput();
     if (!input)
@@ -81,8 +84,16 @@ public:
     }
     void showFrame() override
     {
+        // What the frame was drawn from, for tests and curious teachers.
+        const wellen::Form::DrawnFrame drawn = form.drawnFrame();
+        const std::string record
+            = "{\"f\":" + std::to_string(drawn.state.f) + ",\"c\":" + std::to_string(drawn.state.c)
+              + ",\"t\":" + std::to_string(drawn.state.t)
+              + ",\"laenge\":" + std::to_string(drawn.state.laenge)
+              + ",\"end\":" + std::to_string(wellen::itemOf(drawn.mode))
+              + ",\"direction\":" + std::to_string(wellen::itemOf(drawn.direction)) + "}";
         page_show_frame(form.frame().pixels(), wellen::kAreaWidth * wellen::kAreaHeight * 4,
-                        form.frameDescription().c_str());
+                        form.frameDescription().c_str(), record.c_str());
     }
     void wait(int milliseconds) override
     {

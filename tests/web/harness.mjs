@@ -21,8 +21,10 @@ export async function launch() {
 
 // A page (this build's, or the file at url) with the program started and idle; problems collects
 // page errors, console errors and requests (anything but the page's own file).
+// The window's size is the form's (774 x 566): one device pixel per frame pixel, so that the page
+// shows the frame's exact pixels, which the tests compare with wellen-frame's.
 export async function openPage(browser, contextOptions = {}, url = pageUrl) {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 800 },
+  const context = await browser.newContext({ viewport: { width: 774, height: 566 },
                                              ...contextOptions });
   // The tests' one helper inside the page: SHA-256 of pixel data, as hex.
   await context.addInitScript(() => {
@@ -68,6 +70,20 @@ export async function toolFrame(page, args) {
     const context = canvas.getContext('2d');
     context.drawImage(bitmap, 0, 0);
     return window.testDigest(context.getImageData(0, 0, 650, 260).data);
+  }, bytes);
+}
+
+// wellen-frame's frame for the given options as RGBA bytes, decoded by the page's browser.
+export async function toolPixels(page, args) {
+  const file = join(scratch, 'pixels.png');
+  execFileSync(frameTool, [...args, '--png', file]);
+  const bytes = [...readFileSync(file)];
+  return page.evaluate(async (bytes) => {
+    const bitmap = await createImageBitmap(new Blob([new Uint8Array(bytes)]),
+                                           { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+    const canvas = new OffscreenCanvas(650, 260);
+    canvas.getContext('2d').drawImage(bitmap, 0, 0);
+    return [...canvas.getContext('2d').getImageData(0, 0, 650, 260).data];
   }, bytes);
 }
 

@@ -1,10 +1,11 @@
 // The web page in headless Chromium: the same program as the desktop window.
+/* global program */
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { idle, launch, openPage, recordFrames, shownFrame, text, toolFrame, toolOutput } from './harness.mjs';
+import { idle, launch, openPage, recordFrames, shownFrame, text, toolFrame, toolOutput, toolPixels } from './harness.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -100,7 +101,7 @@ describe('the page', () => {
       await page.mouse.click(box.x + 123.5 * pixel, box.y + 10 * pixel, { button: 'right' });
       await idle(page);
       assert.equal(await shownFrame(page), await toolFrame(page, ['--end', 'free', '--length', '123']));
-    }, { viewport: { width: 1280 * scale, height: 800 * scale }, deviceScaleFactor: scale }));
+    }, { viewport: { width: 774 / scale, height: 566 / scale }, deviceScaleFactor: scale }));
   }
 
   test('goes through the controls in the layout\'s tab order; scroll bars take keys', () => withPage(async (page) => {
@@ -292,12 +293,17 @@ describe('the page', () => {
     await idle(page);
     assert.equal(await page.evaluate(() => document.body.classList.contains('presenting')), true);
     const area = await page.locator('#PB1').boundingBox();
-    assert.deepEqual([area.width, area.height], [1280, 800]);
+    const view = page.viewportSize();
+    assert.deepEqual([area.width, area.height], [view.width, view.height]);
+    // Larger than its pixels: drawn as vectors at the device's resolution, 650:260.
+    assert.deepEqual(await page.evaluate(() => [document.getElementById('PB1').width,
+                                                document.getElementById('PB1').height]),
+                     [view.width, Math.round(view.width * 260 / 650)]);
     await page.keyboard.press('ArrowRight');
     await page.keyboard.press('PageDown');
     await page.keyboard.press('PageUp');
     await idle(page);
-    assert.equal(await shownFrame(page), await toolFrame(page, ['--t', '1']));
+    assert.equal(await page.evaluate(() => window.wellen.drawn.t), 1);
     // f, c and the standing wave's option below the picture; F raises f, Shift+C lowers c.
     await page.keyboard.press('f');
     await page.keyboard.press('Shift+C');
@@ -311,11 +317,58 @@ describe('the page', () => {
     await idle(page);
     assert.equal(await page.evaluate(() => document.body.classList.contains('presenting')), false);
     assert.equal(await page.locator('#presentationInfo').isVisible(), false);
+    // Back at one device pixel per frame pixel: the frame's exact pixels.
+    await page.waitForFunction(() => !document.fullscreenElement);
+    await page.evaluate(() => program.showFrame());
+    // f and c moved without a new frame: the frame is still the one of f 10 and c 20.
+    assert.equal(await shownFrame(page), await toolFrame(page, ['--t', '1']));
     await page.locator('#menubar .menutitle').nth(1).click();
     await page.locator('#praesentation').click();
     await idle(page);
     assert.equal(await page.evaluate(() => document.body.classList.contains('presenting')), true);
   }));
+
+  test('shown larger than its pixels, the frame is drawn as vectors where its curves are', () => withPage(async (page) => {
+    await page.locator('#RG1 input').nth(1).check();
+    for (let i = 0; i < 31; i++) await page.locator('#b_step').click();
+    await idle(page);
+    const size = await page.evaluate(() => {
+      const canvas = document.getElementById('PB1');
+      return [canvas.width, canvas.height, canvas.getBoundingClientRect().width * devicePixelRatio];
+    });
+    assert.equal(size[0], Math.round(size[2]));
+    assert.ok(size[0] > 650 * 2, 'device pixels ' + size[0]);
+    // Every column of the exact frame with a blue, green or red curve pixel has one of that
+    // colour within two device pixels of the same place in the vector drawing.
+    const exact = await toolPixels(page, ['--end', 'fixed', '--t', '31']);
+    const missing = await page.evaluate(({ exact, width }) => {
+      const canvas = document.getElementById('PB1');
+      const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      const scale = canvas.width / 650;
+      const family = (r, g, b) => (b > 180 && r < 120 && g < 120 ? 'blue'
+        : g > 100 && r < 100 && b < 100 ? 'green' : r > 180 && g < 100 && b < 100 ? 'red' : '');
+      let misses = 0;
+      for (let y = 30; y < 230; y += 3) {
+        for (let x = 0; x < 650; x += 5) {
+          const i = (y * 650 + x) * 4;
+          const want = family(exact[i], exact[i + 1], exact[i + 2]);
+          if (!want) continue;
+          let found = false;
+          for (let dy = -2; dy <= 2 && !found; dy++) {
+            for (let dx = -2; dx <= 2 && !found; dx++) {
+              const px = Math.round((x + 0.5) * scale) + dx;
+              const py = Math.round((y + 0.5) * scale) + dy;
+              const j = (py * width + px) * 4;
+              found = family(data[j], data[j + 1], data[j + 2]) === want;
+            }
+          }
+          if (!found) misses++;
+        }
+      }
+      return misses;
+    }, { exact, width: size[0] });
+    assert.equal(missing, 0);
+  }, { viewport: { width: 1920, height: 1080 }, deviceScaleFactor: 2 }));
 
   test('menu entries are large enough for a finger on a touch screen', () => withPage(async (page) => {
     await page.locator('#menubar .menutitle').first().tap();

@@ -4,6 +4,7 @@
 // to the form since the last frame) has the caption "Stop". After every chunk, once idle: the frame shown is
 // the one wellen-frame draws for what the page says it was drawn from.
 //   WELLEN_SOAK_SEED=<seed> WELLEN_SOAK_INPUTS=<n> node --test tests/web/soak.mjs
+/* global program */
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { idle, launch, openPage, shownFrame, toolFrame } from './harness.mjs';
@@ -98,6 +99,8 @@ test('random input through the page\'s events keeps it consistent', async () => 
       let delivered = -1;
       document.addEventListener('wellen-frame', () => {
         const caption = document.getElementById('b_lauf').textContent;
+        // The same frame shown again for a new size is no step of the run.
+        if (window.wellen.redrawing) return;
         if (window.wellen.delivered === delivered && caption !== 'Stop') {
           window.soakProblems.push(`input ${window.soakInputs}: the run drew a frame under "${caption}"`);
         }
@@ -112,11 +115,18 @@ test('random input through the page\'s events keeps it consistent', async () => 
     for (let done = 0; done < inputs; done += chunk) {
       state = await page.evaluate(runChunk, [state, Math.min(chunk, inputs - done)]);
       await settle(page);
+      // Out of the browser's full screen again, the frame as pixels for the window's size.
+      await page.evaluate(async () => {
+        if (document.fullscreenElement) await document.exitFullscreen().catch(() => {});
+        for (let i = 0; i < 3; i++) await new Promise((resolve) => requestAnimationFrame(resolve));
+        program.showFrame();
+      });
+      const exact = await page.evaluate(() => document.getElementById('PB1').width === 650);
       const drawn = await page.evaluate(() => window.wellen.drawn);
       const args = ['--f', drawn.f, '--c', drawn.c, '--t', drawn.t, '--length', drawn.laenge,
                     '--end', ['infinite', 'fixed', 'free'][drawn.end],
                     '--direction', ['up', 'down'][drawn.direction]].map(String);
-      if (drawn.t <= 100000) {
+      if (exact && drawn.t <= 100000) {
         assert.equal(await shownFrame(page), await toolFrame(page, args),
                      `seed ${seed}, after ${done + chunk} inputs: ${args.join(' ')}`);
         compared++;

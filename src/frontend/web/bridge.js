@@ -80,9 +80,14 @@ let context = null;
 let areaName = '';
 // rgba: the frame's bytes in the program's memory, valid during the call.
 function pageShowFrame(rgba, description, drawn) {
-  status.drawn = JSON.parse(drawn);
   const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length);
   context.putImageData(new ImageData(pixels, kWidth, kHeight), 0, 0);
+  pageFrameShown(description, drawn);
+}
+
+// A frame is on the canvas, as pixels or as vectors.
+function pageFrameShown(description, drawn) {
+  status.drawn = JSON.parse(drawn);
   $('PB1').setAttribute('aria-label', areaName + ': ' + description);
   status.frames++;
   if (status.frames === 1) status.firstFrameAt = performance.now();

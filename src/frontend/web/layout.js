@@ -66,7 +66,12 @@ function setUp() {
   setUpMenu();
 
   $('restart').addEventListener('click', () => location.reload());
-  addEventListener('resize', fit);
+  // A new size or screen density: the frame drawn again for it, unless a handler runs (its next
+  // frame will be).
+  addEventListener('resize', () => {
+    fit();
+    if (!busy && !ended) program.showFrame();
+  });
   fit();
 }
 

@@ -7,6 +7,12 @@ const program = {
   // Hands the queued input to the form; resolves when no handler runs any more.
   runPending: () => Module.ccall('wellen_run_pending', null, [], [], { async: true }),
   start: () => Module.ccall('wellen_start', null, [], [], { async: true }),
+  // The frame again, for a new size of the drawing area (status.redrawing meanwhile).
+  showFrame: () => {
+    status.redrawing = true;
+    Module.ccall('wellen_show_frame', null, [], []);
+    status.redrawing = false;
+  },
 };
 
 // The WebAssembly is inside this file, in base64: compile it from there, without a fetch, which

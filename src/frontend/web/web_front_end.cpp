@@ -8,7 +8,10 @@
 #include "model/wave.h"
 #include "output/run_animation.h"
 #include "output/values_file.h"
+#include "picture/frame.h"
 #include "picture/svg_canvas.h"
+
+#include "browser_canvas.h"
 
 #include <emscripten.h>
 
@@ -27,6 +30,9 @@ EM_JS(void, page_show_frame,
           pageShowFrame(HEAPU8.subarray(rgba, rgba + bytes), UTF8ToString(description),
                         UTF8ToString(drawn));
       });
+EM_JS(int, page_begin_vectors, (), { return pageBeginVectors(); });
+EM_JS(void, page_frame_shown, (const char *description, const char *drawn),
+      { pageFrameShown(UTF8ToString(description), UTF8ToString(drawn)); });
 EM_JS(int, page_next_input, (int *kindAndValue), {
     const input = pageNextInput();
     if (!input)
@@ -92,6 +98,16 @@ public:
               + ",\"laenge\":" + std::to_string(drawn.state.laenge)
               + ",\"end\":" + std::to_string(wellen::itemOf(drawn.mode))
               + ",\"direction\":" + std::to_string(wellen::itemOf(drawn.direction)) + "}";
+        if (page_begin_vectors()) {
+            // Shown at another size than its pixels: the same frame drawn again as vectors.
+            BrowserCanvas canvas;
+            wellen::WaveState state = drawn.state;
+            wellen::Loesche(canvas);
+            if (state.f != 0)
+                wellen::Zeichne(canvas, state, drawn.mode);
+            page_frame_shown(form.frameDescription().c_str(), record.c_str());
+            return;
+        }
         page_show_frame(form.frame().pixels(), wellen::kAreaWidth * wellen::kAreaHeight * 4,
                         form.frameDescription().c_str(), record.c_str());
     }
@@ -130,9 +146,11 @@ public:
         case wellen::Input::SaveAnimation:
             return saveAnimation();
         case wellen::Input::Presentation:
-            return page_present(true);
+            page_present(true);
+            return showFrame();
         case wellen::Input::LeavePresentation:
-            return page_present(false);
+            page_present(false);
+            return showFrame();
         case wellen::Input::Help:
             return page_show_dialog("helpDialog");
         case wellen::Input::About:
@@ -230,6 +248,14 @@ EMSCRIPTEN_KEEPALIVE const char *wellen_page_setup()
         return text + "}";
     }();
     return json.c_str();
+}
+
+// Shows the frame again, as pixels or as vectors for the size the drawing area has now; the page
+// calls it after the window's size changed, while no handler runs.
+EMSCRIPTEN_KEEPALIVE void wellen_show_frame()
+{
+    if (frontEnd != nullptr)
+        frontEnd->showFrame();
 }
 
 // Hands the page's queued input to the form; the page calls it only while no handler runs.

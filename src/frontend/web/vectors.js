@@ -1,0 +1,72 @@
+// The drawing area sharp at every size: wherever #PB1 is shown at anything but one device pixel
+// per frame pixel (scaled to the window, browser zoom, a dense screen, the presentation), the
+// program draws the frame as vectors at the device's resolution (BrowserCanvas); at exactly one
+// it shows the frame's own pixels.
+let vectors = null;
+const colour = (rgb) => '#' + rgb.toString(16).padStart(6, '0');
+
+// Device pixels for the picture as shown now: the box's size, or in the presentation the largest
+// 650:260 picture inside it.
+function deviceSize() {
+  const box = $('PB1').getBoundingClientRect();
+  let width = box.width;
+  let height = box.height;
+  if (status.presenting) {
+    const fit = Math.min(width / kWidth, height / kHeight);
+    width = kWidth * fit;
+    height = kHeight * fit;
+  }
+  return [Math.round(width * devicePixelRatio), Math.round(height * devicePixelRatio)];
+}
+
+// Called before each frame: 1 when it is to be drawn as vectors (the canvas then has the
+// device's size and the frame's coordinates), 0 for the exact pixels.
+function pageBeginVectors() {
+  const canvas = $('PB1');
+  const size = deviceSize();
+  const exact = size[0] === kWidth && size[1] === kHeight;
+  const w = exact ? kWidth : size[0];
+  const h = exact ? kHeight : size[1];
+  if (canvas.width !== w || canvas.height !== h) {
+    canvas.width = w;
+    canvas.height = h;
+  }
+  if (exact) {
+    vectors = null;
+    return 0;
+  }
+  vectors = context;
+  vectors.setTransform(w / kWidth, 0, 0, h / kHeight, 0, 0);
+  vectors.font = `11px ${getComputedStyle(document.body).fontFamily}`;
+  vectors.textBaseline = 'alphabetic';
+  return 1;
+}
+
+function vectorLine(x1, y1, x2, y2, rgb) {
+  vectors.strokeStyle = colour(rgb);
+  vectors.lineWidth = 1;
+  vectors.lineCap = 'butt';
+  vectors.beginPath();
+  vectors.moveTo(x1 + 0.5, y1 + 0.5);
+  vectors.lineTo(x2 + 0.5, y2 + 0.5);
+  vectors.stroke();
+}
+
+function vectorRectangle(x1, y1, x2, y2, fill, outline) {
+  vectors.fillStyle = colour(fill);
+  vectors.fillRect(x1, y1, x2 - x1, y2 - y1);
+  if (outline < 0) return;
+  vectors.strokeStyle = colour(outline);
+  vectors.lineWidth = 1;
+  vectors.strokeRect(x1 + 0.5, y1 + 0.5, x2 - x1 - 1, y2 - y1 - 1);
+}
+
+function vectorText(x, y, text, rgb, background) {
+  const metrics = vectors.measureText(text);
+  const ascent = metrics.fontBoundingBoxAscent ?? 10;
+  const descent = metrics.fontBoundingBoxDescent ?? 3;
+  vectors.fillStyle = colour(background);
+  vectors.fillRect(x, y, metrics.width, ascent + descent);
+  vectors.fillStyle = colour(rgb);
+  vectors.fillText(text, x, y + ascent);
+}

@@ -56,8 +56,8 @@ public:
     int position(ScrollBarId bar) const override { return positions[index(bar)]; }
     void setPosition(ScrollBarId bar, int position) override
     {
-        const BarSpec &spec = barSpec(bar);
-        position = std::clamp(position, spec.minimum, spec.maximum);
+        const BarSpec &setting = barSpec(bar);
+        position = std::clamp(position, setting.minimum, setting.maximum);
         if (position == positions[index(bar)])
             return;
         positions[index(bar)] = position;

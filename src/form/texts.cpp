@@ -23,21 +23,21 @@ const BarSpec &barSpec(ScrollBarId bar)
 
 std::string barCaption(ScrollBarId bar, int value)
 {
-    const BarSpec &spec = barSpec(bar);
-    return std::string(spec.caption) + std::to_string(value) + std::string(spec.unit);
+    const BarSpec &setting = barSpec(bar);
+    return std::string(setting.caption) + std::to_string(value) + std::string(setting.unit);
 }
 
 std::string barTooltip(ScrollBarId bar, int value)
 {
-    const BarSpec &spec = barSpec(bar);
-    return std::string(spec.tooltip) + std::to_string(value) + std::string(spec.unit);
+    const BarSpec &setting = barSpec(bar);
+    return std::string(setting.tooltip) + std::to_string(value) + std::string(setting.unit);
 }
 
 std::string barDescription(ScrollBarId bar)
 {
-    const BarSpec &spec = barSpec(bar);
-    return std::string(spec.description) + ", von " + std::to_string(spec.minimum) + " bis "
-           + std::to_string(spec.maximum) + std::string(spec.descriptionEnd);
+    const BarSpec &setting = barSpec(bar);
+    return std::string(setting.description) + ", von " + std::to_string(setting.minimum) + " bis "
+           + std::to_string(setting.maximum) + std::string(setting.descriptionEnd);
 }
 
 } // namespace wellen

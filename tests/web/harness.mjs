@@ -58,24 +58,9 @@ export async function shownFrame(page) {
   return page.evaluate(() => window.testDigest(window.testPixels()));
 }
 
-// The same digest of wellen-frame's PNG for the given options, decoded by the page's browser.
-export async function toolFrame(page, args) {
-  const file = join(scratch, 'frame.png');
-  execFileSync(frameTool, [...args, '--png', file]);
-  const bytes = [...readFileSync(file)];
-  return page.evaluate(async (bytes) => {
-    const bitmap = await createImageBitmap(new Blob([new Uint8Array(bytes)]),
-                                           { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
-    const canvas = new OffscreenCanvas(650, 260);
-    const context = canvas.getContext('2d');
-    context.drawImage(bitmap, 0, 0);
-    return window.testDigest(context.getImageData(0, 0, 650, 260).data);
-  }, bytes);
-}
-
 // wellen-frame's frame for the given options as RGBA bytes, decoded by the page's browser.
 export async function toolPixels(page, args) {
-  const file = join(scratch, 'pixels.png');
+  const file = join(scratch, 'frame.png');
   execFileSync(frameTool, [...args, '--png', file]);
   const bytes = [...readFileSync(file)];
   return page.evaluate(async (bytes) => {
@@ -85,6 +70,12 @@ export async function toolPixels(page, args) {
     canvas.getContext('2d').drawImage(bitmap, 0, 0);
     return [...canvas.getContext('2d').getImageData(0, 0, 650, 260).data];
   }, bytes);
+}
+
+// The same digest as shownFrame's of wellen-frame's frame for the given options.
+export async function toolFrame(page, args) {
+  const pixels = await toolPixels(page, args);
+  return page.evaluate((pixels) => window.testDigest(new Uint8ClampedArray(pixels)), pixels);
 }
 
 // What wellen-frame writes to standard output for the given options.

@@ -31,8 +31,8 @@ QFont windowFont()
 
 ScrollBar *scrollBar(QWidget *parent, const QRect &geometry, wellen::ScrollBarId id)
 {
-    const wellen::BarSpec &spec = wellen::barSpec(id);
-    auto *bar = new ScrollBar(spec.minimum, spec.maximum, spec.layoutPosition, parent);
+    const wellen::BarSpec &setting = wellen::barSpec(id);
+    auto *bar = new ScrollBar(setting.minimum, setting.maximum, setting.layoutPosition, parent);
     bar->setGeometry(geometry);
     return bar;
 }

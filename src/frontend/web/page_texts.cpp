@@ -39,16 +39,16 @@ void put(std::string_view name, std::string_view value)
 
 void putBar(const char *id, const char *label, wellen::ScrollBarId bar)
 {
-    const wellen::BarSpec &spec = wellen::barSpec(bar);
+    const wellen::BarSpec &setting = wellen::barSpec(bar);
     const std::string prefix(id);
-    put(prefix + ".min", std::to_string(spec.minimum));
-    put(prefix + ".max", std::to_string(spec.maximum));
-    put(prefix + ".position", std::to_string(spec.layoutPosition));
-    put(prefix + ".tip", std::string(spec.tooltip) + "#" + std::string(spec.unit));
-    put(prefix + ".name", spec.name);
+    put(prefix + ".min", std::to_string(setting.minimum));
+    put(prefix + ".max", std::to_string(setting.maximum));
+    put(prefix + ".position", std::to_string(setting.layoutPosition));
+    put(prefix + ".tip", std::string(setting.tooltip) + "#" + std::string(setting.unit));
+    put(prefix + ".name", setting.name);
     put(prefix + ".description", wellen::barDescription(bar));
     if (*label)
-        put(label, spec.caption);
+        put(label, setting.caption);
 }
 
 } // namespace

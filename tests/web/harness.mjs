@@ -1,15 +1,11 @@
 // Opens the web page in Debian's headless Chromium, with every network request failed and
 // counted, and gives the tests what they need to compare its frames with wellen-frame's.
 import { chromium } from 'playwright-core';
-import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { createHash } from 'node:crypto';
 import { pathToFileURL } from 'node:url';
+import { toolOutput, toolRgba } from './tool.mjs';
 
 export const pageUrl = pathToFileURL(process.env.WELLEN_PAGE ?? 'build-web/wellen.html').href;
-const frameTool = process.env.WELLEN_FRAME ?? 'build/apps/wellen-frame/wellen-frame';
-const scratch = mkdtempSync(join(tmpdir(), 'wellen-web-'));
 
 export async function launch() {
   return chromium.launch({
@@ -58,30 +54,12 @@ export async function shownFrame(page) {
   return page.evaluate(() => window.testDigest(window.testPixels()));
 }
 
-// wellen-frame's frame for the given options as RGBA bytes, decoded by the page's browser.
-export async function toolPixels(page, args) {
-  const file = join(scratch, 'frame.png');
-  execFileSync(frameTool, [...args, '--png', file]);
-  const bytes = [...readFileSync(file)];
-  return page.evaluate(async (bytes) => {
-    const bitmap = await createImageBitmap(new Blob([new Uint8Array(bytes)]),
-                                           { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
-    const canvas = new OffscreenCanvas(650, 260);
-    canvas.getContext('2d').drawImage(bitmap, 0, 0);
-    return [...canvas.getContext('2d').getImageData(0, 0, 650, 260).data];
-  }, bytes);
-}
-
 // The same digest as shownFrame's of wellen-frame's frame for the given options.
-export async function toolFrame(page, args) {
-  const pixels = await toolPixels(page, args);
-  return page.evaluate((pixels) => window.testDigest(new Uint8ClampedArray(pixels)), pixels);
+export function toolFrame(args) {
+  return createHash('sha256').update(toolRgba(args)).digest('hex');
 }
 
-// What wellen-frame writes to standard output for the given options.
-export function toolOutput(args) {
-  return execFileSync(frameTool, args, { encoding: 'utf8' });
-}
+export { toolOutput, toolRgba };
 
 // Digests of every frame shown from now on, taken as each is put on the canvas.
 export async function recordFrames(page) {

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { idle, launch, openPage, recordFrames, shownFrame, text, toolFrame, toolOutput, toolPixels } from './harness.mjs';
+import { idle, launch, openPage, recordFrames, shownFrame, text, toolFrame, toolOutput, toolRgba } from './harness.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -56,7 +56,7 @@ describe('the page', () => {
     });
     assert.deepEqual(await page.evaluate(() => ['SB_f', 'SB_c', 'SB_speed'].map((id) =>
       document.getElementById(id).getAttribute('aria-valuenow'))), ['10', '20', '150']);
-    assert.equal(await shownFrame(page), await toolFrame(page, []));
+    assert.equal(await shownFrame(page), toolFrame([]));
   }));
 
   test('shows the frame of a step during its wait', () => withPage(async (page) => {
@@ -69,7 +69,7 @@ describe('the page', () => {
       document.getElementById('b_step').click();
     }));
     assert.equal(during.busy, true, 'in the wait after the frame');
-    assert.equal(during.digest, await toolFrame(page, ['--t', '1']));
+    assert.equal(during.digest, toolFrame(['--t', '1']));
     await idle(page);
   }));
 
@@ -84,7 +84,7 @@ describe('the page', () => {
     const shown = await frames();
     assert.equal(shown.length, 40);
     for (let t = 1; t <= 40; t += 1)
-      assert.equal(shown[t - 1], await toolFrame(page, ['--end', 'fixed', '--t', String(t)]), 't ' + t);
+      assert.equal(shown[t - 1], toolFrame(['--end', 'fixed', '--t', String(t)]), 't ' + t);
     assert.equal(await text(page, 'b_lauf'), 'Stop');
   }));
 
@@ -97,10 +97,10 @@ describe('the page', () => {
       // The middle of canvas column 300, then a right click at column 123.
       await page.mouse.click(box.x + 300.5 * pixel, box.y + 100 * pixel);
       await idle(page);
-      assert.equal(await shownFrame(page), await toolFrame(page, ['--end', 'free', '--length', '300']));
+      assert.equal(await shownFrame(page), toolFrame(['--end', 'free', '--length', '300']));
       await page.mouse.click(box.x + 123.5 * pixel, box.y + 10 * pixel, { button: 'right' });
       await idle(page);
-      assert.equal(await shownFrame(page), await toolFrame(page, ['--end', 'free', '--length', '123']));
+      assert.equal(await shownFrame(page), toolFrame(['--end', 'free', '--length', '123']));
     }, { viewport: { width: 774 / scale, height: 566 / scale }, deviceScaleFactor: scale }));
   }
 
@@ -143,7 +143,7 @@ describe('the page', () => {
       .match(/Schritt (\d+)/)[1]);
     const t = await step();
     assert.ok(t > 60, 't ' + t);
-    assert.equal(await shownFrame(page), await toolFrame(page, ['--end', 'fixed', '--t', String(t)]));
+    assert.equal(await shownFrame(page), toolFrame(['--end', 'fixed', '--t', String(t)]));
     // W switches it off: "Schritt" stops at the stop test again.
     await page.keyboard.press('w');
     assert.equal(await page.locator('#stehendeWelleBox').isChecked(), false);
@@ -160,7 +160,7 @@ describe('the page', () => {
     await page.locator('#RG1 input').nth(1).check();
     await page.locator('#RG2 input').nth(1).check();
     await idle(page);
-    const tool = (more) => toolFrame(page, ['--end', 'fixed', '--direction', 'down', ...more]);
+    const tool = (more) => toolFrame(['--end', 'fixed', '--direction', 'down', ...more]);
     assert.equal(await shownFrame(page), await tool([]));
     await page.keyboard.press('Control+ArrowUp');
     await idle(page);
@@ -285,7 +285,7 @@ describe('the page', () => {
     assert.equal(downloads, 0);
     await page.locator('#b_step').click();
     await idle(page);
-    assert.equal(await shownFrame(page), await toolFrame(page, ['--end', 'fixed', '--t', '6']));
+    assert.equal(await shownFrame(page), toolFrame(['--end', 'fixed', '--t', '6']));
   }));
 
   test('the presentation: the drawing area alone, with the presentation\'s keys', () => withPage(async (page) => {
@@ -321,7 +321,7 @@ describe('the page', () => {
     await page.waitForFunction(() => !document.fullscreenElement);
     await page.evaluate(() => program.showFrame());
     // f and c moved without a new frame: the frame is still the one of f 10 and c 20.
-    assert.equal(await shownFrame(page), await toolFrame(page, ['--t', '1']));
+    assert.equal(await shownFrame(page), toolFrame(['--t', '1']));
     await page.locator('#menubar .menutitle').nth(1).click();
     await page.locator('#praesentation').click();
     await idle(page);
@@ -340,7 +340,7 @@ describe('the page', () => {
     assert.ok(size[0] > 650 * 2, 'device pixels ' + size[0]);
     // Every column of the exact frame with a blue, green or red curve pixel has one of that
     // colour within two device pixels of the same place in the vector drawing.
-    const exact = await toolPixels(page, ['--end', 'fixed', '--t', '31']);
+    const exact = [...toolRgba(['--end', 'fixed', '--t', '31'])];
     const missing = await page.evaluate(({ exact, width }) => {
       const canvas = document.getElementById('PB1');
       const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
@@ -432,7 +432,7 @@ describe('input during a run', () => {
       const args = ['--t', String(c.t)];
       if (c.end) args.push('--end', c.end);
       if (c.length) args.push('--length', String(c.length));
-      assert.equal(await shownFrame(page), await toolFrame(page, args));
+      assert.equal(await shownFrame(page), toolFrame(args));
     }));
   }
 

@@ -127,7 +127,7 @@ test('random input through the page\'s events keeps it consistent', async () => 
                     '--end', ['infinite', 'fixed', 'free'][drawn.end],
                     '--direction', ['up', 'down'][drawn.direction]].map(String);
       if (exact && drawn.t <= 100000) {
-        assert.equal(await shownFrame(page), await toolFrame(page, args),
+        assert.equal(await shownFrame(page), toolFrame(args),
                      `seed ${seed}, after ${done + chunk} inputs: ${args.join(' ')}`);
         compared++;
       }

@@ -1,43 +1,61 @@
-// The web page in headless Chromium: time from opening the page to its first frame, the time a
-// frame costs beyond its wait at the fastest playback (1 ms), and the page's size. Medians of
-// five runs. After scripts/build-web.sh and scripts/install-deps.sh:
-//   node bench/web-bench.mjs
+// The web page in each engine: time from opening the page to its first frame, the time a frame
+// costs beyond its wait at the fastest playback (1 ms), the same at 1920 x 1080 on a density-2
+// screen (drawn as vectors), and the page's size. Medians of five runs. After scripts/build-web.sh
+// and scripts/install-deps.sh (WebKit needs an X display, hence xvfb-run):
+//   xvfb-run -a -s "-screen 0 3840x2400x24" node bench/web-bench.mjs [chromium] [firefox] [webkit]
 import { statSync } from 'node:fs';
-import { idle, launch, openPage, pageUrl } from '../tests/web/harness.mjs';
+import { pathToFileURL } from 'node:url';
+import { engineNames, startEngine, until } from '../tests/web/engines.mjs';
 
+const page = process.env.WELLEN_PAGE ?? 'build-web/wellen.html';
+const runs = 5;
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-const browser = await launch();
-const firstFrame = [];
-const beyondWait = [];
-const meanBeyond = [];
-for (let run = 0; run < 5; run += 1) {
-  const { page, context } = await openPage(browser);
-  firstFrame.push(await page.evaluate(() => window.wellen.firstFrameAt));
-  // 1 ms per frame, c 5: a run of 160 frames over the start length 400.
-  for (const id of ['SB_speed', 'SB_c']) {
-    await page.locator('#' + id).focus();
-    await page.keyboard.press('Home');
+const idle = (tab) => until(tab, () => window.wellen.frames >= 1 && !window.wellen.busy, null, 'an idle form');
+
+// One run at the fastest playback, c at its least (the longest run over the start length):
+// [first frame after opening, mean time per frame beyond its wait].
+async function measure(engine, width, height) {
+  const tab = await engine.open(pathToFileURL(page).href, { width, height });
+  await idle(tab);
+  const firstFrame = await tab.evaluate(() => window.wellen.firstFrameAt);
+  for (const id of ['#SB_speed', '#SB_c']) {
+    await tab.click(id);
+    await tab.press('Home');
   }
-  await idle(page);
-  await page.evaluate(() => {
+  await idle(tab);
+  await tab.evaluate(() => {
     window.times = [];
     document.addEventListener('wellen-frame', () => window.times.push(performance.now()));
   });
-  await page.locator('#b_lauf').click();
-  await idle(page);
-  const times = await page.evaluate(() => window.times);
-  // Per frame: the gap between two frames less the wait. The median frame shows the form's
-  // cost; the mean also carries the browser's painting, which falls on about one frame in ten.
-  const gaps = times.slice(1).map((t, i) => t - times[i] - 1);
-  beyondWait.push(median(gaps));
-  meanBeyond.push((times[times.length - 1] - times[0]) / (times.length - 1) - 1);
-  await context.close();
+  await tab.click('#b_lauf');
+  await until(tab, () => !window.wellen.busy && window.times.length > 1, null, 'the run', 60000);
+  const times = await tab.evaluate(() => window.times);
+  await tab.close();
+  // The mean also carries the browser's painting, which falls on some of the frames.
+  return [firstFrame, (times[times.length - 1] - times[0]) / (times.length - 1) - 1];
 }
-await browser.close();
-const bytes = statSync(new URL(pageUrl)).size;
-console.log(`first frame after opening: ${median(firstFrame).toFixed(1)} ms (median of 5; ` +
-            `all: ${firstFrame.map((v) => v.toFixed(1)).join(', ')})`);
-console.log(`per frame beyond the 1 ms wait: ${median(beyondWait).toFixed(3)} ms (median of 5; ` +
-            `all: ${beyondWait.map((v) => v.toFixed(3)).join(', ')})`);
-console.log(`mean per frame beyond the wait, painting included: ${median(meanBeyond).toFixed(3)} ms`);
-console.log(`page size: ${bytes} bytes`);
+
+const line = (what, values, unit, digits) =>
+  console.log(`  ${what}: ${median(values).toFixed(digits)} ${unit} (median of ${values.length}; ` +
+              `all: ${values.map((v) => v.toFixed(digits)).join(', ')})`);
+
+const chosen = process.argv.slice(2).length ? process.argv.slice(2) : engineNames;
+for (const name of chosen) {
+  console.log(name);
+  const plain = [[], []];
+  let engine = await startEngine(name);
+  for (let run = 0; run < runs; run++) {
+    const [first, beyond] = await measure(engine, 774, 566);
+    plain[0].push(first);
+    plain[1].push(beyond);
+  }
+  await engine.close();
+  line('first frame after opening', plain[0], 'ms', 1);
+  line('per frame beyond the 1 ms wait, at one device pixel per frame pixel', plain[1], 'ms', 3);
+  const sharp = [];
+  engine = await startEngine(name, { scale: 2 });
+  for (let run = 0; run < runs; run++) sharp.push((await measure(engine, 1920, 1080))[1]);
+  await engine.close();
+  line('per frame beyond the wait, 1920 x 1080 at density 2 (vectors)', sharp, 'ms', 3);
+}
+console.log(`page size: ${statSync(page).size} bytes`);

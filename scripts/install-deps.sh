@@ -18,6 +18,8 @@ packages=(
   libgif-dev zlib1g-dev       # animated GIFs and PNG files
   emscripten                  # the browser build (scripts/build-web.sh)
   chromium                    # the browser tests, headless
+  firefox-esr                 # the page's tests in Firefox (its own WebDriver BiDi)
+  webkit2gtk-driver           # the page's tests in WebKit (WebKitWebDriver and its MiniBrowser)
   fonts-liberation2           # Liberation Sans: the window font and the source of the picture's glyphs
   libfontconfig-dev           # the window starts reading the fonts early
   libfreetype-dev             # renders the glyphs when they are regenerated and checked

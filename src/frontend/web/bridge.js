@@ -25,6 +25,16 @@ let bars = [];
 // been handed, and whether a handler runs.
 const status = { frames: 0, delivered: 0, get busy() { return busy; }, get closed() { return ended; } };
 window.wellen = status;
+// The faults the page meets (script errors, refused promises, the program's error output,
+// anything its security policy blocks), for the tests in every engine and a teacher's report.
+status.problems = [];
+function noteProblem(what) {
+  if (status.problems.length < 50) status.problems.push(String(what).slice(0, 300));
+}
+addEventListener('error', (e) => noteProblem('error: ' + e.message));
+addEventListener('unhandledrejection', (e) => noteProblem('refused: ' + ((e.reason && e.reason.message) || e.reason)));
+document.addEventListener('securitypolicyviolation', (e) =>
+  noteProblem('blocked: ' + e.violatedDirective + ' ' + e.blockedURI));
 
 function post(kind, value) {
   if (ended) return;

@@ -10,13 +10,20 @@ function layoutRadioGroup(group) {
   });
 }
 
+// The form's own size, before any zoom, and the zoom it is shown at.
+let formSize = null;
+let formZoom = 1;
+
 function fit() {
-  // The whole form, as large as the browser window allows, its proportions kept.
+  // The whole form, as large as the browser window allows, its proportions kept. Zoom, not a
+  // transform: every engine lays the controls' text out again at the size shown, where a
+  // transform scales its picture (blurred in WebKit).
   const form = $('Form1');
-  const scale = Math.min(innerWidth / form.offsetWidth, innerHeight / form.offsetHeight);
-  const scaler = $('scaler');
-  scaler.style.transform = 'scale(' + scale + ')';
-  scaler.style.left = Math.max(0, (innerWidth - form.offsetWidth * scale) / 2) + 'px';
+  if (!formSize) formSize = [form.offsetWidth, form.offsetHeight];
+  const scale = Math.min(innerWidth / formSize[0], innerHeight / formSize[1]);
+  formZoom = scale;
+  form.style.zoom = scale;
+  $('scaler').style.left = Math.max(0, (innerWidth - formSize[0] * scale) / 2) + 'px';
 }
 
 function setUp() {

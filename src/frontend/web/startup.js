@@ -17,6 +17,11 @@ const program = {
 
 // The WebAssembly is inside this file, in base64: compile it from there, without a fetch, which
 // the page's security policy forbids.
+Module.printErr = (text) => {
+  console.error(text);
+  noteProblem('program: ' + text);
+};
+
 Module.instantiateWasm = (imports, receive) => {
   const text = $('wellen-wasm').textContent.trim();
   const bytes = new Uint8Array(text.length * 3 / 4 - (text.match(/=*$/)[0].length));

@@ -5,14 +5,15 @@
 let vectors = null;
 const colour = (rgb) => '#' + rgb.toString(16).padStart(6, '0');
 
-// Device pixels for the picture as shown now: the box's size, or in the presentation the largest
-// 650:260 picture inside it.
+// Device pixels for the picture as shown now: in the form, its size times the form's zoom (WebKit
+// reports boxes inside a zoomed element unzoomed, so the box cannot tell); in the presentation
+// the largest 650:260 picture inside the box.
 function deviceSize() {
-  const box = $('PB1').getBoundingClientRect();
-  let width = box.width;
-  let height = box.height;
+  let width = kWidth * formZoom;
+  let height = kHeight * formZoom;
   if (status.presenting) {
-    const fit = Math.min(width / kWidth, height / kHeight);
+    const box = $('PB1').getBoundingClientRect();
+    const fit = Math.min(box.width / kWidth, box.height / kHeight);
     width = kWidth * fit;
     height = kHeight * fit;
   }

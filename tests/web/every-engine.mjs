@@ -1,0 +1,169 @@
+// The page in one engine (WELLEN_ENGINE: chromium, firefox or webkit), opened from its file and
+// over http from 127.0.0.1: the same checks in every engine, through the real input of each.
+// After each, the page must have met no error, console error, blocked resource or request.
+// WELLEN_SHOTS=DIR keeps screenshots of the form at 1920 x 1080 and of a tablet at density 2.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { servePage, startEngine, until } from './engines.mjs';
+import { toolRgba } from './tool.mjs';
+
+const engineName = process.env.WELLEN_ENGINE ?? 'chromium';
+const pageFile = process.env.WELLEN_PAGE ?? 'build-web/wellen.html';
+const shots = process.env.WELLEN_SHOTS;
+
+// FNV-1a over bytes: the same function in the page and here, to compare frames without
+// carrying 676 KB per frame out of the browser.
+function fnv(bytes) {
+  let h = 0x811c9dc5;
+  for (let i = 0; i < bytes.length; i++) h = Math.imul(h ^ bytes[i], 0x01000193) >>> 0;
+  return h;
+}
+
+const toolFrame = (args) => fnv(toolRgba(args));
+
+// In the page: the digest of every frame from now on, taken as it is put on the canvas.
+const recordFrames = (tab) => tab.evaluate(() => {
+  window.testFnv = () => {
+    const bytes = document.getElementById('PB1').getContext('2d').getImageData(0, 0, 650, 260).data;
+    let h = 0x811c9dc5;
+    for (let i = 0; i < bytes.length; i++) h = Math.imul(h ^ bytes[i], 0x01000193) >>> 0;
+    return h;
+  };
+  window.testRecorded = [];
+  document.addEventListener('wellen-frame', () => window.testRecorded.push(window.testFnv()));
+});
+const shownFrame = (tab) => tab.evaluate(() => window.testFnv());
+const idle = (tab) => until(tab, () => window.wellen.frames >= 1 && !window.wellen.busy, null, 'an idle form');
+const textOf = (tab, selector) => tab.evaluate((s) => document.querySelector(s).textContent, selector);
+const presenting = (tab) => tab.evaluate(() => document.body.classList.contains('presenting'));
+
+let server;
+before(async () => { server = await servePage(pageFile); });
+after(async () => { await server?.close(); });
+
+describe('the page in ' + engineName, () => {
+  let engine;
+  before(async () => { engine = await startEngine(engineName); });
+  after(async () => { await engine?.close(); });
+
+  for (const origin of ['file', 'http']) {
+    // A tab at the form's size (one device pixel per frame pixel), checked for problems after.
+    const withTab = async (body) => {
+      const url = origin === 'file' ? pathToFileURL(pageFile).href : server.url;
+      const tab = await engine.open(url, { width: 774, height: 566 });
+      try {
+        await idle(tab);
+        await recordFrames(tab);
+        await body(tab);
+        assert.deepEqual([...await tab.problems(), ...server.problems], []);
+      } finally {
+        await tab.close();
+      }
+    };
+
+    test(origin + ': the form, its start frame, a step and a run to its end', () => withTab(async (tab) => {
+      assert.equal(await tab.evaluate(() => document.title), 'Ausbreitung und Reflexion von Wellen');
+      assert.equal(await textOf(tab, '#L_c'), 'Ausbreitungsgeschwindigkeit : 20 px/klick');
+      assert.equal(await textOf(tab, '#b_lauf'), 'Zeichne');
+      assert.equal(await shownFrame(tab), toolFrame([]));
+      await tab.click('#b_step');
+      await idle(tab);
+      assert.equal(await shownFrame(tab), toolFrame(['--t', '1']));
+
+      // The fastest playback, the fixed end, and a run: "Stop" from its start (and, as in the
+      // window, still after its last step), every frame the tool's.
+      await tab.click('#SB_speed');
+      await tab.press('Home');
+      await tab.click('#RG1 input[value="1"]');
+      await idle(tab);
+      await tab.evaluate(() => { window.testRecorded = []; });
+      await tab.click('#b_lauf');
+      assert.equal(await textOf(tab, '#b_lauf'), 'Stop');
+      await until(tab, () => !window.wellen.busy && window.testRecorded.length > 0, null, 'the run');
+      const shown = await tab.evaluate(() => window.testRecorded);
+      assert.equal(shown.length, 40);
+      for (const t of [1, 17, 40]) assert.equal(shown[t - 1], toolFrame(['--end', 'fixed', '--t', String(t)]), 't ' + t);
+      assert.equal(await textOf(tab, '#b_lauf'), 'Stop');
+    }));
+
+    test(origin + ': keys, menu, help, presentation; labels are no text to select', () => withTab(async (tab) => {
+      await tab.doubleClick('#L_f');
+      assert.equal(await tab.evaluate(() => String(getSelection())), '');
+
+      await tab.press('F1');
+      await until(tab, () => document.getElementById('helpDialog').open, null, 'the help');
+      await tab.press('Escape');
+      await until(tab, () => !document.getElementById('helpDialog').open, null, 'the help to close');
+
+      // F10 opens Datei; the arrows walk it and Esc closes it.
+      await tab.press('F10');
+      assert.equal(await tab.evaluate(() => document.querySelector('#menubar .menutitle').getAttribute('aria-expanded')), 'true');
+      for (let i = 0; i < 4; i++) await tab.press('ArrowDown');
+      assert.equal(await tab.evaluate(() => document.activeElement.id), 'werteSpeichern');
+      await tab.press('Escape');
+      assert.equal(await tab.evaluate(() => document.querySelectorAll('#menubar .items:not([hidden])').length), 0);
+
+      // The presentation: the drawing area alone, drawn as vectors at the device's resolution;
+      // F raises f without leaving it; Esc leaves it.
+      // Where the driver would end the full screen with the next key, the presentation fills the
+      // window instead, as it does where a browser has no full screen.
+      if (engine.leavesFullScreenOnInput) await tab.evaluate(() => { Element.prototype.requestFullscreen = undefined; });
+      await tab.press('F5');
+      await until(tab, () => document.body.classList.contains('presenting'), null, 'the presentation');
+      await tab.press('ArrowRight');
+      await tab.press('f');
+      // Some drivers return before the page has the key: wait for what it shows.
+      await until(tab, () => document.getElementById('presentationInfo').textContent.startsWith('f = 11 Hz'),
+                  null, 'f raised in the presentation');
+      await idle(tab);
+      assert.equal(await textOf(tab, '#presentationInfo'), 'f = 11 Hz · c = 20 px/klick');
+      const size = await tab.evaluate(() => [innerWidth, document.getElementById('PB1').width]);
+      assert.equal(size[1], size[0], 'the canvas as wide as the screen');
+      await tab.press('Escape');
+      await until(tab, () => !document.body.classList.contains('presenting') && !document.fullscreenElement,
+                  null, 'the end of the presentation');
+      assert.equal(await presenting(tab), false);
+      assert.equal(await textOf(tab, '#L_f'), 'Frequenz : 11 Hz');
+    }));
+  }
+});
+
+// A tablet at density 2 and a projector's full HD: larger than the frame, so drawn as vectors at
+// the device's resolution; the controls' text is not scaled as a picture.
+describe('the page in ' + engineName + ' on other screens', () => {
+  for (const [name, width, height, scale] of [['1920 x 1080', 1920, 1080, 1], ['tablet 1180 x 820 at density 2', 1180, 820, 2]]) {
+    test(name, async () => {
+      const engine = await startEngine(engineName, { scale });
+      try {
+        const tab = await engine.open(server.url, { width, height });
+        await idle(tab);
+        // Clicks land where the zoomed controls are: the fixed end and twelve steps.
+        await tab.click('#RG1 input[value="1"]');
+        for (let i = 0; i < 12; i++) {
+          await tab.click('#b_step');
+          await until(tab, (n) => window.wellen.drawn.t === n && !window.wellen.busy, i + 1, 'step ' + (i + 1));
+        }
+        assert.equal(await tab.evaluate(() => window.wellen.drawn.end), 1);
+        const look = await tab.evaluate(() => {
+          const canvas = document.getElementById('PB1');
+          return { canvas: [canvas.width, canvas.height], ratio: devicePixelRatio,
+                   transform: getComputedStyle(document.getElementById('scaler')).transform };
+        });
+        assert.equal(look.ratio, scale, JSON.stringify(look));
+        // The form as large as the window allows; the area's 650 x 260 at that size in device pixels.
+        const zoom = Math.min(width / 774, height / 566);
+        assert.deepEqual(look.canvas, [Math.round(650 * zoom * scale), Math.round(260 * zoom * scale)]);
+        // Scaled by zoom, which lays text out again at its size, never as a transformed picture.
+        assert.equal(look.transform, 'none');
+        if (shots) writeFileSync(join(shots, `${engineName}-${width}x${height}@${scale}.png`), await tab.screenshot());
+        assert.deepEqual([...await tab.problems(), ...server.problems], []);
+        await tab.close();
+      } finally {
+        await engine.close();
+      }
+    });
+  }
+});

@@ -15,7 +15,7 @@ const pageShared = {
   presentationKeys: 'writable', status: 'readonly', menuIsOpen: 'readonly', setUpMenu: 'readonly',
   pageShowStandingWave: 'readonly', pageShowDialog: 'readonly', download: 'readonly',
   cancelled: 'writable', pageFrameShown: 'readonly', ended: 'writable', noteProblem: 'readonly',
-  formZoom: 'writable',
+  formZoom: 'writable', vectors: 'writable', strokePath: 'readonly',
 };
 
 export default [

@@ -97,6 +97,7 @@ function pageShowFrame(rgba, description, drawn) {
 
 // A frame is on the canvas, as pixels or as vectors.
 function pageFrameShown(description, drawn) {
+  if (vectors) strokePath();
   status.drawn = JSON.parse(drawn);
   $('PB1').setAttribute('aria-label', areaName + ': ' + description);
   status.frames++;

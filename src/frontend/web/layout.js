@@ -32,7 +32,9 @@ function setUp() {
   const offered = (kind) => kind < Input.SavePicture || pageCommands.some((name) => Input[name] === kind);
   keyBindings = setup.keys.filter((b) => offered(b.input[0]));
   presentationKeys = setup.presentationKeys.filter((b) => offered(b.input[0]));
-  context = $('PB1').getContext('2d');
+  // Kept in main memory: each frame is put as pixels, which WebKit otherwise copies to an
+  // accelerated canvas at a cost of several milliseconds a frame (0.8 ms this way).
+  context = $('PB1').getContext('2d', { willReadFrequently: true });
   areaName = $('PB1').getAttribute('aria-label');
   bars = [new ScrollBar($('SB_f'), Input.ScrollF), new ScrollBar($('SB_c'), Input.ScrollC),
           new ScrollBar($('SB_speed'), Input.ScrollSpeed)];

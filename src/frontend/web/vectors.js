@@ -43,17 +43,38 @@ function pageBeginVectors() {
   return 1;
 }
 
-function vectorLine(x1, y1, x2, y2, rgb) {
-  vectors.strokeStyle = colour(rgb);
-  vectors.lineWidth = 1;
-  vectors.lineCap = 'butt';
-  vectors.beginPath();
-  vectors.moveTo(x1 + 0.5, y1 + 0.5);
-  vectors.lineTo(x2 + 0.5, y2 + 0.5);
+// A curve comes as hundreds of short lines of one colour, each starting where the last ended:
+// they are joined into one path and stroked once (a stroke per line costs several milliseconds
+// a frame at a projector's size), when the colour changes, before anything else is drawn and
+// when the frame is complete.
+let pathColour = -1;
+let pathEnd = [0, 0];
+
+function strokePath() {
+  if (pathColour < 0) return;
   vectors.stroke();
+  pathColour = -1;
+}
+
+function vectorLine(x1, y1, x2, y2, rgb) {
+  if (rgb !== pathColour) {
+    strokePath();
+    vectors.strokeStyle = colour(rgb);
+    vectors.lineWidth = 1;
+    vectors.lineCap = 'butt';
+    vectors.lineJoin = 'miter';
+    vectors.beginPath();
+    pathColour = rgb;
+    vectors.moveTo(x1 + 0.5, y1 + 0.5);
+  } else if (x1 !== pathEnd[0] || y1 !== pathEnd[1]) {
+    vectors.moveTo(x1 + 0.5, y1 + 0.5);
+  }
+  vectors.lineTo(x2 + 0.5, y2 + 0.5);
+  pathEnd = [x2, y2];
 }
 
 function vectorRectangle(x1, y1, x2, y2, fill, outline) {
+  strokePath();
   vectors.fillStyle = colour(fill);
   vectors.fillRect(x1, y1, x2 - x1, y2 - y1);
   if (outline < 0) return;
@@ -63,6 +84,7 @@ function vectorRectangle(x1, y1, x2, y2, fill, outline) {
 }
 
 function vectorText(x, y, text, rgb, background) {
+  strokePath();
   const metrics = vectors.measureText(text);
   const ascent = metrics.fontBoundingBoxAscent ?? 10;
   const descent = metrics.fontBoundingBoxDescent ?? 3;

@@ -25,7 +25,8 @@ async function measure(engine, width, height) {
   await idle(tab);
   await tab.evaluate(() => {
     window.times = [];
-    document.addEventListener('wellen-frame', () => window.times.push(performance.now()));
+    if (!window.timing) document.addEventListener('wellen-frame', () => window.times.push(performance.now()));
+    window.timing = true;
   });
   await tab.click('#b_lauf');
   await until(tab, () => !window.wellen.busy && window.times.length > 1, null, 'the run', 60000);

@@ -228,12 +228,23 @@ async function startWebKit({ scale }) {
       const perform = (actions) => call('POST', at('/actions'), { actions });
       const tab = {
         async evaluate(fn, arg) {
-          const answer = await call('POST', at('/execute/async'), {
+          const request = {
             script: `const done = arguments[1];
                      Promise.resolve().then(() => (${fn})(arguments[0]))
                        .then((v) => done(JSON.stringify({ v })), (e) => done(JSON.stringify({ e: String(e) })));`,
             args: [arg ?? null],
-          });
+          };
+          // Under load the driver now and then loses an answer ("Could not parse script
+          // result"); the functions the tests run are queries, so asking again is safe.
+          let answer;
+          for (let attempt = 1; ; attempt++) {
+            try {
+              answer = await call('POST', at('/execute/async'), request);
+              break;
+            } catch (e) {
+              if (attempt === 3 || !/Could not parse script result/.test(e.message)) throw e;
+            }
+          }
           const result = JSON.parse(answer);
           if ('e' in result) throw new Error('in the page: ' + result.e);
           return result.v;

@@ -33,6 +33,8 @@ const recordFrames = (tab) => tab.evaluate(() => {
     return h;
   };
   window.testRecorded = [];
+  if (window.testRecording) return;
+  window.testRecording = true;
   document.addEventListener('wellen-frame', () => window.testRecorded.push(window.testFnv()));
 });
 const shownFrame = (tab) => tab.evaluate(() => window.testFnv());

@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -102,6 +103,7 @@ private slots:
     void stepBackDuringARunStopsIt();
     void moveEndByKeyboard();
     void saveFrameAsPng();
+    void saveDialogStartsInTheFolderUsedLast();
     void saveFrameDuringARunHoldsTheRun();
     void copyFrameToTheClipboard();
     void accessibleTexts_data();
@@ -642,6 +644,42 @@ void UiTest::saveFrameAsPng()
     answer.clear();
     QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"bild.png"});
+}
+
+void UiTest::saveDialogStartsInTheFolderUsedLast()
+{
+    Window w;
+    QTemporaryDir dir;
+    const QString folder = QFileInfo(dir.filePath(QStringLiteral("klasse-9b"))).absoluteFilePath();
+    QVERIFY(QDir().mkpath(folder));
+    // The real file dialog, read and cancelled as soon as it shows: where it starts and the name
+    // it offers.
+    const auto dialogStart = [&] {
+        QString start;
+        QTimer::singleShot(0, &w.form, [&] {
+            auto *dialog = w.form.findChild<QFileDialog *>(QStringLiteral("saveDialog"));
+            QVERIFY(dialog);
+            start = dialog->directory().absolutePath() + " "
+                    + dialog->selectedFiles().value(0).section('/', -1);
+            dialog->reject();
+        });
+        QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier);
+        // Shortcuts go to the active window, which the closed dialog was.
+        wellen::test::activate(&w.form);
+        return start;
+    };
+    QCOMPARE(dialogStart(), QDir::homePath() + " welle-unendlich-t0.png");
+
+    w.form.setAskSaveFile([&](const QString &, const QString &, const QStringList &) {
+        return TForm1::SaveChoice{folder + "/bild.png"};
+    });
+    QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(QFileInfo::exists(folder + "/bild.png"));
+
+    // The next dialog, and one after a cancelled dialog, start where that file went.
+    w.form.setAskSaveFile({});
+    QCOMPARE(dialogStart(), folder + " welle-unendlich-t0.png");
+    QCOMPARE(dialogStart(), folder + " welle-unendlich-t0.png");
 }
 
 void UiTest::saveFrameDuringARunHoldsTheRun()

@@ -34,14 +34,11 @@ TForm1::TForm1(QWidget *parent)
             prepareFirstShow();
         std::this_thread::sleep_until(until);
     })
-    , askSaveFile_(
-          [this](const QString &title, const QString &suggested, const QStringList &filters) {
-              return askSaveFile(title, suggested, filters);
-          })
     , reportError_([this](const QString &title, const QString &text) {
         QMessageBox::warning(this, title, text);
     })
 {
+    setAskSaveFile({});
     buildControls();
 
     // Every input goes to the form through one door.
@@ -95,6 +92,11 @@ void TForm1::setWait(std::function<void(int)> wait)
 
 void TForm1::setAskSaveFile(AskSaveFile ask)
 {
+    if (!ask) {
+        ask = [this](const QString &title, const QString &suggested, const QStringList &filters) {
+            return askSaveFile(title, suggested, filters);
+        };
+    }
     askSaveFile_ = std::move(ask);
 }
 

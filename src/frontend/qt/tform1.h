@@ -47,7 +47,8 @@ public:
         int format = 0;
     };
     /// Asks where to save: the dialog's title, a suggested file name and the formats offered as
-    /// file dialog filters ("PNG-Bild (*.png)"). A file dialog unless replaced (tests answer it).
+    /// file dialog filters ("PNG-Bild (*.png)"). A file dialog unless replaced (tests answer it);
+    /// an empty function restores the file dialog.
     using AskSaveFile = std::function<SaveChoice(const QString &title, const QString &suggested,
                                                  const QStringList &filters)>;
     void setAskSaveFile(AskSaveFile ask);
@@ -127,6 +128,7 @@ private:
     QWidget *help_ = nullptr;
     std::function<void(int)> wait_;
     AskSaveFile askSaveFile_;
+    QString saveFolder_; ///< where the last file was saved; the file dialog starts there
     std::function<void(const QString &, const QString &)> reportError_;
     bool prepared_ = false;
 };

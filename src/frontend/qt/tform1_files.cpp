@@ -65,7 +65,11 @@ TForm1::SaveChoice TForm1::chooseFile(const QString &title, const QStringList &f
     const QString suggested = suggestedFileName();
     const QString name
         = suggested.left(suggested.lastIndexOf(QLatin1Char('.'))) + extensionOf(filters.value(0));
-    return fileToWrite(askSaveFile_(title, name, filters), filters);
+    const SaveChoice choice = fileToWrite(askSaveFile_(title, name, filters), filters);
+    // The next dialog starts where this file goes: a teacher saving a series keeps one folder.
+    if (!choice.file.isEmpty())
+        saveFolder_ = QFileInfo(choice.file).absolutePath();
+    return choice;
 }
 
 TForm1::SaveChoice TForm1::fileToWrite(const SaveChoice &choice, const QStringList &filters)
@@ -80,12 +84,15 @@ TForm1::SaveChoice TForm1::fileToWrite(const SaveChoice &choice, const QStringLi
     return {choice.file + extensionOf(filters[format]), format};
 }
 
-// The file dialog: in the home folder, the chosen format's extension added to a name typed
-// without one, and switching the format switches the suggested name's extension.
+// The file dialog: in the folder used last (at first the home folder), the chosen format's
+// extension added to a name typed without one, and switching the format switches the suggested
+// name's extension.
 TForm1::SaveChoice TForm1::askSaveFile(const QString &title, const QString &suggested,
                                        const QStringList &filters)
 {
-    QFileDialog dialog(this, title, QDir::home().filePath(suggested));
+    const QDir folder(saveFolder_.isEmpty() ? QDir::homePath() : saveFolder_);
+    QFileDialog dialog(this, title, folder.filePath(suggested));
+    dialog.setObjectName(QStringLiteral("saveDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(extensionOf(filters.value(0)).mid(1));

@@ -45,6 +45,13 @@ TEST(Options, ValuesTakeBothSpellingsAndHelpWins)
     EXPECT_EQ(o->gif, "run.gif");
     EXPECT_EQ(o->csv, "-");
     EXPECT_FALSE(parseOptions({"--f", "99", "--help"}).has_value());
+    // The values over time: a place on the medium, --until as their last step.
+    const std::optional<Options> over
+        = parseOptions({"--end", "free", "--at", "400", "--until", "80", "--csv", "yt.csv"});
+    ASSERT_TRUE(over.has_value());
+    EXPECT_EQ(over->at, 400);
+    EXPECT_EQ(over->until, 80);
+    EXPECT_EQ(parseOptions({"--at", "660", "--csv", "-"})->at, 660);
     EXPECT_NE(usageText().find("--f HZ           frequency, 5..20"), std::string::npos);
 }
 
@@ -117,6 +124,19 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--t", "30", "--until", "29", "--gif", "old.png"},
                    "--until must not be less than --t (30), got '29'"},
         BadOptions{"untilTooLarge", {"--until=200001", "--gif", "old.png"}, "from 0 to 200000"},
+        BadOptions{"atWithoutCsv",
+                   {"--at", "5"},
+                   "--at writes the values at one place over time as CSV; give --csv"},
+        BadOptions{"atWithoutCsvButPng", {"--at", "5", "--png", "old.png"}, "give --csv"},
+        BadOptions{"atBeyondTheEnd",
+                   {"--end", "fixed", "--length", "300", "--at", "301", "--csv", "-"},
+                   "--at must be a place from 0 to 300 (the medium's length), got '301'"},
+        BadOptions{
+            "atBeyondTheInfiniteMedium", {"--at", "661", "--csv", "-"}, "from 0 to 660, got '661'"},
+        BadOptions{"atNegative", {"--at=-1", "--csv", "-"}, "--at must be"},
+        BadOptions{"atUntilBeforeT",
+                   {"--t", "30", "--until", "29", "--at", "5", "--csv", "-"},
+                   "--until must not be less than --t (30), got '29'"},
         BadOptions{"svgIsAFolder", {"--svg", "DIR"}, "is a folder"},
         BadOptions{"badValueAfterGoodOutput",
                    {"--csv", "new.csv", "--png", "old.png", "--end", "x"},

@@ -81,6 +81,30 @@ TEST_F(FrameTool, CsvOfAFixedEndHasOneLinePerPlace)
     }
 }
 
+// --at: the values at one place over the run, from --t to the stop step or --until.
+TEST_F(FrameTool, ValuesOverTimeRunFromTheStartStepToTheStop)
+{
+    const Result r = runTool({"--end", "free", "--at", "400", "--csv", path("yt.csv")});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    QFile file(path("yt.csv"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    // The free end at 400 px, c 20: the stop step is 40.
+    ASSERT_EQ(lines.size(), 1 + 41);
+    EXPECT_EQ(lines[0], "t,einlaufend,reflektiert,summe,auslenkung");
+    EXPECT_EQ(lines[1], "0,,,,0");
+    EXPECT_EQ(lines[1 + 20], "20,0,0,0,0"); // the front arrives with the phase 0
+    // About a quarter period (10 steps) later the crest is at the end, doubled; half a period
+    // later the end passes its rest position.
+    EXPECT_EQ(lines[1 + 22], "22,48,48,96,96");
+    EXPECT_EQ(lines[1 + 25], "25,0,0,0,0");
+
+    const Result later = runTool({"--at", "100", "--t", "10", "--until", "12", "--csv", "-"});
+    ASSERT_EQ(later.status, 0) << later.err.toStdString();
+    EXPECT_EQ(later.out.split('\n', Qt::SkipEmptyParts),
+              (QStringList{"t,einlaufend,auslenkung", "10,0,0", "11,-29,-29", "12,-48,-48"}));
+}
+
 TEST_F(FrameTool, CsvOfTheInfiniteMediumCoversAll661Positions)
 {
     const Result r = runTool(
@@ -248,6 +272,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"untilBeforeT",
                  {"--t", "30", "--until", "29", "--gif", "OLD"},
                  "--until must not be less than --t (30), got '29'"},
+        BadInput{"atWithoutCsv", {"--at", "5", "--png", "OLD"}, "give --csv"},
+        BadInput{"atBeyondTheEnd",
+                 {"--end", "fixed", "--at", "401", "--csv", "NEW"},
+                 "--at must be a place from 0 to 400"},
+        BadInput{"atUntilBeforeT",
+                 {"--t", "9", "--until", "8", "--at", "5", "--csv", "NEW"},
+                 "--until must not be less than --t (9)"},
         BadInput{"badValueAfterGoodOutput",
                  {"--csv", "NEW", "--png", "OLD", "--end", "x"},
                  "--end must be"}),

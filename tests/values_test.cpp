@@ -109,5 +109,68 @@ INSTANTIATE_TEST_SUITE_P(
         ValuesCase{"infinitePastTheEdge", kUnendlichLang, kNachUnten, 40, 400, 800, 0}),
     [](const auto &tested) { return std::string(tested.param.name); });
 
+// The values at one place over time: one line per step, the same cells as the values file of
+// that step has for that place, and at the end what reflection does there.
+struct OverTimeCase
+{
+    const char *name;
+    EndMode mode;
+    int x;
+    std::int32_t from;
+    std::int32_t until;
+};
+
+class ValuesOverTime : public testing::TestWithParam<OverTimeCase>
+{ };
+
+TEST_P(ValuesOverTime, AreTheValuesFilesLineOfThatPlaceAtEveryStep)
+{
+    const OverTimeCase &p = GetParam();
+    WaveState s;
+    s.f = 10;
+    s.c = 20;
+    s.laenge = 400;
+    s.t = p.from;
+    std::string header;
+    const std::vector<Line> lines
+        = parse(valuesOverTimeCsv(s, p.mode, kNachOben, p.x, p.until), header);
+    const bool bounded = p.mode != kUnendlichLang;
+    EXPECT_EQ(header,
+              bounded ? "t,einlaufend,reflektiert,summe,auslenkung" : "t,einlaufend,auslenkung");
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(p.until - p.from + 1));
+    int moving = 0;
+    for (const Line &line : lines) {
+        WaveState at = s;
+        at.t = line.x; // the first column is the step here
+        Rechne(at, p.mode, kNachOben);
+        std::string momentHeader;
+        const std::vector<Line> moment = parse(valuesCsv(at, p.mode), momentHeader);
+        EXPECT_EQ(line.cells, moment[static_cast<std::size_t>(p.x)].cells) << "t " << line.x;
+        if (line.cells.back() != "0")
+            ++moving;
+        // At the end: the fixed end stays at rest, the free end swings with twice the incident
+        // value.
+        if (bounded && p.x == s.laenge && !line.cells[2].empty()) {
+            const int incident = std::stoi(line.cells[0]);
+            EXPECT_EQ(std::stoi(line.cells[2]), p.mode == kFestesEnde ? 0 : 2 * incident)
+                << "t " << line.x;
+        }
+    }
+    EXPECT_EQ(lines.front().x, p.from);
+    EXPECT_EQ(lines.back().x, p.until);
+    // Somewhere in the run the place moves, unless it is the fixed end.
+    EXPECT_EQ(moving > 0, !(p.mode == kFestesEnde && p.x == s.laenge));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ValuesOverTime,
+                         testing::Values(OverTimeCase{"fixedEnd", kFestesEnde, 400, 0, 40},
+                                         OverTimeCase{"freeEnd", kLosesEnde, 400, 0, 40},
+                                         OverTimeCase{"fixedMiddleFromStep10", kFestesEnde, 250, 10,
+                                                      90},
+                                         OverTimeCase{"start", kLosesEnde, 0, 0, 45},
+                                         OverTimeCase{"infinite", kUnendlichLang, 660, 0, 40},
+                                         OverTimeCase{"oneStep", kFestesEnde, 100, 7, 7}),
+                         [](const auto &tested) { return std::string(tested.param.name); });
+
 } // namespace
 } // namespace wellen

@@ -122,8 +122,12 @@ int run(const Options &options)
     wellen::WaveState state = stateOf(options);
     wellen::RasterCanvas canvas;
     wellen::redraw(canvas, state, options.mode, options.direction);
-    const std::string csv
-        = options.csv.empty() ? std::string() : wellen::valuesCsv(state, options.mode);
+    std::string csv;
+    if (options.at >= 0)
+        csv = wellen::valuesOverTimeCsv(stateOf(options), options.mode, options.direction,
+                                        options.at, lastStep(options));
+    else if (!options.csv.empty())
+        csv = wellen::valuesCsv(state, options.mode);
     try {
         StagedFiles files;
         if (!options.png.empty())

@@ -51,6 +51,7 @@ const std::map<std::string_view, IntOption> kIntOptions = {
     {"pause",
      {&Options::pause, bar(ScrollBarId::SB_speed).minimum, bar(ScrollBarId::SB_speed).maximum}},
     {"until", {&Options::until, 0, 200000}},
+    {"at", {&Options::at, 0, kLastPosition}},
 };
 
 const std::map<std::string_view, WordOption> kWordOptions = {
@@ -167,12 +168,19 @@ std::optional<Options> parseOptions(const std::vector<std::string> &args)
         }
         setOption(options, name, value);
     }
+    if (options.at >= 0 && options.csv.empty())
+        throw UsageError{"--at writes the values at one place over time as CSV; give --csv"};
     if (options.png.empty() && options.svg.empty() && options.csv.empty() && options.gif.empty()
         && options.pngSeries.empty())
         throw UsageError{
             "nothing to write: give --png, --svg, --csv, --gif or --png-series (see --help)"};
-    if (options.until >= 0 && options.gif.empty() && options.pngSeries.empty())
-        throw UsageError{"--until is the last step of --gif or --png-series; give one of them"};
+    if (options.until >= 0 && options.gif.empty() && options.pngSeries.empty() && options.at < 0)
+        throw UsageError{
+            "--until is the last step of --gif, --png-series or --at; give one of them"};
+    // On a bounded medium the places end at its end.
+    if (options.at > options.length && options.mode != kUnendlichLang)
+        throw UsageError{"--at must be a place from 0 to " + std::to_string(options.length)
+                         + " (the medium's length), got '" + std::to_string(options.at) + "'"};
     if (options.until >= 0 && options.until < options.t)
         throw UsageError{"--until must not be less than --t (" + std::to_string(options.t)
                          + "), got '" + std::to_string(options.until) + "'"};
@@ -210,10 +218,14 @@ std::string usageText()
              "  --png FILE       write the frame as a 650 x 260 PNG\n"
              "  --svg FILE       write the frame as SVG: the same picture as vectors, for print\n"
              "  --csv FILE       write the values as CSV; '-' is standard output\n"
+             "  --at X           with --csv: the values at place X over the run, one line per\n"
+             "                   step from --t to --until (a y-t diagram); X from 0 to the length\n"
+             "                   (660 on the infinite medium)\n"
              "  --gif FILE       write the run from --t on as an animated GIF\n"
              "  --png-series PREFIX\n"
              "                   write the same frames as PREFIX-0000.png, PREFIX-0001.png, ...\n"
-             "  --until STEP     last step of --gif and --png-series, from --t to 200000 (default: "
+             "  --until STEP     last step of --gif, --png-series and --at, from --t to 200000 "
+             "(default: "
              "the\n"
              "                   step at which the wave has run its course; later steps show the "
              "standing\n"

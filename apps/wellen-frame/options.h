@@ -19,6 +19,7 @@ struct Options
     int t = 0;
     int pause;
     int until = -1; ///< not given
+    int at = -1;    ///< not given: --csv writes one moment; else the values at this place over time
     std::string png;
     std::string svg;
     std::string csv;

@@ -18,4 +18,14 @@ namespace wellen {
 /// left for this state.
 std::string valuesCsv(const WaveState &s, EndMode mode);
 
+/// The last place the values files cover: laenge on a bounded medium, 660 on the infinite one.
+int valuesLastPlace(const WaveState &s, EndMode mode);
+
+/// The values at one place x over a run, for a y-t diagram (a node against an antinode): one
+/// line per step from s.t to until, with the values file's columns and rules and t in place of
+/// x: `t,einlaufend,reflektiert,summe,auslenkung`, on the infinite medium
+/// `t,einlaufend,auslenkung`. x lies in 0..valuesLastPlace, until is at least s.t.
+std::string valuesOverTimeCsv(WaveState s, EndMode mode, Direction direction, int x,
+                              std::int32_t until);
+
 } // namespace wellen

@@ -81,6 +81,8 @@ struct Window
             asked = title;
             return {dir.filePath(suggested)};
         });
+        // The place asked before the values over time: the one offered.
+        form.setAskPlace([](const QString &, int, int offered) { return offered; });
         form.setReportError(
             [this](const QString &title, const QString &text) { errors << title + ": " + text; });
         form.SB_speed->setValue(1);
@@ -109,6 +111,7 @@ private slots:
     void standingWaveGoesOnFromTheMenuAndByW();
     void savedFilesGetTheirFormatsExtension_data();
     void savedFilesGetTheirFormatsExtension();
+    void valuesOverTimeAskThePlaceFirst();
     void dialogsSpeakGerman();
     void svgIsTheFrameShown();
     void windowKeysAsTheFormBindsThem();
@@ -427,6 +430,8 @@ void ClassroomTest::savedFilesGetTheirFormatsExtension_data()
                                << "lauf" << 0 << "lauf.gif" << QByteArray("GIF89a");
     QTest::newRow("values") << "werteSpeichern"
                             << "werte" << 0 << "werte.csv" << QByteArray("x,einlaufend,");
+    QTest::newRow("values over time") << "werteUeberDieZeitSpeichern"
+                                      << "yt" << 0 << "yt.csv" << QByteArray("t,einlaufend,");
 }
 
 void ClassroomTest::savedFilesGetTheirFormatsExtension()
@@ -448,6 +453,40 @@ void ClassroomTest::savedFilesGetTheirFormatsExtension()
     QVERIFY(contents(w.dir.filePath(written)).startsWith(starts));
     if (entry == "bildSpeichern")
         QCOMPARE(offered, (QStringList{"PNG-Bild (*.png)", "SVG-Grafik für den Druck (*.svg)"}));
+}
+
+// "Werte über die Zeit speichern …" asks for the place (the middle offered), then for the file
+// (named after the place), and writes what wellen-frame --at writes; cancelled at the place, it
+// asks nothing more.
+void ClassroomTest::valuesOverTimeAskThePlaceFirst()
+{
+    Window w;
+    QTest::mouseClick(w.form.RG1->item(wellen::itemOf(wellen::kFestesEnde)), Qt::LeftButton);
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(w.form.b_step, Qt::LeftButton);
+    QStringList asked;
+    std::optional<int> answer = 400;
+    w.form.setAskPlace([&](const QString &title, int last, int offered) {
+        asked << QStringLiteral("%1 0..%2, %3").arg(title).arg(last).arg(offered);
+        return answer;
+    });
+    QString suggested;
+    w.form.setAskSaveFile([&](const QString &, const QString &name, const QStringList &) {
+        suggested = name;
+        return TForm1::SaveChoice{w.dir.filePath(name)};
+    });
+    w.form.action("werteUeberDieZeitSpeichern")->trigger();
+    QCOMPARE(asked, QStringList{"Werte über die Zeit speichern 0..400, 200"});
+    QCOMPARE(suggested, QStringLiteral("welle-festes-ende-t3-x400.csv"));
+    QVERIFY2(w.errors.isEmpty(), qPrintable(w.errors.join('\n')));
+    QCOMPARE(contents(w.dir.filePath(suggested)),
+             toolFile(w.dir, {"--end", "fixed", "--t", "3", "--at", "400"}, "--csv", "tool.csv"));
+
+    answer.reset();
+    suggested.clear();
+    w.form.action("werteUeberDieZeitSpeichern")->trigger();
+    QCOMPARE(asked.size(), 2);
+    QVERIFY(suggested.isEmpty());
 }
 
 // Qt's own dialogs show German buttons, whatever the system's language.

@@ -72,6 +72,7 @@ void Form::handle(const Input &input)
     case Input::CopyPicture:
     case Input::SaveAnimation:
     case Input::SaveValues:
+    case Input::SaveValuesOverTime:
     case Input::Presentation:
     case Input::LeavePresentation:
     case Input::Help:
@@ -212,6 +213,16 @@ std::string Form::fileStem() const
 std::int32_t Form::animationLastStep() const
 {
     return standingWaveGoesOn_ ? std::max(s.t, stopStep(s)) + 99 : stopStep(s);
+}
+
+std::int32_t Form::valuesOverTimeLastStep() const
+{
+    return std::max(s.t, animationLastStep());
+}
+
+std::string Form::valuesOverTimeFileName(int x) const
+{
+    return fileStem() + "-x" + std::to_string(x) + ".csv";
 }
 
 std::string Form::presentationInfo() const

@@ -79,6 +79,11 @@ public:
     /// The last step of the animation saved from the frame shown: the stop step, or with the
     /// standing wave going on, one second (100 steps) of it beyond, which loops without a jump.
     std::int32_t animationLastStep() const;
+    /// The values over time at place x run from the step shown to this one: the animation's
+    /// last step, or the step shown where that lies before it.
+    std::int32_t valuesOverTimeLastStep() const;
+    /// The file name offered for the values over time at place x: <fileStem>-x<x>.csv.
+    std::string valuesOverTimeFileName(int x) const;
     /// "Stehende Welle weiterlaufen lassen": while on, the run and "Schritt" go on past the stop
     /// test, and the standing wave the two waves make keeps oscillating, until stopped.
     /// Switched off during a run, the run ends at the next stop test. Off at start.

@@ -48,6 +48,8 @@ const char *inputName(Input::Kind kind)
         return "SaveAnimation";
     case Input::SaveValues:
         return "SaveValues";
+    case Input::SaveValuesOverTime:
+        return "SaveValuesOverTime";
     case Input::Presentation:
         return "Presentation";
     case Input::LeavePresentation:

@@ -33,6 +33,7 @@ struct Input
         CopyPicture,
         SaveAnimation,
         SaveValues,
+        SaveValuesOverTime,
         Presentation,
         LeavePresentation,
         Help,

@@ -57,6 +57,9 @@ inline constexpr std::string_view kSavePicture = "Bild speichern";
 inline constexpr std::string_view kCopyPicture = "Bild kopieren";
 inline constexpr std::string_view kSaveAnimation = "Animation speichern";
 inline constexpr std::string_view kSaveValues = "Werte speichern";
+inline constexpr std::string_view kSaveValuesOverTime = "Werte über die Zeit speichern";
+/// Asked before the values over time are saved; the answer is a place from 0 to the end.
+inline constexpr std::string_view kPlaceQuestion = "An welchem Ort x (in px)?";
 inline constexpr std::string_view kQuit = "Beenden";
 inline constexpr std::string_view kPresentation = "Präsentation";
 inline constexpr std::string_view kHelp = "Bedienung";

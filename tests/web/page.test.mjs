@@ -253,6 +253,40 @@ describe('the page', () => {
     await page.locator('#aboutDialog .close').click();
   }));
 
+  test('Werte über die Zeit speichern: the place first, then wellen-frame --at\'s file', () => withPage(async (page) => {
+    await page.locator('#RG1 input').nth(1).check();
+    for (let i = 0; i < 3; i++) await page.locator('#b_step').click();
+    await idle(page);
+    const choose = async () => {
+      await page.locator('#menubar .menutitle').first().click();
+      await page.locator('#werteUeberDieZeitSpeichern').click();
+      await page.locator('#placeDialog').waitFor();
+    };
+    await choose();
+    // The middle offered; a place beyond the end is refused by the field until it is put right.
+    assert.equal(await page.locator('#placeInput').inputValue(), '200');
+    await page.locator('#placeInput').fill('401');
+    await page.locator('#placeOk').click();
+    assert.equal(await page.locator('#placeDialog').isVisible(), true);
+    await page.locator('#placeInput').fill('400');
+    const [download] = await Promise.all([page.waitForEvent('download'), page.locator('#placeOk').click()]);
+    assert.equal(download.suggestedFilename(), 'welle-festes-ende-t3-x400.csv');
+    assert.equal(readFileSync(await download.path()).toString(),
+                 toolOutput(['--end', 'fixed', '--t', '3', '--at', '400', '--csv', '-']));
+    await idle(page);
+
+    // Cancelled at the place: nothing is saved, the page goes on.
+    let downloads = 0;
+    page.on('download', () => downloads++);
+    await choose();
+    await page.keyboard.press('Escape');
+    await idle(page);
+    assert.equal(downloads, 0);
+    await page.locator('#b_step').click();
+    await idle(page);
+    assert.equal(await page.evaluate(() => window.wellen.drawn.t), 4);
+  }));
+
   test('Animation speichern: the window\'s GIF with progress, and cancelled none', () => withPage(async (page) => {
     await page.locator('#SB_speed').focus();
     await page.keyboard.press('Home');

@@ -3,14 +3,17 @@
 
 #include "frontend/qt/tform1.h"
 
+#include "form/texts.h"
 #include "frontend/qt/paint_box.h"
 #include "frontend/qt/presentation_view.h"
+#include "frontend/qt/qt_text.h"
 #include "frontend/qt/radio_group.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -23,6 +26,8 @@
 #ifdef __linux__
 #include <sys/prctl.h>
 #endif
+
+namespace texts = wellen::texts;
 
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
@@ -39,6 +44,7 @@ TForm1::TForm1(QWidget *parent)
     })
 {
     setAskSaveFile({});
+    setAskPlace({});
     buildControls();
 
     // Every input goes to the form through one door.
@@ -88,6 +94,20 @@ TForm1::TForm1(QWidget *parent)
 void TForm1::setWait(std::function<void(int)> wait)
 {
     wait_ = std::move(wait);
+}
+
+void TForm1::setAskPlace(AskPlace ask)
+{
+    if (!ask) {
+        ask = [this](const QString &title, int last, int offered) -> std::optional<int> {
+            bool ok = false;
+            const int x = QInputDialog::getInt(
+                this, title, text(texts::kPlaceQuestion) + QStringLiteral(" (0 – %1)").arg(last),
+                offered, 0, last, 1, &ok);
+            return ok ? std::optional<int>(x) : std::nullopt;
+        };
+    }
+    askPlace_ = std::move(ask);
 }
 
 void TForm1::setAskSaveFile(AskSaveFile ask)

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QAction;
 class QGroupBox;
@@ -52,6 +53,10 @@ public:
     using AskSaveFile = std::function<SaveChoice(const QString &title, const QString &suggested,
                                                  const QStringList &filters)>;
     void setAskSaveFile(AskSaveFile ask);
+    /// Asks for a place on the medium from 0 to last, offering one; nullopt: cancelled. An input
+    /// dialog unless replaced (tests answer it); an empty function restores the dialog.
+    using AskPlace = std::function<std::optional<int>(const QString &title, int last, int offered)>;
+    void setAskPlace(AskPlace ask);
 
     /// The file to write for a choice, and its format: a name whose extension is one of the
     /// filters' keeps it and picks that format; any other name gets the chosen format's extension.
@@ -111,9 +116,11 @@ private:
     void copyFrame();
     void saveAnimation();
     void saveValues();
+    void saveValuesOverTime();
     SaveChoice askSaveFile(const QString &title, const QString &suggested,
                            const QStringList &filters);
-    SaveChoice chooseFile(const QString &title, const QStringList &filters);
+    SaveChoice chooseFile(const QString &title, const QStringList &filters,
+                          const QString &suggested = {});
     void showValueTips();
     void showPresentation();
     void leavePresentation();
@@ -128,6 +135,7 @@ private:
     QWidget *help_ = nullptr;
     std::function<void(int)> wait_;
     AskSaveFile askSaveFile_;
+    AskPlace askPlace_;
     QString saveFolder_; ///< where the last file was saved; the file dialog starts there
     std::function<void(const QString &, const QString &)> reportError_;
     bool prepared_ = false;

@@ -60,9 +60,10 @@ static QString extensionOf(const QString &filter)
 }
 
 // Asks for the file, offering the suggested name with the first format's extension.
-TForm1::SaveChoice TForm1::chooseFile(const QString &title, const QStringList &filters)
+TForm1::SaveChoice TForm1::chooseFile(const QString &title, const QStringList &filters,
+                                      const QString &offered)
 {
-    const QString suggested = suggestedFileName();
+    const QString suggested = offered.isEmpty() ? suggestedFileName() : offered;
     const QString name
         = suggested.left(suggested.lastIndexOf(QLatin1Char('.'))) + extensionOf(filters.value(0));
     const SaveChoice choice = fileToWrite(askSaveFile_(title, name, filters), filters);
@@ -170,6 +171,29 @@ void TForm1::saveValues()
         || out.write(QByteArray::fromStdString(wellen::valuesCsv(s, form_.endMode()))) < 0
         || !out.commit())
         reportFailure(text(texts::kSaveValues), text(texts::kTheValues), file, out.errorString());
+}
+
+void TForm1::saveValuesOverTime()
+{
+    // First the place, then the file: the name says which place it holds.
+    const wellen::WaveState &s = form_.state();
+    const int last = wellen::valuesLastPlace(s, form_.endMode());
+    const std::optional<int> x = askPlace_(text(texts::kSaveValuesOverTime), last, last / 2);
+    if (!x || *x < 0 || *x > last)
+        return;
+    const QString title = text(texts::kSaveValuesOverTime);
+    const QString file = chooseFile(title, {text(texts::kCsvFilter)},
+                                    QString::fromStdString(form_.valuesOverTimeFileName(*x)))
+                             .file;
+    if (file.isEmpty())
+        return;
+    // From the step shown to the end of the run, as wellen-frame --at writes them.
+    const std::string csv = wellen::valuesOverTimeCsv(s, form_.endMode(), form_.direction(), *x,
+                                                      form_.valuesOverTimeLastStep());
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(QByteArray::fromStdString(csv)) < 0
+        || !out.commit())
+        reportFailure(title, text(texts::kTheValues), file, out.errorString());
 }
 
 void TForm1::copyFrame()

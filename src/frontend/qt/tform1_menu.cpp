@@ -49,6 +49,8 @@ void TForm1::buildMenu()
     file->addSeparator();
     add(file, "animationSpeichern", asking(texts::kSaveAnimation), Input::SaveAnimation);
     add(file, "werteSpeichern", asking(texts::kSaveValues), Input::SaveValues);
+    add(file, "werteUeberDieZeitSpeichern", asking(texts::kSaveValuesOverTime),
+        Input::SaveValuesOverTime);
     file->addSeparator();
     add(file, "beenden", text(texts::kQuit), Input::Ende);
     QMenu *view = menu_->addMenu(QLatin1Char('&') + text(texts::kMenuView));
@@ -102,6 +104,8 @@ void TForm1::runCommand(wellen::Input::Kind command)
         return saveAnimation();
     case wellen::Input::SaveValues:
         return saveValues();
+    case wellen::Input::SaveValuesOverTime:
+        return saveValuesOverTime();
     case wellen::Input::Presentation:
         return showPresentation();
     case wellen::Input::LeavePresentation:

@@ -8,7 +8,7 @@ let Input = {};
 let keyBindings = [];
 let presentationKeys = [];
 // Of the commands that only a front end carries out, those the page offers.
-const pageCommands = ['SavePicture', 'SaveSvg', 'CopyPicture', 'SaveAnimation', 'SaveValues',
+const pageCommands = ['SavePicture', 'SaveSvg', 'CopyPicture', 'SaveAnimation', 'SaveValues', 'SaveValuesOverTime',
                       'Presentation', 'LeavePresentation', 'Help', 'About'];
 const kWidth = 650, kHeight = 260;
 const $ = (id) => document.getElementById(id);
@@ -179,6 +179,25 @@ function pageProgress(done, total) {
 
 function pageShowInfo(text) {
   $('presentationInfo').textContent = text;
+}
+
+// Asks for a place on the medium, 0 to last, offering one: the place, or -1 when cancelled. The
+// number field refuses what lies outside (the browser says why) until it is put right.
+function pageAskPlace(last, offered) {
+  const dialog = $('placeDialog');
+  const input = $('placeInput');
+  input.max = last;
+  input.value = offered;
+  $('placeRange').textContent = '(0 – ' + last + ')';
+  dialog.returnValue = '';
+  return new Promise((resolve) => {
+    dialog.addEventListener('close', () => {
+      const x = Number(input.value);
+      resolve(dialog.returnValue === 'ok' && Number.isInteger(x) && x >= 0 && x <= last ? x : -1);
+    }, { once: true });
+    dialog.showModal();
+    input.select();
+  });
 }
 
 function pageShowDialog(id) {

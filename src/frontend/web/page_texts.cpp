@@ -104,6 +104,9 @@ int main()
     put("menu.copyPicture", texts::kCopyPicture);
     put("menu.saveAnimation", std::string(texts::kSaveAnimation) + " …");
     put("menu.saveValues", std::string(texts::kSaveValues) + " …");
+    put("menu.saveValuesOverTime", std::string(texts::kSaveValuesOverTime) + " …");
+    put("saveValuesOverTime", texts::kSaveValuesOverTime);
+    put("placeQuestion", texts::kPlaceQuestion);
     put("menu.quit", texts::kQuit);
     put("menu.presentation", texts::kPresentation);
     put("menu.help.entry", texts::kHelp);

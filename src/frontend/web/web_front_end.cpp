@@ -55,6 +55,9 @@ EM_JS(void, page_save_bytes, (const char *name, const char *bytes, int size, con
 // 1 to go on, 0 when cancelled; total 0 ends the display.
 EM_ASYNC_JS(int, page_progress, (int done, int total), { return await pageProgress(done, total); });
 EM_JS(void, page_show_dialog, (const char *id), { pageShowDialog(UTF8ToString(id)); });
+// Asks for a place from 0 to last, offering one: the place, or -1 when cancelled.
+EM_ASYNC_JS(int, page_ask_place, (int last, int offered),
+            { return await pageAskPlace(last, offered); });
 EM_JS(void, page_present, (bool on), { pagePresent(on); });
 EM_JS(void, page_show_info, (const char *text), { pageShowInfo(UTF8ToString(text)); });
 EM_JS(void, page_save_svg, (const char *name, const char *svg),
@@ -143,6 +146,8 @@ public:
             return page_copy_frame();
         case wellen::Input::SaveValues:
             return saveValues();
+        case wellen::Input::SaveValuesOverTime:
+            return saveValuesOverTime();
         case wellen::Input::SaveAnimation:
             return saveAnimation();
         case wellen::Input::Presentation:
@@ -173,6 +178,23 @@ private:
         wellen::Rechne(s, mode, form.direction());
         page_save_text((form.fileStem() + ".csv").c_str(), wellen::valuesCsv(s, mode).c_str(),
                        "text/csv");
+    }
+
+    // The values at one place over the run, from the step shown, as the window and wellen-frame
+    // --at write them; the place is asked first.
+    void saveValuesOverTime()
+    {
+        const wellen::WaveState &s = form.state();
+        const wellen::EndMode mode = form.endMode();
+        const int last = wellen::valuesLastPlace(s, mode);
+        const int x = page_ask_place(last, last / 2);
+        if (x < 0 || x > last)
+            return;
+        page_save_text(
+            form.valuesOverTimeFileName(x).c_str(),
+            wellen::valuesOverTimeCsv(s, mode, form.direction(), x, form.valuesOverTimeLastStep())
+                .c_str(),
+            "text/csv");
     }
 
     // From the step shown to the end of the wave's course, as the window and wellen-frame --gif

@@ -36,6 +36,17 @@ std::vector<Line> parse(const std::string &csv, std::string &header)
     return lines;
 }
 
+// The states the tests look at: f 10, c 20 (λ 200 px).
+WaveState sample(std::int32_t laenge, std::int32_t t)
+{
+    WaveState s;
+    s.f = 10;
+    s.c = 20;
+    s.laenge = laenge;
+    s.t = t;
+    return s;
+}
+
 struct ValuesCase
 {
     const char *name;
@@ -53,11 +64,7 @@ class ValuesFile : public testing::TestWithParam<ValuesCase>
 TEST_P(ValuesFile, HoldsEachWaveWhereItHasArrived)
 {
     const ValuesCase &p = GetParam();
-    WaveState s;
-    s.f = 10;
-    s.c = 20;
-    s.laenge = p.laenge;
-    s.t = p.t;
+    WaveState s = sample(p.laenge, p.t);
     Rechne(s, p.mode, p.direction);
     std::string header;
     const std::vector<Line> lines = parse(valuesCsv(s, p.mode), header);
@@ -126,11 +133,7 @@ class ValuesOverTime : public testing::TestWithParam<OverTimeCase>
 TEST_P(ValuesOverTime, AreTheValuesFilesLineOfThatPlaceAtEveryStep)
 {
     const OverTimeCase &p = GetParam();
-    WaveState s;
-    s.f = 10;
-    s.c = 20;
-    s.laenge = 400;
-    s.t = p.from;
+    const WaveState s = sample(400, p.from);
     std::string header;
     const std::vector<Line> lines
         = parse(valuesOverTimeCsv(s, p.mode, kNachOben, p.x, p.until), header);

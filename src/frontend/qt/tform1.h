@@ -117,6 +117,7 @@ private:
     void saveAnimation();
     void saveValues();
     void saveValuesOverTime();
+    void writeValues(const QString &title, const QString &file, const std::string &csv);
     SaveChoice askSaveFile(const QString &title, const QString &suggested,
                            const QStringList &filters);
     SaveChoice chooseFile(const QString &title, const QStringList &filters,

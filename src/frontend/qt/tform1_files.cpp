@@ -166,11 +166,16 @@ void TForm1::saveValues()
     // writes them.
     wellen::WaveState s = form_.state();
     wellen::Rechne(s, form_.endMode(), form_.direction());
+    writeValues(text(texts::kSaveValues), file, wellen::valuesCsv(s, form_.endMode()));
+}
+
+// A values file, whole or not at all; a failure is reported under the dialog's title.
+void TForm1::writeValues(const QString &title, const QString &file, const std::string &csv)
+{
     QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly)
-        || out.write(QByteArray::fromStdString(wellen::valuesCsv(s, form_.endMode()))) < 0
+    if (!out.open(QIODevice::WriteOnly) || out.write(QByteArray::fromStdString(csv)) < 0
         || !out.commit())
-        reportFailure(text(texts::kSaveValues), text(texts::kTheValues), file, out.errorString());
+        reportFailure(title, text(texts::kTheValues), file, out.errorString());
 }
 
 void TForm1::saveValuesOverTime()
@@ -178,22 +183,19 @@ void TForm1::saveValuesOverTime()
     // First the place, then the file: the name says which place it holds.
     const wellen::WaveState &s = form_.state();
     const int last = wellen::valuesLastPlace(s, form_.endMode());
-    const std::optional<int> x = askPlace_(text(texts::kSaveValuesOverTime), last, last / 2);
+    const QString title = text(texts::kSaveValuesOverTime);
+    const std::optional<int> x = askPlace_(title, last, last / 2);
     if (!x || *x < 0 || *x > last)
         return;
-    const QString title = text(texts::kSaveValuesOverTime);
     const QString file = chooseFile(title, {text(texts::kCsvFilter)},
                                     QString::fromStdString(form_.valuesOverTimeFileName(*x)))
                              .file;
     if (file.isEmpty())
         return;
     // From the step shown to the end of the run, as wellen-frame --at writes them.
-    const std::string csv = wellen::valuesOverTimeCsv(s, form_.endMode(), form_.direction(), *x,
-                                                      form_.valuesOverTimeLastStep());
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(QByteArray::fromStdString(csv)) < 0
-        || !out.commit())
-        reportFailure(title, text(texts::kTheValues), file, out.errorString());
+    writeValues(title, file,
+                wellen::valuesOverTimeCsv(s, form_.endMode(), form_.direction(), *x,
+                                          form_.valuesOverTimeLastStep()));
 }
 
 void TForm1::copyFrame()

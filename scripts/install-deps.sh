@@ -25,6 +25,7 @@ packages=(
   libfreetype-dev             # renders the glyphs when they are regenerated and checked
   qt6-translations-l10n       # Qt's own German texts in file dialogs and message boxes
   librsvg2-bin                # rsvg-convert: the tests rasterize the SVG pictures
+  poppler-utils               # pdftotext, pdftoppm, pdfinfo: the tests read the worksheets
 )
 
 # scripts/make-pictures.sh also drives the window and takes screenshots.
@@ -36,7 +37,7 @@ esac
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
   echo "install-deps: this system has no apt. Please install by hand: a C++20 compiler, CMake 3.25+," \
        "Qt 6 (Core, Gui, Widgets, Test) with its translations, GoogleTest, Google Benchmark, Xvfb with xauth and" \
-       "xwininfo, rsvg-convert (librsvg), and the Liberation Sans font." >&2
+       "xwininfo, rsvg-convert (librsvg), poppler-utils, and the Liberation Sans font." >&2
   exit 1
 fi
 

@@ -53,6 +53,19 @@ TEST(Options, ValuesTakeBothSpellingsAndHelpWins)
     EXPECT_EQ(over->until, 80);
     EXPECT_EQ(parseOptions({"--at", "660", "--csv", "-"})->at, 660);
     EXPECT_NE(usageText().find("--f HZ           frequency, 5..20"), std::string::npos);
+    // Print pictures and the worksheet: --bw takes no value, --steps four.
+    const std::optional<Options> print
+        = parseOptions({"--print-png", "p.png", "--width=4000", "--bw", "--print-svg", "p.svg",
+                        "--end", "fixed", "--worksheet", "w.pdf", "--steps", "0,25,200000,7"});
+    ASSERT_TRUE(print.has_value());
+    EXPECT_EQ(print->printPng, "p.png");
+    EXPECT_EQ(print->printSvg, "p.svg");
+    EXPECT_EQ(print->width, 4000);
+    EXPECT_TRUE(print->blackAndWhite);
+    EXPECT_EQ(print->worksheet, "w.pdf");
+    EXPECT_EQ(print->steps, (std::vector<int>{0, 25, 200000, 7}));
+    EXPECT_FALSE(parseOptions({"--print-svg", "p.svg"})->blackAndWhite);
+    EXPECT_EQ(parseOptions({"--print-png", "p.png"})->width, -1);
 }
 
 struct BadOptions
@@ -138,6 +151,33 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--t", "30", "--until", "29", "--at", "5", "--csv", "-"},
                    "--until must not be less than --t (30), got '29'"},
         BadOptions{"svgIsAFolder", {"--svg", "DIR"}, "is a folder"},
+        BadOptions{
+            "widthTooLarge", {"--print-png", "p.png", "--width", "4001"}, "from 100 to 4000"},
+        BadOptions{"widthTooSmall", {"--print-png", "p.png", "--width=99"}, "--width must be"},
+        BadOptions{
+            "widthWithoutPrintPng", {"--width", "800", "--png", "old.png"}, "give --print-png"},
+        BadOptions{"bwWithoutPrint", {"--bw", "--svg", "old.svg"}, "give one of them"},
+        BadOptions{"bwWithValue", {"--bw=1", "--print-svg", "p.svg"}, "--bw takes no value"},
+        BadOptions{"worksheetOfTheInfiniteMedium", {"--worksheet", "w.pdf"}, "--end fixed"},
+        BadOptions{"worksheetIsAFolder", {"--end", "free", "--worksheet", "DIR"}, "is a folder"},
+        BadOptions{"stepsWithoutWorksheet",
+                   {"--steps", "1,2,3,4", "--png", "old.png"},
+                   "give --worksheet"},
+        BadOptions{"threeSteps",
+                   {"--end", "free", "--worksheet", "w.pdf", "--steps", "1,2,3"},
+                   "four whole steps"},
+        BadOptions{"fiveSteps",
+                   {"--end", "free", "--worksheet", "w.pdf", "--steps", "1,2,3,4,5"},
+                   "got '1,2,3,4,5'"},
+        BadOptions{"stepNotANumber",
+                   {"--end", "free", "--worksheet", "w.pdf", "--steps", "1,2,x,4"},
+                   "four whole steps"},
+        BadOptions{"stepsTrailingComma",
+                   {"--end", "free", "--worksheet", "w.pdf", "--steps", "1,2,3,4,"},
+                   "four whole steps"},
+        BadOptions{"worksheetStepTooLarge",
+                   {"--end", "free", "--worksheet", "w.pdf", "--steps", "1,2,3,200001"},
+                   "from 0 to 200000"},
         BadOptions{"badValueAfterGoodOutput",
                    {"--csv", "new.csv", "--png", "old.png", "--end", "x"},
                    "--end must be"}),

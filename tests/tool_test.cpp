@@ -3,7 +3,9 @@
 #include "frontend/qt/radio_group.h"
 #include "frontend/qt/tform1.h"
 #include "picture/frame.h"
+#include "picture/print_picture.h"
 #include "picture/raster_canvas.h"
+#include "picture/worksheet.h"
 #include "picture_compare.h"
 
 #include <QDir>
@@ -17,6 +19,8 @@
 #include <gif_lib.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -279,6 +283,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"atUntilBeforeT",
                  {"--t", "9", "--until", "8", "--at", "5", "--csv", "NEW"},
                  "--until must not be less than --t (9)"},
+        BadInput{"worksheetOfTheInfiniteMedium",
+                 {"--worksheet", "NEW", "--print-png", "OLD"},
+                 "--worksheet shows a reflection"},
+        BadInput{
+            "printWidthTooLarge", {"--print-png", "OLD", "--width", "4001"}, "--width must be"},
         BadInput{"badValueAfterGoodOutput",
                  {"--csv", "NEW", "--png", "OLD", "--end", "x"},
                  "--end must be"}),
@@ -424,6 +433,187 @@ TEST_F(FrameTool, SvgHasTheCurvesAndBarsWhereThePngHasThem)
         const std::string differ = test::curvesDiffer(png, svg, coloured);
         EXPECT_TRUE(differ.empty()) << differ << " in " << args.join(' ').toStdString();
         EXPECT_GT(coloured, 900) << args.join(' ').toStdString();
+    }
+}
+
+// Ink of a kind within `radius` pixels of (x, y).
+bool inkNear(const QImage &image, double x, double y, const std::function<bool(QRgb)> &ink,
+             int radius = 2)
+{
+    const int cx = static_cast<int>(std::lround(x));
+    const int cy = static_cast<int>(std::lround(y));
+    for (int dy = -radius; dy <= radius; ++dy) {
+        for (int dx = -radius; dx <= radius; ++dx) {
+            if (image.valid(cx + dx, cy + dy) && ink(image.pixel(cx + dx, cy + dy)))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Antialiased lines blend with white: what counts is how far one channel stands out.
+bool bluish(QRgb p)
+{
+    return qBlue(p) - std::max(qRed(p), qGreen(p)) > 80;
+}
+bool greenish(QRgb p)
+{
+    return qGreen(p) - std::max(qRed(p), qBlue(p)) > 50;
+}
+bool reddish(QRgb p)
+{
+    return qRed(p) - std::max(qGreen(p), qBlue(p)) > 80;
+}
+
+struct Curve
+{
+    const char *name;
+    std::function<bool(QRgb)> ink;
+    std::function<int(const WaveState &, int)> row;
+    double share; ///< of the places that must show the ink: a dashed line has gaps
+};
+
+const std::vector<Curve> kCurves = {
+    {"incident", bluish, [](const WaveState &s, int x) { return s.einlaufend[x]; }, 0.9},
+    {"reflected", greenish, [](const WaveState &s, int x) { return s.reflektiert[s.laenge - x]; },
+     0.5},
+    {"sum", reddish, [](const WaveState &s, int x) { return s.summe[x]; }, 0.9},
+};
+
+// The share of the places from..to (every 7th) at which the curve's ink lies where the frame's
+// rows put it, drawn at `at` and `pixelsPerUnit`.
+double curveFound(const QImage &image, const WaveState &rows, const Curve &curve, int from, int to,
+                  const Placement &at, double pixelsPerUnit)
+{
+    int places = 0, found = 0;
+    for (int x = from; x <= to; x += 7) {
+        ++places;
+        const double px = (at.left + at.scale * (x + 0.5)) * pixelsPerUnit;
+        const double py
+            = (at.top + at.scale * (kRestRow - curve.row(rows, x) + 0.5)) * pixelsPerUnit;
+        found
+            += inkNear(image, px, py, curve.ink, static_cast<int>(std::ceil(pixelsPerUnit * 1.5)));
+    }
+    return places == 0 ? 0.0 : double(found) / places;
+}
+
+int pixelsOf(const QImage &image, const std::function<bool(QRgb)> &ink)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            n += ink(image.pixel(x, y));
+    }
+    return n;
+}
+
+// The print picture as PNG (rendered as vectors) and as SVG (rasterized by librsvg): at any
+// width its curves lie where the screen's rows put them, and it has the caption band below.
+TEST_F(FrameTool, PrintPicturesHaveTheCurvesWhereTheFrameHasThem)
+{
+    const QString rsvgConvert = qEnvironmentVariable("WELLEN_RSVG_CONVERT");
+    if (rsvgConvert.isEmpty() || rsvgConvert.endsWith("-NOTFOUND"))
+        GTEST_SKIP() << "rsvg-convert (librsvg2-bin) is not installed";
+    WaveState rows;
+    rows.f = 15;
+    rows.c = 20;
+    rows.laenge = 300;
+    rows.t = 25;
+    Rechne(rows, kFestesEnde, kNachUnten);
+    const QStringList state{"--f", "15",    "--length", "300",         "--t",
+                            "25",  "--end", "fixed",    "--direction", "down"};
+    for (const QStringList &style : {QStringList{}, QStringList{"--bw"}}) {
+        const Result r = runTool(state + style
+                                 + QStringList{"--print-png", path("print.png"), "--width", "1300",
+                                               "--print-svg", path("print.svg")});
+        ASSERT_EQ(r.status, 0) << r.err.toStdString();
+        EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+        QProcess rsvg;
+        rsvg.start(rsvgConvert,
+                   {"--width", "1300", "--output", path("svg.png"), path("print.svg")});
+        ASSERT_TRUE(rsvg.waitForFinished(30000));
+        ASSERT_EQ(rsvg.exitCode(), 0) << rsvg.readAllStandardError().toStdString();
+        for (const char *file : {"print.png", "svg.png"}) {
+            const QImage image = QImage(path(file)).convertToFormat(QImage::Format_RGB32);
+            ASSERT_EQ(image.size(),
+                      QSize(1300, static_cast<int>(2 * (kAreaHeight + kPrintCaptionHeight))))
+                << file;
+            // c t = 500: the reflected wave has come back to 100; before it the incident one
+            // is alone, behind it the other two are drawn over it.
+            for (const Curve &curve : kCurves) {
+                const bool incident = &curve == &kCurves[0];
+                EXPECT_GE(curveFound(image, rows, curve, incident ? 0 : 100, incident ? 99 : 300,
+                                     {}, 2.0),
+                          curve.share)
+                    << curve.name << " in " << file << ' ' << style.join(' ').toStdString();
+            }
+        }
+    }
+    // The default width: 2600 px, four times the area.
+    ASSERT_EQ(runTool(state + QStringList{"--print-png", path("wide.png")}).status, 0);
+    EXPECT_EQ(QImage(path("wide.png")).size(),
+              QSize(2600, static_cast<int>(4 * (kAreaHeight + kPrintCaptionHeight))));
+}
+
+// The worksheet is a two-page PDF: the parameters and times as text, the incident and reflected
+// waves where the frame has them on both pages, the sums only on the solution page.
+TEST_F(FrameTool, WorksheetHasTheTaskAndTheSolution)
+{
+    const QString pdftotext = qEnvironmentVariable("WELLEN_PDFTOTEXT");
+    const QString pdftoppm = qEnvironmentVariable("WELLEN_PDFTOPPM");
+    if (pdftotext.isEmpty() || pdftotext.endsWith("-NOTFOUND") || pdftoppm.isEmpty()
+        || pdftoppm.endsWith("-NOTFOUND"))
+        GTEST_SKIP() << "pdftotext and pdftoppm (poppler-utils) are not installed";
+    const Result r = runTool({"--end", "free", "--f", "8", "--length", "350", "--worksheet",
+                              path("blatt.pdf"), "--steps", "30,31,40,44"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+
+    QProcess text;
+    text.start(pdftotext, {path("blatt.pdf"), "-"});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString words = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+    for (const char *expected :
+         {"Arbeitsblatt: Reflexion am losen Ende", "Lösung: Reflexion am losen Ende",
+          "Name:", "Datum:", "f = 8 Hz", "c = 20 px/klick = 2000 px/s", "λ = c / f = 250 px",
+          "Länge 350 px, loses Ende", "Bild 1: t = 30 (0,3 s)", "Bild 4: t = 44 (0,44 s)"})
+        EXPECT_TRUE(words.contains(QString::fromUtf8(expected)))
+            << expected << " in " << words.toStdString();
+    EXPECT_EQ(words.count(QStringLiteral("Bild 1:")), 2);
+
+    // 144 dpi: two pixels per point.
+    QProcess raster;
+    raster.start(pdftoppm, {"-r", "144", "-png", path("blatt.pdf"), path("page")});
+    ASSERT_TRUE(raster.waitForFinished(60000));
+    ASSERT_EQ(raster.exitCode(), 0) << raster.readAllStandardError().toStdString();
+    EXPECT_FALSE(QFile::exists(path("page-3.png")));
+    WaveState s;
+    s.f = 8;
+    s.c = 20;
+    s.laenge = 350;
+    const auto places = worksheetPlacements(s);
+    const int steps[] = {30, 31, 40, 44};
+    for (int page : {1, 2}) {
+        const QImage image = QImage(path(page == 1 ? "page-1.png" : "page-2.png"))
+                                 .convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(image.isNull()) << page;
+        EXPECT_EQ(image.size(), QSize(1191, 1684));
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            WaveState rows = s;
+            rows.t = steps[i];
+            Rechne(rows, kLosesEnde, kNachOben);
+            const int back = std::max(0, 2 * s.laenge - s.c * rows.t);
+            EXPECT_GE(curveFound(image, rows, kCurves[0], 0, s.laenge, places[i], 2.0), 0.9)
+                << "page " << page << " moment " << i + 1;
+            EXPECT_GE(curveFound(image, rows, kCurves[1], back, s.laenge, places[i], 2.0), 0.5)
+                << "page " << page << " moment " << i + 1;
+            if (page == 2) {
+                EXPECT_GE(curveFound(image, rows, kCurves[2], back, s.laenge, places[i], 2.0), 0.9)
+                    << "moment " << i + 1;
+            }
+        }
+        if (page == 1) {
+            EXPECT_EQ(pixelsOf(image, reddish), 0) << "the task page shows no sums";
+        }
     }
 }
 

@@ -4,14 +4,19 @@
 #include "options.h"
 
 #include "model/wave.h"
+#include "output/pdf_file.h"
 #include "output/png_file.h"
 #include "output/run_animation.h"
 #include "output/values_file.h"
 #include "picture/frame.h"
+#include "picture/print_picture.h"
 #include "picture/raster_canvas.h"
 #include "picture/svg_canvas.h"
+#include "picture/worksheet.h"
+#include "print_png/print_png.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QSaveFile>
 #include <QString>
 
@@ -117,6 +122,42 @@ void writeSeries(const Options &options, StagedFiles &files)
         });
 }
 
+wellen::VectorPicture printPicture(const Options &options)
+{
+    wellen::WaveState state = stateOf(options);
+    return wellen::printPicture(state, options.mode, options.direction,
+                                {.blackAndWhite = options.blackAndWhite});
+}
+
+std::string worksheetPdf(const Options &options)
+{
+    const wellen::WaveState state = stateOf(options);
+    wellen::WorksheetSteps steps = wellen::worksheetSteps(state);
+    if (!options.steps.empty())
+        std::copy(options.steps.begin(), options.steps.end(), steps.begin());
+    return wellen::pdfFile(wellen::worksheetPages(state, options.mode, options.direction, steps),
+                           "Arbeitsblatt");
+}
+
+void writePrintPng(const Options &options, StagedFiles &files)
+{
+    // Text needs Qt's fonts, and those a GUI application; one without a screen will do.
+    int argc = 3;
+    char name[] = "wellen-frame", platform[] = "-platform", offscreen[] = "offscreen";
+    char *argv[] = {name, platform, offscreen, nullptr};
+    // Qt's notes about the environment (no runtime folder, say) are not the tool's to print.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::cerr << "wellen-frame: " << text.toStdString() << '\n';
+    });
+    const QGuiApplication application(argc, argv);
+    const QByteArray png = wellen::vectorPng(
+        printPicture(options), options.width >= 0 ? options.width : wellen::kPrintWidthDefault);
+    if (png.isEmpty())
+        throw WriteError{"cannot write '" + options.printPng + "': the PNG could not be encoded"};
+    files.write(options.printPng, png.toStdString());
+}
+
 int run(const Options &options)
 {
     wellen::WaveState state = stateOf(options);
@@ -135,6 +176,12 @@ int run(const Options &options)
         if (!options.svg.empty())
             files.write(options.svg,
                         wellen::frameSvg(stateOf(options), options.mode, options.direction));
+        if (!options.printSvg.empty())
+            files.write(options.printSvg, wellen::vectorSvg(printPicture(options)));
+        if (!options.printPng.empty())
+            writePrintPng(options, files);
+        if (!options.worksheet.empty())
+            files.write(options.worksheet, worksheetPdf(options));
         if (!options.csv.empty() && options.csv != "-")
             files.write(options.csv, csv);
         if (!options.gif.empty())

@@ -2,6 +2,8 @@
 
 #include "form/texts.h"
 #include "model/wave.h"
+#include "picture/print_picture.h"
+#include "picture/worksheet.h"
 
 #include <algorithm>
 #include <charconv>
@@ -52,6 +54,7 @@ const std::map<std::string_view, IntOption> kIntOptions = {
      {&Options::pause, bar(ScrollBarId::SB_speed).minimum, bar(ScrollBarId::SB_speed).maximum}},
     {"until", {&Options::until, 0, 200000}},
     {"at", {&Options::at, 0, kLastPosition}},
+    {"width", {&Options::width, kPrintWidthMinimum, kPrintWidthMaximum}},
 };
 
 const std::map<std::string_view, WordOption> kWordOptions = {
@@ -71,7 +74,43 @@ const std::map<std::string_view, std::string Options::*> kFileOptions = {
     {"csv", &Options::csv},
     {"gif", &Options::gif},
     {"png-series", &Options::pngSeries},
+    {"print-svg", &Options::printSvg},
+    {"print-png", &Options::printPng},
+    {"worksheet", &Options::worksheet},
 };
+
+// Options that take no value.
+const std::map<std::string_view, bool Options::*> kFlags = {
+    {"bw", &Options::blackAndWhite},
+};
+
+constexpr int kLastWorksheetStep = 200000;
+
+// --steps: four whole steps, separated by commas.
+std::vector<int> parseSteps(const std::string &value)
+{
+    const std::string wanted = "--steps must be four whole steps from 0 to "
+                               + std::to_string(kLastWorksheetStep)
+                               + " separated by commas (e.g. 20,22,25,27), got '" + value + "'";
+    std::vector<int> steps;
+    const char *at = value.data();
+    const char *end = value.data() + value.size();
+    while (true) {
+        long long number = 0;
+        const auto [ptr, ec] = std::from_chars(at, end, number);
+        if (ptr == at || ec != std::errc() || number < 0 || number > kLastWorksheetStep)
+            throw UsageError{wanted};
+        steps.push_back(static_cast<int>(number));
+        if (ptr == end)
+            break;
+        if (*ptr != ',')
+            throw UsageError{wanted};
+        at = ptr + 1;
+    }
+    if (steps.size() != 4)
+        throw UsageError{wanted};
+    return steps;
+}
 
 std::string rangeText(const IntOption &o)
 {
@@ -95,6 +134,8 @@ std::string acceptedText(std::string_view name)
         return wordsText(it->second);
     if (name == "png-series")
         return "a prefix for the file names";
+    if (name == "steps")
+        return "four whole steps separated by commas";
     return name == "csv" ? "a file name, or '-' for standard output" : "a file name";
 }
 
@@ -120,6 +161,10 @@ void setOption(Options &options, std::string_view name, const std::string &value
         }
         throw UsageError{flag + " must be " + wordsText(it->second) + ", got '" + value + "'"};
     }
+    if (name == "steps") {
+        options.steps = parseSteps(value);
+        return;
+    }
     const auto it = kFileOptions.find(name);
     if (value.empty())
         throw UsageError{flag + " needs " + acceptedText(name)};
@@ -133,7 +178,8 @@ void setOption(Options &options, std::string_view name, const std::string &value
 
 bool isKnown(std::string_view name)
 {
-    return kIntOptions.contains(name) || kWordOptions.contains(name) || kFileOptions.contains(name);
+    return kIntOptions.contains(name) || kWordOptions.contains(name) || kFileOptions.contains(name)
+           || kFlags.contains(name) || name == "steps";
 }
 
 } // namespace
@@ -158,6 +204,12 @@ std::optional<Options> parseOptions(const std::vector<std::string> &args)
         if (std::find(seen.begin(), seen.end(), name) != seen.end())
             throw UsageError{"--" + name + " is given more than once"};
         seen.push_back(name);
+        if (auto flag = kFlags.find(name); flag != kFlags.end()) {
+            if (eq != std::string::npos)
+                throw UsageError{"--" + name + " takes no value"};
+            options.*flag->second = true;
+            continue;
+        }
         std::string value;
         if (eq != std::string::npos) {
             value = arg.substr(eq + 1);
@@ -171,9 +223,18 @@ std::optional<Options> parseOptions(const std::vector<std::string> &args)
     if (options.at >= 0 && options.csv.empty())
         throw UsageError{"--at writes the values at one place over time as CSV; give --csv"};
     if (options.png.empty() && options.svg.empty() && options.csv.empty() && options.gif.empty()
-        && options.pngSeries.empty())
-        throw UsageError{
-            "nothing to write: give --png, --svg, --csv, --gif or --png-series (see --help)"};
+        && options.pngSeries.empty() && options.printSvg.empty() && options.printPng.empty()
+        && options.worksheet.empty())
+        throw UsageError{"nothing to write: give --png, --svg, --csv, --gif, --png-series, "
+                         "--print-svg, --print-png or --worksheet (see --help)"};
+    if (options.width >= 0 && options.printPng.empty())
+        throw UsageError{"--width is the width of --print-png; give --print-png"};
+    if (options.blackAndWhite && options.printSvg.empty() && options.printPng.empty())
+        throw UsageError{"--bw is a style of --print-svg and --print-png; give one of them"};
+    if (!options.steps.empty() && options.worksheet.empty())
+        throw UsageError{"--steps are the moments of --worksheet; give --worksheet"};
+    if (!options.worksheet.empty() && !worksheetPossible(options.mode))
+        throw UsageError{"--worksheet shows a reflection: give --end fixed or --end free"};
     if (options.until >= 0 && options.gif.empty() && options.pngSeries.empty() && options.at < 0)
         throw UsageError{
             "--until is the last step of --gif, --png-series or --at; give one of them"};
@@ -221,6 +282,22 @@ std::string usageText()
              "  --at X           with --csv: the values at place X over the run, one line per\n"
              "                   step from --t to --until (a y-t diagram); X from 0 to the length\n"
              "                   (660 on the infinite medium)\n"
+             "  --print-svg FILE write the frame as a picture for print (SVG): the curves from "
+             "the\n"
+             "                   continuous waves and a caption with f, c, lambda, length, end, "
+             "step\n"
+             "  --print-png FILE the same picture as PNG, drawn as vectors\n"
+             "  --width PX       width of --print-png, "
+           + std::to_string(kPrintWidthMinimum) + ".." + std::to_string(kPrintWidthMaximum)
+           + " (default " + std::to_string(kPrintWidthDefault)
+           + ")\n"
+             "  --bw             line styles for black-and-white print: reflected dashed, sum\n"
+             "                   thicker (with --print-svg, --print-png)\n"
+             "  --worksheet FILE write a worksheet (PDF, A4, two pages: the task and its "
+             "solution)\n"
+             "                   with four moments of the run a quarter period apart; needs\n"
+             "                   --end fixed or free\n"
+             "  --steps A,B,C,D  the worksheet's four moments as steps instead\n"
              "  --gif FILE       write the run from --t on as an animated GIF\n"
              "  --png-series PREFIX\n"
              "                   write the same frames as PREFIX-0000.png, PREFIX-0001.png, ...\n"
@@ -236,9 +313,9 @@ std::string usageText()
              "  --help           this text\n"
              "  --version        the version of wellen-frame\n"
              "\n"
-             "At least one of --png, --svg, --csv, --gif and --png-series is required. Options "
-             "take their value as\n"
-             "'--opt VALUE' or '--opt=VALUE'.\n";
+             "At least one of --png, --svg, --csv, --gif, --png-series, --print-svg, --print-png\n"
+             "and --worksheet is required. Options take their value as '--opt VALUE' or\n"
+             "'--opt=VALUE'.\n";
 }
 
 } // namespace wellen::frame_tool

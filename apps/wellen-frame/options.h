@@ -25,6 +25,12 @@ struct Options
     std::string csv;
     std::string gif;
     std::string pngSeries;
+    std::string printSvg;
+    std::string printPng;
+    int width = -1; ///< not given: the print picture's default width
+    bool blackAndWhite = false;
+    std::string worksheet;
+    std::vector<int> steps; ///< empty: the worksheet's own four moments
 
     Options();
 };

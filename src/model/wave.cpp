@@ -132,4 +132,27 @@ void Rechne(WaveState &s, EndMode mode, Direction direction, SineTable &table)
     addRows(s);
 }
 
+double incidentAt(const WaveState &s, Direction direction, double t, double x)
+{
+    const double up = direction == kNachOben ? 1.0 : -1.0;
+    const double omega = static_cast<double>(angularStep(s.f));
+    return up * kAmplitude * std::sin(omega * (t - x / s.c));
+}
+
+double reflectedAt(const WaveState &s, EndMode mode, Direction direction, double t, double x)
+{
+    const double sign = mode == kFestesEnde ? -1.0 : 1.0;
+    return sign * incidentAt(s, direction, t, 2.0 * s.laenge - x);
+}
+
+double incidentFront(const WaveState &s, double t)
+{
+    return s.c * t;
+}
+
+double reflectedFront(const WaveState &s, double t)
+{
+    return 2.0 * s.laenge - incidentFront(s, t);
+}
+
 } // namespace wellen

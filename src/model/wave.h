@@ -100,4 +100,17 @@ void Rechne(WaveState &s, EndMode mode, Direction direction);
 /// after rounding. Slow (one extended-precision sine per value); the reference for Rechne.
 void RechneReference(WaveState &s, EndMode mode, Direction direction);
 
+/// The waves as continuous functions of the place x (pixels) and the time t (steps, not
+/// necessarily whole), unrounded: what the rows approximate to whole pixels, for pictures meant
+/// for print. Upward positive; each is the wave's value wherever its front has arrived, which the
+/// caller checks (incidentFront, reflectedFront).
+double incidentAt(const WaveState &s, Direction direction, double t, double x);
+/// The reflected wave at the place x: the incident one delayed by the way to the end and back,
+/// 2 laenge - x, inverted at a fixed end.
+double reflectedAt(const WaveState &s, EndMode mode, Direction direction, double t, double x);
+/// How far the incident front has come at time t: c t.
+double incidentFront(const WaveState &s, double t);
+/// Where the reflected front has come back to at time t: 2 laenge - c t (only when c t > laenge).
+double reflectedFront(const WaveState &s, double t);
+
 } // namespace wellen

@@ -1,0 +1,180 @@
+#include "picture/print_picture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace wellen {
+
+namespace {
+
+// The curves are sampled every half pixel of the drawing area: at 4000 px wide that is a point
+// every three pixels, and the shortest wavelength (25 px) still gets fifty.
+constexpr double kSampleStep = 0.5;
+
+// Place x of the drawing area is the pixel column x, whose centre is x + 0.5: the print picture
+// lies exactly over the screen's.
+constexpr double kCentre = 0.5;
+
+const Rgb kGridColour = rgb(210, 210, 210);
+
+bool isBounded(EndMode mode)
+{
+    return mode != kUnendlichLang;
+}
+
+Point place(const Placement &at, double x, double y)
+{
+    return {at.left + at.scale * (x + kCentre), at.top + at.scale * (y + kCentre)};
+}
+
+Stroke scaled(Stroke stroke, double scale)
+{
+    stroke.width *= scale;
+    for (double &d : stroke.dashes)
+        d *= scale;
+    return stroke;
+}
+
+// The curve value(x) for x from `from` to `to`, as a line; nothing when the range is empty.
+template<class Value>
+void addCurve(VectorPicture &picture, const Placement &at, double from, double to,
+              const Stroke &stroke, Value value)
+{
+    if (to < from)
+        return;
+    VectorLine line{{}, scaled(stroke, at.scale)};
+    for (double x = from;; x = std::min(x + kSampleStep, to)) {
+        line.points.push_back(place(at, x, kRestRow - value(x)));
+        if (x >= to)
+            break;
+    }
+    if (line.points.size() == 1) // a front just leaving the start: a dot would be nothing
+        return;
+    picture.items.emplace_back(std::move(line));
+}
+
+} // namespace
+
+CurveStyles curveStyles(bool blackAndWhite)
+{
+    if (!blackAndWhite)
+        return {{clBlue, 1.5, {}}, {clGreen, 1.5, {}}, {clRed, 1.5, {}}};
+    // Apart in grey, too: the reflected wave dashed, the sum twice as thick.
+    return {{clBlue, 1.5, {}}, {clGreen, 1.5, {6.0, 4.0}}, {clRed, 3.0, {}}};
+}
+
+void addMedium(VectorPicture &picture, const Placement &at, const WaveState &s, EndMode mode,
+               Direction direction, double t, const CurveStyles &styles, MediumParts parts)
+{
+    const bool bounded = isBounded(mode);
+    const double lineEnd = bounded ? s.laenge : kAreaWidth - 1;
+
+    if (parts.grid) {
+        // Every 10 px over the medium and the curves' height (the sum reaches 2 x 50).
+        const Stroke grid{kGridColour, 0.5 / at.scale, {}};
+        for (int x = 0; x <= lineEnd; x += 10)
+            picture.items.emplace_back(
+                VectorLine{{place(at, x, kRestRow - 100), place(at, x, kRestRow + 100)},
+                           scaled(grid, at.scale)});
+        for (int y = -100; y <= 100; y += 10)
+            picture.items.emplace_back(
+                VectorLine{{place(at, 0, kRestRow + y), place(at, lineEnd, kRestRow + y)},
+                           scaled(grid, at.scale)});
+    }
+
+    // Rest line with a tick every wavelength (the exact one, 100 c / f).
+    const Stroke rest{clGray, 1.0, {}};
+    picture.items.emplace_back(
+        VectorLine{{place(at, 0, kRestRow), place(at, lineEnd, kRestRow)}, scaled(rest, at.scale)});
+    const double lambda = 100.0 * s.c / s.f;
+    for (double x = 0; x <= lineEnd + 1e-9; x += lambda)
+        picture.items.emplace_back(VectorLine{
+            {place(at, x, kRestRow - 5), place(at, x, kRestRow + 5)}, scaled(rest, at.scale)});
+
+    // The end of the medium: a fixed end is a solid bar, a free end an outlined one.
+    if (bounded) {
+        const Point corner = place(at, s.laenge, 30);
+        VectorBox bar{corner.x,    corner.y, 10 * at.scale, 200 * at.scale, scaled(rest, at.scale),
+                      std::nullopt};
+        if (mode == kFestesEnde)
+            bar.fill = clGray;
+        picture.items.emplace_back(std::move(bar));
+    }
+
+    const double front = incidentFront(s, t);
+    if (parts.incident)
+        addCurve(picture, at, 0.0, std::min(front, lineEnd), styles.incident,
+                 [&](double x) { return incidentAt(s, direction, t, x); });
+    if (!bounded || front < s.laenge)
+        return;
+    const double back = std::max(reflectedFront(s, t), 0.0);
+    if (parts.reflected && front > s.laenge)
+        addCurve(picture, at, back, s.laenge, styles.reflected,
+                 [&](double x) { return reflectedAt(s, mode, direction, t, x); });
+    if (parts.sum)
+        addCurve(picture, at, back, s.laenge, styles.sum, [&](double x) {
+            return incidentAt(s, direction, t, x) + reflectedAt(s, mode, direction, t, x);
+        });
+}
+
+std::string germanNumber(double value, int decimals)
+{
+    std::string text = decimalText(value, decimals);
+    std::replace(text.begin(), text.end(), '.', ',');
+    return text;
+}
+
+std::string parameterText(const WaveState &s, EndMode mode)
+{
+    std::string text = "f = " + std::to_string(s.f) + " Hz   c = " + std::to_string(s.c)
+                       + " px/klick = " + std::to_string(100 * s.c)
+                       + " px/s   λ = c / f = " + germanNumber(100.0 * s.c / s.f, 1) + " px   ";
+    switch (mode) {
+    case EndMode::UnendlichLang:
+        return text + "unendlich langer Wellenträger";
+    case EndMode::FestesEnde:
+        return text + "Länge " + std::to_string(s.laenge) + " px, festes Ende";
+    case EndMode::LosesEnde:
+        return text + "Länge " + std::to_string(s.laenge) + " px, loses Ende";
+    }
+    return text;
+}
+
+std::string timeText(double t)
+{
+    return "t = " + germanNumber(t, 2) + " (" + germanNumber(t / 100.0, 4) + " s)";
+}
+
+VectorPicture printPicture(const WaveState &s, EndMode mode, Direction direction,
+                           PrintOptions options)
+{
+    VectorPicture picture;
+    picture.width = kAreaWidth;
+    picture.height = kAreaHeight + kPrintCaptionHeight;
+    const CurveStyles styles = curveStyles(options.blackAndWhite);
+
+    if (isBounded(mode)) {
+        // The legend shows each curve's line, so that it still tells them apart in grey.
+        const std::pair<const Stroke *, const char *> legend[]
+            = {{&styles.incident, "einlaufend"},
+               {&styles.reflected, "reflektiert"},
+               {&styles.sum, "Summe"}};
+        double x = 200;
+        for (const auto &[stroke, word] : legend) {
+            picture.items.emplace_back(VectorLine{{{x, 16}, {x + 24, 16}}, *stroke});
+            picture.items.emplace_back(VectorText{x + 30, 20, word, stroke->colour, 11});
+            x += 110;
+        }
+    }
+    addMedium(picture, {}, s, mode, direction, s.t, styles, {});
+
+    // The caption below the area, set off by a thin line.
+    picture.items.emplace_back(
+        VectorLine{{{0, kAreaHeight}, {kAreaWidth, kAreaHeight}}, Stroke{clGray, 0.5, {}}});
+    picture.items.emplace_back(VectorText{
+        10, kAreaHeight + 17, parameterText(s, mode) + "   " + timeText(s.t), clBlack, 11});
+    return picture;
+}
+
+} // namespace wellen

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "model/wave.h"
+#include "picture/vector_picture.h"
+
+#include <string>
+
+namespace wellen {
+
+/// Choices for a picture meant for print.
+struct PrintOptions
+{
+    /// Line styles that stay apart on a black-and-white copy: incident solid, reflected dashed,
+    /// sum thicker.
+    bool blackAndWhite = false;
+};
+
+/// How the three curves are drawn.
+struct CurveStyles
+{
+    Stroke incident;
+    Stroke reflected;
+    Stroke sum;
+};
+CurveStyles curveStyles(bool blackAndWhite);
+
+/// Where a drawing of the medium lands: the drawing area's point (x, y) at
+/// (left + scale x, top + scale y).
+struct Placement
+{
+    double left = 0.0;
+    double top = 0.0;
+    double scale = 1.0;
+};
+
+/// What a drawing of the medium shows.
+struct MediumParts
+{
+    bool incident = true;
+    bool reflected = true;
+    bool sum = true;
+    bool grid = false; ///< a light grid over the medium, for drawing on by hand
+};
+
+/// The medium at time t (steps, not necessarily whole) as the screen frame lays it out, but from
+/// the continuous waves: rest line with a tick every wavelength, the end (fixed: solid bar, free:
+/// outlined bar), and the curves each as far as its front has travelled.
+void addMedium(VectorPicture &picture, const Placement &at, const WaveState &s, EndMode mode,
+               Direction direction, double t, const CurveStyles &styles, MediumParts parts);
+
+/// The wave's parameters in one line: f, c (also in px/s), λ, the medium and its end.
+std::string parameterText(const WaveState &s, EndMode mode);
+/// The time of a picture: "t = 25 (0,25 s)".
+std::string timeText(double t);
+/// A number in German notation with at most `decimals` decimals: "62,5", "200".
+std::string germanNumber(double value, int decimals);
+
+/// Height of the caption band below the print picture.
+inline constexpr double kPrintCaptionHeight = 26.0;
+
+/// The frame of this state as a picture for print: the drawing area's layout, the curves from
+/// the continuous waves, a legend showing each curve's line, and below the area a caption line
+/// with f, c, λ, the length, the end and the step. Width 650, height 260 + the caption.
+VectorPicture printPicture(const WaveState &s, EndMode mode, Direction direction,
+                           PrintOptions options);
+
+/// Widths a print picture can be rendered at as PNG, in pixels.
+inline constexpr int kPrintWidthMinimum = 100;
+inline constexpr int kPrintWidthMaximum = 4000;
+inline constexpr int kPrintWidthDefault = 2600;
+
+} // namespace wellen

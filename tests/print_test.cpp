@@ -1,0 +1,294 @@
+// Pictures for print and worksheets: the curves follow the continuous waves (and so the rows the
+// screen draws, to their rounding), the line styles stay apart without colour, the caption and
+// the worksheet say what they show.
+
+#include "output/pdf_file.h"
+#include "picture/print_picture.h"
+#include "picture/worksheet.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace wellen {
+namespace {
+
+WaveState state(std::int32_t t, std::int32_t laenge, std::int32_t f = 10, std::int32_t c = 20)
+{
+    WaveState s;
+    s.f = f;
+    s.c = c;
+    s.laenge = laenge;
+    s.t = t;
+    return s;
+}
+
+std::vector<const VectorLine *> linesOf(const VectorPicture &picture, Rgb colour)
+{
+    std::vector<const VectorLine *> lines;
+    for (const VectorItem &item : picture.items) {
+        if (const auto *line = std::get_if<VectorLine>(&item);
+            line && line->stroke.colour == colour)
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+// The one curve of a colour in the drawing area (the legend's samples lie above row 25).
+const VectorLine *curve(const VectorPicture &picture, Rgb colour)
+{
+    const VectorLine *found = nullptr;
+    for (const VectorLine *line : linesOf(picture, colour)) {
+        if (line->points.front().y > 25) {
+            EXPECT_EQ(found, nullptr) << "two curves of one colour";
+            found = line;
+        }
+    }
+    return found;
+}
+
+std::string allText(const VectorPicture &picture)
+{
+    std::string text;
+    for (const VectorItem &item : picture.items) {
+        if (const auto *label = std::get_if<VectorText>(&item))
+            text += label->text + '\n';
+    }
+    return text;
+}
+
+struct Situation
+{
+    const char *name;
+    EndMode mode;
+    Direction direction;
+    WaveState s;
+};
+
+class PrintCurves : public testing::TestWithParam<Situation>
+{ };
+
+// Each curve runs from where its front allows to where it ends, through the continuous wave; at
+// every whole place it lies within the rounding of the row the screen draws there.
+TEST_P(PrintCurves, FollowTheContinuousWavesAndTheScreensRows)
+{
+    const Situation &c = GetParam();
+    WaveState rows = c.s;
+    Rechne(rows, c.mode, c.direction);
+    const VectorPicture picture = printPicture(c.s, c.mode, c.direction, {});
+    const bool bounded = c.mode != kUnendlichLang;
+    const double front = static_cast<double>(c.s.c) * c.s.t;
+    const double end = bounded ? c.s.laenge : kAreaWidth - 1;
+    const double back = std::max(2.0 * c.s.laenge - front, 0.0);
+
+    struct Expected
+    {
+        Rgb colour;
+        bool drawn;
+        double from;
+        double to;
+        std::function<int(int)> row;
+        std::function<double(double)> value;
+        double rounding; ///< how far the row may lie from the wave: a sum adds two roundings
+    };
+    const std::vector<Expected> expected{
+        {clBlue, front > 0, 0, std::min(front, end), [&](int x) { return rows.einlaufend[x]; },
+         [&](double x) { return incidentAt(c.s, c.direction, c.s.t, x); }, 0.5},
+        {clGreen, bounded && front > c.s.laenge, back, double(c.s.laenge),
+         [&](int x) { return rows.reflektiert[c.s.laenge - x]; },
+         [&](double x) { return reflectedAt(c.s, c.mode, c.direction, c.s.t, x); }, 0.5},
+        {clRed, bounded && front > c.s.laenge, back, double(c.s.laenge),
+         [&](int x) { return rows.summe[x]; },
+         [&](double x) {
+             return incidentAt(c.s, c.direction, c.s.t, x)
+                    + reflectedAt(c.s, c.mode, c.direction, c.s.t, x);
+         },
+         1.0},
+    };
+    for (const Expected &e : expected) {
+        SCOPED_TRACE(testing::Message() << "colour " << std::hex << e.colour);
+        const VectorLine *line = curve(picture, e.colour);
+        ASSERT_EQ(line != nullptr, e.drawn);
+        if (!line)
+            continue;
+        EXPECT_NEAR(line->points.front().x, e.from + 0.5, 1e-9);
+        EXPECT_NEAR(line->points.back().x, e.to + 0.5, 1e-9);
+        for (const Point &p : line->points) {
+            const double x = p.x - 0.5;
+            EXPECT_NEAR(p.y - 0.5, kRestRow - e.value(x), 1e-9) << "at x " << x;
+            if (x == std::floor(x)) {
+                EXPECT_LE(std::abs(p.y - 0.5 - (kRestRow - e.row(static_cast<int>(x)))),
+                          e.rounding + 1e-9)
+                    << "at x " << x;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Situations, PrintCurves,
+    testing::Values(Situation{"infinite", kUnendlichLang, kNachOben, state(17, 400)},
+                    Situation{"infiniteFrontPastTheArea", kUnendlichLang, kNachUnten,
+                              state(90, 400)},
+                    Situation{"fixedBeforeTheEnd", kFestesEnde, kNachOben, state(12, 400)},
+                    Situation{"fixedFrontAtTheEnd", kFestesEnde, kNachOben, state(20, 400)},
+                    Situation{"fixedComingBack", kFestesEnde, kNachUnten, state(60, 400, 17, 9)},
+                    Situation{"fixedWholeMedium", kFestesEnde, kNachOben, state(45, 400)},
+                    Situation{"freeWholeMedium", kLosesEnde, kNachOben, state(55, 300, 15, 20)},
+                    Situation{"freeOddWavelength", kLosesEnde, kNachUnten, state(70, 600, 8, 5)},
+                    Situation{"atTheStart", kFestesEnde, kNachOben, state(0, 400)}),
+    [](const auto &tested) { return std::string(tested.param.name); });
+
+TEST(PrintPicture, LineStylesStayApartOnlyForBlackAndWhite)
+{
+    const WaveState s = state(35, 400);
+    const VectorPicture colour = printPicture(s, kFestesEnde, kNachOben, {});
+    const VectorPicture grey = printPicture(s, kFestesEnde, kNachOben, {.blackAndWhite = true});
+    // In colour all three look as on the screen: solid, one width.
+    for (Rgb c : {clBlue, clGreen, clRed}) {
+        EXPECT_TRUE(curve(colour, c)->stroke.dashes.empty());
+        EXPECT_EQ(curve(colour, c)->stroke.width, curve(colour, clBlue)->stroke.width);
+    }
+    // In grey: incident solid, reflected dashed, sum thicker; the legend shows the same lines.
+    EXPECT_TRUE(curve(grey, clBlue)->stroke.dashes.empty());
+    EXPECT_FALSE(curve(grey, clGreen)->stroke.dashes.empty());
+    EXPECT_TRUE(curve(grey, clRed)->stroke.dashes.empty());
+    EXPECT_GE(curve(grey, clRed)->stroke.width, 2 * curve(grey, clBlue)->stroke.width);
+    for (Rgb c : {clBlue, clGreen, clRed}) {
+        const auto lines = linesOf(grey, c);
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[0]->stroke.dashes, lines[1]->stroke.dashes);
+        EXPECT_EQ(lines[0]->stroke.width, lines[1]->stroke.width);
+    }
+}
+
+TEST(PrintPicture, CaptionSaysWhatThePictureShows)
+{
+    struct Case
+    {
+        WaveState s;
+        EndMode mode;
+        const char *caption;
+    };
+    for (const Case &c :
+         {Case{state(25, 300, 15, 20), kFestesEnde,
+               "f = 15 Hz   c = 20 px/klick = 2000 px/s   λ = c / f = 133,3 px   Länge 300 px, "
+               "festes Ende   t = 25 (0,25 s)"},
+          Case{state(0, 400, 8, 5), kLosesEnde,
+               "f = 8 Hz   c = 5 px/klick = 500 px/s   λ = c / f = 62,5 px   Länge 400 px, loses "
+               "Ende   t = 0 (0 s)"},
+          Case{state(130, 400), kUnendlichLang,
+               "f = 10 Hz   c = 20 px/klick = 2000 px/s   λ = c / f = 200 px   unendlich langer "
+               "Wellenträger   t = 130 (1,3 s)"}}) {
+        const VectorPicture picture = printPicture(c.s, c.mode, kNachOben, {});
+        EXPECT_EQ(picture.height, kAreaHeight + kPrintCaptionHeight);
+        const auto &caption = std::get<VectorText>(picture.items.back());
+        EXPECT_EQ(caption.text, c.caption);
+        EXPECT_GT(caption.y, kAreaHeight);
+        EXPECT_LT(caption.y, picture.height);
+    }
+}
+
+TEST(Worksheet, MomentsAreAQuarterPeriodApartOnceTheReflectionIsUnderWay)
+{
+    struct Case
+    {
+        WaveState s;
+        WorksheetSteps steps;
+    };
+    for (const Case &c : {
+             // Reflected front under way at t 35 (c t 700 > 400): from the step shown.
+             Case{state(35, 400), {35, 37.5, 40, 42.5}},
+             // Not yet (c t 200): from c t = 1.5 laenge, t 30; f 8: quarter period 3.125.
+             Case{state(10, 400, 8, 20), {30, 33.125, 36.25, 39.375}},
+             // 1.5 x 301 / 20 = 22.575: the next whole step.
+             Case{state(0, 301), {23, 25.5, 28, 30.5}},
+         }) {
+        EXPECT_EQ(worksheetSteps(c.s), c.steps);
+    }
+    EXPECT_FALSE(worksheetPossible(kUnendlichLang));
+    EXPECT_TRUE(worksheetPossible(kFestesEnde));
+    EXPECT_TRUE(worksheetPossible(kLosesEnde));
+}
+
+// The task page draws the incident and reflected waves on a grid, the solution adds the sums;
+// both on A4, with the parameters and each moment's time.
+TEST(Worksheet, TaskWithoutSumsAndSolutionWithThem)
+{
+    const WaveState s = state(35, 400);
+    const WorksheetSteps steps{35, 36, 37, 38};
+    const auto pages = worksheetPages(s, kFestesEnde, kNachOben, steps);
+    ASSERT_EQ(pages.size(), 2u);
+    for (std::size_t p = 0; p < 2; ++p) {
+        SCOPED_TRACE(p == 0 ? "task" : "solution");
+        EXPECT_NEAR(pages[p].width, 595.28, 0.01);
+        EXPECT_NEAR(pages[p].height, 841.89, 0.01);
+        const std::string text = allText(pages[p]);
+        EXPECT_NE(text.find("Länge 400 px, festes Ende"), std::string::npos) << text;
+        EXPECT_NE(text.find("Name:"), std::string::npos);
+        EXPECT_NE(text.find("Datum:"), std::string::npos);
+        EXPECT_NE(text.find("Bild 4:  t = 38 (0,38 s)"), std::string::npos) << text;
+        std::size_t blue = 0, green = 0, red = 0;
+        for (const VectorLine *line : linesOf(pages[p], clBlue))
+            blue += line->points.size() > 2;
+        for (const VectorLine *line : linesOf(pages[p], clGreen))
+            green += line->points.size() > 2;
+        for (const VectorLine *line : linesOf(pages[p], clRed))
+            red += line->points.size() > 2;
+        EXPECT_EQ(blue, 4u);
+        EXPECT_EQ(green, 4u);
+        EXPECT_EQ(red, p == 0 ? 0u : 4u);
+        // Every moment lies on the page, below the one before.
+        const auto places = worksheetPlacements(s);
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            EXPECT_GE(places[i].left, 0);
+            EXPECT_LE(places[i].left + (s.laenge + 11) * places[i].scale, pages[p].width);
+            EXPECT_LE(places[i].top + 236 * places[i].scale, pages[p].height - 30);
+            if (i > 0) {
+                EXPECT_GT(places[i].top, places[i - 1].top + 210 * places[i].scale);
+            }
+        }
+    }
+    EXPECT_NE(allText(pages[0]).find("Arbeitsblatt"), std::string::npos);
+    EXPECT_NE(allText(pages[1]).find("Lösung"), std::string::npos);
+}
+
+// The PDF's frame: one object per page and content, the cross-reference table pointing at each
+// object, text in WinAnsi with λ from the Symbol font and markup characters escaped.
+TEST(PdfFile, ObjectsWhereTheTableSaysAndTextEncoded)
+{
+    VectorPicture page;
+    page.width = 200;
+    page.height = 100;
+    page.items.emplace_back(VectorText{10, 20, "Länge (λ) \\ ok", clBlack, 10});
+    page.items.emplace_back(VectorLine{{{0, 0}, {10, 10}}, {clRed, 2, {6, 4}}});
+    const std::string pdf = pdfFile({page, page}, "Blatt");
+    EXPECT_TRUE(pdf.starts_with("%PDF-1.4\n"));
+    EXPECT_TRUE(pdf.ends_with("%%EOF\n"));
+    EXPECT_NE(pdf.find("/Count 2"), std::string::npos);
+    EXPECT_NE(pdf.find("(L\\344nge \\() Tj"), std::string::npos) << pdf;
+    EXPECT_NE(pdf.find("/F3 10 Tf (l) Tj"), std::string::npos);
+    EXPECT_NE(pdf.find("(\\) \\\\ ok) Tj"), std::string::npos);
+    EXPECT_NE(pdf.find("[6 4] 0 d"), std::string::npos);
+    // y grows upward in PDF: the line from the top left corner starts at y 100.
+    EXPECT_NE(pdf.find("0 100 m\n10 90 l\nS"), std::string::npos);
+
+    const std::size_t xref = std::stoul(pdf.substr(pdf.rfind("startxref\n") + 10));
+    ASSERT_EQ(pdf.compare(xref, 5, "xref\n"), 0);
+    const int objects = 6 + 2 * 2;
+    EXPECT_NE(pdf.find("xref\n0 " + std::to_string(objects + 1) + "\n"), std::string::npos);
+    for (int i = 1; i <= objects; ++i) {
+        const std::size_t entry = xref + 5 + std::to_string(objects + 1).size() + 3 + 20 * i;
+        const std::size_t offset = std::stoul(pdf.substr(entry, 10));
+        EXPECT_EQ(pdf.compare(offset, std::to_string(i).size() + 6, std::to_string(i) + " 0 obj"),
+                  0)
+            << "object " << i;
+    }
+}
+
+} // namespace
+} // namespace wellen

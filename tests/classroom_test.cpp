@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -112,6 +113,7 @@ private slots:
     void savedFilesGetTheirFormatsExtension_data();
     void savedFilesGetTheirFormatsExtension();
     void valuesOverTimeAskThePlaceFirst();
+    void printPicturesAndWorksheetAsTheToolWritesThem();
     void dialogsSpeakGerman();
     void svgIsTheFrameShown();
     void windowKeysAsTheFormBindsThem();
@@ -487,6 +489,75 @@ void ClassroomTest::valuesOverTimeAskThePlaceFirst()
     w.form.action("werteUeberDieZeitSpeichern")->trigger();
     QCOMPARE(asked.size(), 2);
     QVERIFY(suggested.isEmpty());
+}
+
+// Datei > Druckbild speichern … writes wellen-frame --print-svg's bytes, or its --print-png
+// picture at the width asked for; "für Schwarzweißdruck" gives --bw; Datei > Arbeitsblatt …
+// writes --worksheet's bytes, and on the infinite medium says why there is none.
+void ClassroomTest::printPicturesAndWorksheetAsTheToolWritesThem()
+{
+    Window w;
+    QStringList offered;
+    QList<QStringList> filtersOffered;
+    // The name offered, in the format picked in the dialog.
+    int format = 0;
+    QString written;
+    w.form.setAskSaveFile([&](const QString &, const QString &name, const QStringList &filters) {
+        offered << name;
+        filtersOffered << filters;
+        const TForm1::SaveChoice choice = TForm1::fileToWrite(
+            {w.dir.filePath(QFileInfo(name).completeBaseName()), format}, filters);
+        written = choice.file;
+        return choice;
+    });
+    std::optional<int> width = 800;
+    w.form.setAskWidth([&](const QString &, int) { return width; });
+
+    // On the infinite medium there is nothing to reflect: no dialog, one message.
+    w.form.action("arbeitsblatt")->trigger();
+    QVERIFY(offered.isEmpty());
+    QCOMPARE(w.errors.size(), 1);
+    QVERIFY2(w.errors[0].contains(QStringLiteral("festes Ende")), qPrintable(w.errors[0]));
+    w.errors.clear();
+
+    QTest::mouseClick(w.form.RG1->item(wellen::itemOf(wellen::kFestesEnde)), Qt::LeftButton);
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(w.form.b_step, Qt::LeftButton);
+    const QStringList state{"--end", "fixed", "--t", "3"};
+
+    w.form.action("druckbildSpeichern")->trigger();
+    QCOMPARE(offered.last(), QStringLiteral("welle-festes-ende-t3-druck.svg"));
+    QCOMPARE(filtersOffered.last(),
+             (QStringList{"SVG-Grafik für den Druck (*.svg)", "PNG-Bild (*.png)"}));
+    QCOMPARE(contents(written), toolFile(w.dir, state, "--print-svg", "tool.svg"));
+
+    QAction *blackAndWhite = w.form.action("schwarzweissdruck");
+    QVERIFY(blackAndWhite->isCheckable());
+    QVERIFY(!blackAndWhite->isChecked());
+    blackAndWhite->trigger();
+    QVERIFY(w.form.form().printBlackAndWhite());
+    format = 1; // PNG
+    w.form.action("druckbildSpeichern")->trigger();
+    QCOMPARE(written, w.dir.filePath("welle-festes-ende-t3-druck.png"));
+    const QImage saved(written);
+    QCOMPARE(saved.size(), QSize(800, 352)); // 286 units high, the caption band included
+    QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
+             QImage::fromData(toolFile(w.dir, state + QStringList{"--bw", "--width", "800"},
+                                       "--print-png", "tool.png"))
+                 .convertToFormat(QImage::Format_RGB32));
+
+    // A cancelled width saves nothing.
+    QFile::remove(written);
+    width.reset();
+    w.form.action("druckbildSpeichern")->trigger();
+    QVERIFY(!QFile::exists(written));
+
+    format = 0;
+    w.form.action("arbeitsblatt")->trigger();
+    QCOMPARE(offered.last(), QStringLiteral("welle-festes-ende-t3-arbeitsblatt.pdf"));
+    QCOMPARE(filtersOffered.last(), QStringList{"PDF-Dokument (*.pdf)"});
+    QCOMPARE(contents(written), toolFile(w.dir, state, "--worksheet", "tool.pdf"));
+    QVERIFY2(w.errors.isEmpty(), qPrintable(w.errors.join('\n')));
 }
 
 // Qt's own dialogs show German buttons, whatever the system's language.

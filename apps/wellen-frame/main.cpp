@@ -136,7 +136,7 @@ std::string worksheetPdf(const Options &options)
     if (!options.steps.empty())
         std::copy(options.steps.begin(), options.steps.end(), steps.begin());
     return wellen::pdfFile(wellen::worksheetPages(state, options.mode, options.direction, steps),
-                           "Arbeitsblatt");
+                           wellen::kWorksheetTitle);
 }
 
 void writePrintPng(const Options &options, StagedFiles &files)

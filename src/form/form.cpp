@@ -2,6 +2,8 @@
 
 #include "form/texts.h"
 #include "picture/frame.h"
+#include "picture/print_picture.h"
+#include "picture/worksheet.h"
 
 #include <algorithm>
 
@@ -67,12 +69,17 @@ void Form::handle(const Input &input)
     case Input::ToggleStandingWave:
         setStandingWaveGoesOn(!standingWaveGoesOn_);
         return front_.showStandingWaveGoesOn(standingWaveGoesOn_);
+    case Input::PrintBlackAndWhite:
+        printBlackAndWhite_ = input.value != 0;
+        return;
     case Input::SavePicture:
     case Input::SaveSvg:
     case Input::CopyPicture:
     case Input::SaveAnimation:
     case Input::SaveValues:
     case Input::SaveValuesOverTime:
+    case Input::SavePrintPicture:
+    case Input::SaveWorksheet:
     case Input::Presentation:
     case Input::LeavePresentation:
     case Input::Help:
@@ -223,6 +230,32 @@ std::int32_t Form::valuesOverTimeLastStep() const
 std::string Form::valuesOverTimeFileName(int x) const
 {
     return fileStem() + "-x" + std::to_string(x) + ".csv";
+}
+
+VectorPicture Form::printPicture() const
+{
+    const DrawnFrame drawn = drawnFrame();
+    return wellen::printPicture(drawn.state, drawn.mode, drawn.direction,
+                                {.blackAndWhite = printBlackAndWhite_});
+}
+
+std::string Form::printFileStem() const
+{
+    return fileStem() + "-druck";
+}
+
+std::vector<VectorPicture> Form::worksheetPages() const
+{
+    const DrawnFrame drawn = drawnFrame();
+    if (!worksheetPossible(drawn.mode))
+        return {};
+    return wellen::worksheetPages(drawn.state, drawn.mode, drawn.direction,
+                                  worksheetSteps(drawn.state));
+}
+
+std::string Form::worksheetFileName() const
+{
+    return fileStem() + "-arbeitsblatt.pdf";
 }
 
 std::string Form::presentationInfo() const

@@ -3,8 +3,10 @@
 #include "form/front_end.h"
 #include "model/wave.h"
 #include "picture/raster_canvas.h"
+#include "picture/vector_picture.h"
 
 #include <string>
+#include <vector>
 
 namespace wellen {
 
@@ -89,6 +91,18 @@ public:
     /// Switched off during a run, the run ends at the next stop test. Off at start.
     void setStandingWaveGoesOn(bool on) { standingWaveGoesOn_ = on; }
     bool standingWaveGoesOn() const { return standingWaveGoesOn_; }
+    /// "für Schwarzweißdruck" (Input::PrintBlackAndWhite): pictures for print in line styles that
+    /// stay apart in grey. Off at start.
+    bool printBlackAndWhite() const { return printBlackAndWhite_; }
+    /// The frame shown as a picture for print, in the style chosen.
+    VectorPicture printPicture() const;
+    /// The file name offered for it, without its extension: <fileStem>-druck.
+    std::string printFileStem() const;
+    /// The worksheet of the situation shown (its f, c, length, end and direction; four moments a
+    /// quarter period apart from the step shown): its two pages, none on the infinite medium.
+    std::vector<VectorPicture> worksheetPages() const;
+    /// The file name offered for it: <fileStem>-arbeitsblatt.pdf.
+    std::string worksheetFileName() const;
     /// The presentation's line: "f = 10 Hz · c = 20 px/klick", and that the standing wave
     /// goes on while it does.
     std::string presentationInfo() const;
@@ -112,6 +126,7 @@ private:
     Direction drawnDirection_ = kNachOben;
     bool closed_ = false;
     bool standingWaveGoesOn_ = false;
+    bool printBlackAndWhite_ = false;
 };
 
 } // namespace wellen

@@ -38,6 +38,8 @@ const char *inputName(Input::Kind kind)
         return "StandingWave";
     case Input::ToggleStandingWave:
         return "ToggleStandingWave";
+    case Input::PrintBlackAndWhite:
+        return "PrintBlackAndWhite";
     case Input::SavePicture:
         return "SavePicture";
     case Input::SaveSvg:
@@ -50,6 +52,10 @@ const char *inputName(Input::Kind kind)
         return "SaveValues";
     case Input::SaveValuesOverTime:
         return "SaveValuesOverTime";
+    case Input::SavePrintPicture:
+        return "SavePrintPicture";
+    case Input::SaveWorksheet:
+        return "SaveWorksheet";
     case Input::Presentation:
         return "Presentation";
     case Input::LeavePresentation:

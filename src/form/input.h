@@ -27,6 +27,7 @@ struct Input
         ChangeC,      ///< SB_c moved by value steps
         StandingWave, ///< "Stehende Welle weiterlaufen lassen" switched on (value 1) or off
         ToggleStandingWave,
+        PrintBlackAndWhite, ///< "für Schwarzweißdruck" switched on (value 1) or off
         // Commands that only a front end can carry out: files, the clipboard, its views.
         SavePicture,
         SaveSvg,
@@ -34,6 +35,8 @@ struct Input
         SaveAnimation,
         SaveValues,
         SaveValuesOverTime,
+        SavePrintPicture,
+        SaveWorksheet,
         Presentation,
         LeavePresentation,
         Help,

@@ -58,6 +58,13 @@ inline constexpr std::string_view kCopyPicture = "Bild kopieren";
 inline constexpr std::string_view kSaveAnimation = "Animation speichern";
 inline constexpr std::string_view kSaveValues = "Werte speichern";
 inline constexpr std::string_view kSaveValuesOverTime = "Werte über die Zeit speichern";
+inline constexpr std::string_view kSavePrintPicture = "Druckbild speichern";
+inline constexpr std::string_view kPrintBlackAndWhite = "für Schwarzweißdruck";
+inline constexpr std::string_view kSaveWorksheet = "Arbeitsblatt";
+/// Asked before a picture for print is saved as PNG.
+inline constexpr std::string_view kWidthQuestion = "Breite des Bildes in Pixeln?";
+inline constexpr std::string_view kWorksheetNeedsEnd
+    = "Ein Arbeitsblatt zeigt die Reflexion: bitte zuerst „festes Ende“ oder „loses Ende“ wählen.";
 /// Asked before the values over time are saved; the answer is a place from 0 to the end.
 inline constexpr std::string_view kPlaceQuestion = "An welchem Ort x (in px)?";
 inline constexpr std::string_view kQuit = "Beenden";
@@ -70,9 +77,11 @@ inline constexpr std::string_view kPngFilter = "PNG-Bild (*.png)";
 inline constexpr std::string_view kSvgFilter = "SVG-Grafik für den Druck (*.svg)";
 inline constexpr std::string_view kGifFilter = "GIF-Animation (*.gif)";
 inline constexpr std::string_view kCsvFilter = "CSV-Datei (*.csv)";
+inline constexpr std::string_view kPdfFilter = "PDF-Dokument (*.pdf)";
 inline constexpr std::string_view kThePicture = "Das Bild";
 inline constexpr std::string_view kTheAnimation = "Die Animation";
 inline constexpr std::string_view kTheValues = "Die Werte";
+inline constexpr std::string_view kTheWorksheet = "Das Arbeitsblatt";
 /// "<what> konnte nicht gespeichert werden:" then the file and the reason.
 inline constexpr std::string_view kNotSaved = "konnte nicht gespeichert werden:";
 inline constexpr std::string_view kSavingAnimation = "Die Animation wird gespeichert …";

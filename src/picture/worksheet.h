@@ -5,9 +5,13 @@
 #include "picture/vector_picture.h"
 
 #include <array>
+#include <string_view>
 #include <vector>
 
 namespace wellen {
+
+/// The worksheet's title as a document.
+inline constexpr std::string_view kWorksheetTitle = "Arbeitsblatt zur Reflexion von Wellen";
 
 /// The four moments a worksheet shows, in steps.
 using WorksheetSteps = std::array<double, 4>;

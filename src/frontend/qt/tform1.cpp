@@ -8,6 +8,7 @@
 #include "frontend/qt/presentation_view.h"
 #include "frontend/qt/qt_text.h"
 #include "frontend/qt/radio_group.h"
+#include "picture/print_picture.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -45,6 +46,7 @@ TForm1::TForm1(QWidget *parent)
 {
     setAskSaveFile({});
     setAskPlace({});
+    setAskWidth({});
     buildControls();
 
     // Every input goes to the form through one door.
@@ -108,6 +110,24 @@ void TForm1::setAskPlace(AskPlace ask)
         };
     }
     askPlace_ = std::move(ask);
+}
+
+void TForm1::setAskWidth(AskWidth ask)
+{
+    if (!ask) {
+        ask = [this](const QString &title, int offered) -> std::optional<int> {
+            bool ok = false;
+            const int width = QInputDialog::getInt(this, title,
+                                                   text(texts::kWidthQuestion)
+                                                       + QStringLiteral(" (%1 – %2)")
+                                                             .arg(wellen::kPrintWidthMinimum)
+                                                             .arg(wellen::kPrintWidthMaximum),
+                                                   offered, wellen::kPrintWidthMinimum,
+                                                   wellen::kPrintWidthMaximum, 100, &ok);
+            return ok ? std::optional<int>(width) : std::nullopt;
+        };
+    }
+    askWidth_ = std::move(ask);
 }
 
 void TForm1::setAskSaveFile(AskSaveFile ask)

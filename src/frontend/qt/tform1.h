@@ -57,6 +57,10 @@ public:
     /// dialog unless replaced (tests answer it); an empty function restores the dialog.
     using AskPlace = std::function<std::optional<int>(const QString &title, int last, int offered)>;
     void setAskPlace(AskPlace ask);
+    /// Asks for the width in pixels of a picture for print saved as PNG, offering one; nullopt:
+    /// cancelled. An input dialog unless replaced; an empty function restores the dialog.
+    using AskWidth = std::function<std::optional<int>(const QString &title, int offered)>;
+    void setAskWidth(AskWidth ask);
 
     /// The file to write for a choice, and its format: a name whose extension is one of the
     /// filters' keeps it and picks that format; any other name gets the chosen format's extension.
@@ -118,6 +122,10 @@ private:
     void saveValues();
     void saveValuesOverTime();
     void writeValues(const QString &title, const QString &file, const std::string &csv);
+    void writeFile(const QString &title, const QString &what, const QString &file,
+                   const QByteArray &bytes);
+    void savePrintPicture();
+    void saveWorksheet();
     SaveChoice askSaveFile(const QString &title, const QString &suggested,
                            const QStringList &filters);
     SaveChoice chooseFile(const QString &title, const QStringList &filters,
@@ -137,6 +145,7 @@ private:
     std::function<void(int)> wait_;
     AskSaveFile askSaveFile_;
     AskPlace askPlace_;
+    AskWidth askWidth_;
     QString saveFolder_; ///< where the last file was saved; the file dialog starts there
     std::function<void(const QString &, const QString &)> reportError_;
     bool prepared_ = false;

@@ -8,10 +8,14 @@
 #include "frontend/qt/paint_box.h"
 #include "frontend/qt/qt_text.h"
 #include "frontend/qt/radio_group.h"
+#include "output/pdf_file.h"
 #include "output/png_file.h"
 #include "output/run_animation.h"
 #include "output/values_file.h"
+#include "picture/print_picture.h"
 #include "picture/svg_canvas.h"
+#include "picture/worksheet.h"
+#include "print_png/print_png.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -42,14 +46,58 @@ void TForm1::saveFrame(bool svgFirst)
     const SaveChoice choice = chooseFile(text(texts::kSavePicture), filters);
     if (choice.file.isEmpty())
         return;
-    QSaveFile out(choice.file);
-    const QByteArray bytes
-        = QByteArray::fromStdString(filters[choice.format] == svgFilter
-                                        ? wellen::frameSvg(drawn.state, drawn.mode, drawn.direction)
-                                        : png);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) < 0 || !out.commit())
-        reportFailure(text(texts::kSavePicture), text(texts::kThePicture), choice.file,
-                      out.errorString());
+    writeFile(
+        text(texts::kSavePicture), text(texts::kThePicture), choice.file,
+        QByteArray::fromStdString(filters[choice.format] == svgFilter
+                                      ? wellen::frameSvg(drawn.state, drawn.mode, drawn.direction)
+                                      : png));
+}
+
+// A file, whole or not at all; a failure is reported under the dialog's title.
+void TForm1::writeFile(const QString &title, const QString &what, const QString &file,
+                       const QByteArray &bytes)
+{
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) < bytes.size() || !out.commit())
+        reportFailure(title, what, file, out.errorString());
+}
+
+void TForm1::savePrintPicture()
+{
+    // The frame shown when asked, as SVG or as PNG at the width asked for next.
+    const wellen::VectorPicture picture = form_.printPicture();
+    const QString title = text(texts::kSavePrintPicture);
+    const QStringList filters{text(texts::kSvgFilter), text(texts::kPngFilter)};
+    const SaveChoice choice = chooseFile(
+        title, filters, QString::fromStdString(form_.printFileStem()) + QStringLiteral(".svg"));
+    if (choice.file.isEmpty())
+        return;
+    if (choice.format == 0) {
+        writeFile(title, text(texts::kThePicture), choice.file,
+                  QByteArray::fromStdString(wellen::vectorSvg(picture)));
+        return;
+    }
+    const std::optional<int> width = askWidth_(title, wellen::kPrintWidthDefault);
+    if (!width || *width < wellen::kPrintWidthMinimum || *width > wellen::kPrintWidthMaximum)
+        return;
+    writeFile(title, text(texts::kThePicture), choice.file, wellen::vectorPng(picture, *width));
+}
+
+void TForm1::saveWorksheet()
+{
+    const QString title = text(texts::kSaveWorksheet);
+    const std::vector<wellen::VectorPicture> pages = form_.worksheetPages();
+    if (pages.empty()) {
+        reportError_(title, text(texts::kWorksheetNeedsEnd));
+        return;
+    }
+    const QString file = chooseFile(title, {text(texts::kPdfFilter)},
+                                    QString::fromStdString(form_.worksheetFileName()))
+                             .file;
+    if (file.isEmpty())
+        return;
+    writeFile(title, text(texts::kTheWorksheet), file,
+              QByteArray::fromStdString(wellen::pdfFile(pages, wellen::kWorksheetTitle)));
 }
 
 // The extension in a filter such as "PNG-Bild (*.png)": ".png".
@@ -172,10 +220,7 @@ void TForm1::saveValues()
 // A values file, whole or not at all; a failure is reported under the dialog's title.
 void TForm1::writeValues(const QString &title, const QString &file, const std::string &csv)
 {
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(QByteArray::fromStdString(csv)) < 0
-        || !out.commit())
-        reportFailure(title, text(texts::kTheValues), file, out.errorString());
+    writeFile(title, text(texts::kTheValues), file, QByteArray::fromStdString(csv));
 }
 
 void TForm1::saveValuesOverTime()

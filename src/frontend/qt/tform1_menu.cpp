@@ -31,15 +31,16 @@ void TForm1::buildMenu()
 {
     menu_ = new QMenuBar(this);
     static_cast<QVBoxLayout *>(layout())->setMenuBar(menu_);
-    const auto add
-        = [this](QMenu *menu, const char *name, const QString &text, wellen::Input::Kind input) {
-              QAction *a = menu->addAction(text);
-              a->setObjectName(QLatin1String(name));
-              a->setData(static_cast<int>(input));
-              if (input != wellen::Input::StandingWave)
-                  connect(a, &QAction::triggered, this, [this, input] { form_.handle({input}); });
-              return a;
-          };
+    const auto add = [this](QMenu *menu, const char *name, const QString &text,
+                            wellen::Input::Kind input) {
+        QAction *a = menu->addAction(text);
+        a->setObjectName(QLatin1String(name));
+        a->setData(static_cast<int>(input));
+        // The two options tell the form when they are toggled.
+        if (input != wellen::Input::StandingWave && input != wellen::Input::PrintBlackAndWhite)
+            connect(a, &QAction::triggered, this, [this, input] { form_.handle({input}); });
+        return a;
+    };
     using wellen::Input;
     // Entries that ask for more before they act end in an ellipsis.
     const auto asking = [](std::string_view entry) { return text(entry) + QStringLiteral(" …"); };
@@ -51,6 +52,15 @@ void TForm1::buildMenu()
     add(file, "werteSpeichern", asking(texts::kSaveValues), Input::SaveValues);
     add(file, "werteUeberDieZeitSpeichern", asking(texts::kSaveValuesOverTime),
         Input::SaveValuesOverTime);
+    file->addSeparator();
+    add(file, "druckbildSpeichern", asking(texts::kSavePrintPicture), Input::SavePrintPicture);
+    QAction *blackAndWhite = add(file, "schwarzweissdruck", text(texts::kPrintBlackAndWhite),
+                                 Input::PrintBlackAndWhite);
+    blackAndWhite->setCheckable(true);
+    blackAndWhite->setChecked(form_.printBlackAndWhite());
+    connect(blackAndWhite, &QAction::toggled, this,
+            [this](bool on) { form_.handle({Input::PrintBlackAndWhite, on ? 1 : 0}); });
+    add(file, "arbeitsblatt", asking(texts::kSaveWorksheet), Input::SaveWorksheet);
     file->addSeparator();
     add(file, "beenden", text(texts::kQuit), Input::Ende);
     QMenu *view = menu_->addMenu(QLatin1Char('&') + text(texts::kMenuView));
@@ -106,6 +116,10 @@ void TForm1::runCommand(wellen::Input::Kind command)
         return saveValues();
     case wellen::Input::SaveValuesOverTime:
         return saveValuesOverTime();
+    case wellen::Input::SavePrintPicture:
+        return savePrintPicture();
+    case wellen::Input::SaveWorksheet:
+        return saveWorksheet();
     case wellen::Input::Presentation:
         return showPresentation();
     case wellen::Input::LeavePresentation:

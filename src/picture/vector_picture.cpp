@@ -2,7 +2,6 @@
 
 #include "picture/svg_text.h"
 
-#include <charconv>
 #include <cmath>
 #include <type_traits>
 
@@ -10,19 +9,23 @@ namespace wellen {
 
 std::string decimalText(double value, int decimals)
 {
-    const double factor = std::pow(10.0, decimals);
-    double rounded = std::round(value * factor) / factor;
-    if (rounded == 0.0)
-        rounded = 0.0; // no "-0"
-    char digits[48];
-    const auto result = std::to_chars(digits, digits + sizeof digits, rounded,
-                                      std::chars_format::fixed, decimals);
-    std::string text(digits, result.ptr);
-    if (text.find('.') != std::string::npos) {
-        while (text.back() == '0')
-            text.pop_back();
-        if (text.back() == '.')
-            text.pop_back();
+    // By hand rather than through the C library: a program may have set a locale whose decimal
+    // point is a comma, and the files want '.'.
+    long long scale = 1;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10;
+    const long long units = std::llround(value * static_cast<double>(scale));
+    const unsigned long long magnitude = units < 0 ? 0ULL - static_cast<unsigned long long>(units)
+                                                   : static_cast<unsigned long long>(units);
+    std::string text = units < 0 ? "-" : "";
+    text += std::to_string(magnitude / scale);
+    std::string fraction = std::to_string(magnitude % scale);
+    fraction.insert(0, static_cast<std::size_t>(decimals) - fraction.size(), '0');
+    while (!fraction.empty() && fraction.back() == '0')
+        fraction.pop_back();
+    if (!fraction.empty()) {
+        text += '.';
+        text += fraction;
     }
     return text;
 }

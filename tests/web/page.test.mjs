@@ -287,6 +287,67 @@ describe('the page', () => {
     assert.equal(await page.evaluate(() => window.wellen.drawn.t), 4);
   }));
 
+  test('Druckbild and Arbeitsblatt: wellen-frame\'s SVG and PDF, the PNG at the width asked for', () => withPage(async (page) => {
+    const menu = async (id) => {
+      await page.locator('#menubar .menutitle').first().click();
+      await page.locator('#' + id).click();
+    };
+    const scratch = mkdtempSync(join(tmpdir(), 'wellen-print-'));
+    const tool = (args) => {
+      const file = join(scratch, 'tool');
+      toolOutput([...args, file]);
+      return readFileSync(file);
+    };
+    const saved = async (click) => {
+      const [download] = await Promise.all([page.waitForEvent('download'), click()]);
+      return { name: download.suggestedFilename(), bytes: readFileSync(await download.path()) };
+    };
+
+    // The infinite medium reflects nothing: a message, no file.
+    let downloads = 0;
+    page.on('download', () => downloads++);
+    await menu('arbeitsblatt');
+    await page.locator('#messageDialog').waitFor();
+    assert.match(await page.locator('#messageText').textContent(), /festes Ende/);
+    await page.locator('#messageDialog .close').click();
+    await idle(page);
+    assert.equal(downloads, 0);
+
+    await page.locator('#RG1 input').nth(1).check();
+    for (let i = 0; i < 3; i++) await page.locator('#b_step').click();
+    await idle(page);
+    const state = ['--end', 'fixed', '--t', '3'];
+
+    await menu('druckbildSpeichern');
+    assert.equal(await page.locator('#printWidth').inputValue(), '2600');
+    const svg = await saved(() => page.locator('#printSvg').click());
+    assert.equal(svg.name, 'welle-festes-ende-t3-druck.svg');
+    assert.ok(svg.bytes.equals(tool([...state, '--print-svg'])), 'the page\'s SVG is wellen-frame\'s');
+
+    // Black and white: the entry shows it, the picture has its line styles.
+    await menu('schwarzweissdruck');
+    assert.equal(await page.locator('#schwarzweissdruck').getAttribute('aria-checked'), 'true');
+    await menu('druckbildSpeichern');
+    const grey = await saved(() => page.locator('#printSvg').click());
+    assert.ok(grey.bytes.equals(tool([...state, '--bw', '--print-svg'])), 'with --bw');
+
+    // PNG: a width beyond 4000 is refused by the field until it is put right.
+    await menu('druckbildSpeichern');
+    await page.locator('#printWidth').fill('4001');
+    await page.locator('#printPng').click();
+    assert.equal(await page.locator('#printDialog').isVisible(), true);
+    await page.locator('#printWidth').fill('800');
+    const png = await saved(() => page.locator('#printPng').click());
+    assert.equal(png.name, 'welle-festes-ende-t3-druck.png');
+    assert.equal(png.bytes.toString('latin1', 1, 4), 'PNG');
+    assert.deepEqual([png.bytes.readUInt32BE(16), png.bytes.readUInt32BE(20)], [800, 352]);
+
+    const pdf = await saved(() => menu('arbeitsblatt'));
+    assert.equal(pdf.name, 'welle-festes-ende-t3-arbeitsblatt.pdf');
+    assert.ok(pdf.bytes.equals(tool([...state, '--worksheet'])), 'the page\'s worksheet is wellen-frame\'s');
+    assert.deepEqual(await page.evaluate(() => window.wellen.problems), []);
+  }));
+
   test('Animation speichern: the window\'s GIF with progress, and cancelled none', () => withPage(async (page) => {
     await page.locator('#SB_speed').focus();
     await page.keyboard.press('Home');

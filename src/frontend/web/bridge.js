@@ -9,6 +9,7 @@ let keyBindings = [];
 let presentationKeys = [];
 // Of the commands that only a front end carries out, those the page offers.
 const pageCommands = ['SavePicture', 'SaveSvg', 'CopyPicture', 'SaveAnimation', 'SaveValues', 'SaveValuesOverTime',
+                      'SavePrintPicture', 'SaveWorksheet',
                       'Presentation', 'LeavePresentation', 'Help', 'About'];
 const kWidth = 650, kHeight = 260;
 const $ = (id) => document.getElementById(id);
@@ -198,6 +199,49 @@ function pageAskPlace(last, offered) {
     dialog.showModal();
     input.select();
   });
+}
+
+// Asks how to save the picture for print: -1 when cancelled, 0 for SVG, else the PNG's width.
+function pageAskPrint(offered) {
+  const dialog = $('printDialog');
+  const input = $('printWidth');
+  input.value = offered;
+  dialog.returnValue = '';
+  return new Promise((resolve) => {
+    dialog.addEventListener('close', () => {
+      const width = Number(input.value);
+      if (dialog.returnValue === 'svg') resolve(0);
+      else if (dialog.returnValue === 'png' && Number.isInteger(width)
+               && width >= Number(input.min) && width <= Number(input.max)) resolve(width);
+      else resolve(-1);
+    }, { once: true });
+    dialog.showModal();
+  });
+}
+
+// The picture for print as PNG: the browser draws its SVG as vectors at the width asked for.
+function pageSavePrintPng(name, svg, width, height) {
+  const url = URL.createObjectURL(new Blob([svg], { type: 'image/svg+xml' }));
+  const image = new Image();
+  image.onload = () => {
+    const canvas = document.createElement('canvas');
+    canvas.width = width;
+    canvas.height = height;
+    canvas.getContext('2d').drawImage(image, 0, 0, width, height);
+    URL.revokeObjectURL(url);
+    canvas.toBlob((blob) => download(blob, name), 'image/png');
+  };
+  image.onerror = () => {
+    URL.revokeObjectURL(url);
+    noteProblem('print picture: the SVG could not be drawn');
+  };
+  image.src = url;
+}
+
+function pageShowMessage(title, text) {
+  $('messageTitle').textContent = title;
+  $('messageText').textContent = text;
+  pageShowDialog('messageDialog');
 }
 
 function pageShowDialog(id) {

@@ -22,8 +22,16 @@ function setUpMenu() {
   };
   const choose = (item) => {
     close();
-    if (item.dataset.command === 'choosePicture') pageShowDialog('pictureDialog');
-    else post(Input[item.dataset.input]);
+    if (item.dataset.command === 'choosePicture') {
+      pageShowDialog('pictureDialog');
+    } else if (item.dataset.toggle) {
+      // An option of the form: the entry shows it, the form is told.
+      const on = item.getAttribute('aria-checked') !== 'true';
+      item.setAttribute('aria-checked', on ? 'true' : 'false');
+      post(Input[item.dataset.toggle], on ? 1 : 0);
+    } else {
+      post(Input[item.dataset.input]);
+    }
   };
 
   for (const title of titles) {

@@ -3,6 +3,7 @@
 
 #include "form/keys.h"
 #include "form/texts.h"
+#include "picture/print_picture.h"
 
 #include <cctype>
 #include <cstdio>
@@ -107,6 +108,13 @@ int main()
     put("menu.saveValuesOverTime", std::string(texts::kSaveValuesOverTime) + " …");
     put("saveValuesOverTime", texts::kSaveValuesOverTime);
     put("placeQuestion", texts::kPlaceQuestion);
+    put("menu.savePrintPicture", std::string(texts::kSavePrintPicture) + " …");
+    put("savePrintPicture", texts::kSavePrintPicture);
+    put("printBlackAndWhite", texts::kPrintBlackAndWhite);
+    put("widthQuestion", texts::kWidthQuestion);
+    put("printWidthMinimum", std::to_string(wellen::kPrintWidthMinimum));
+    put("printWidthMaximum", std::to_string(wellen::kPrintWidthMaximum));
+    put("menu.saveWorksheet", std::string(texts::kSaveWorksheet) + " …");
     put("menu.quit", texts::kQuit);
     put("menu.presentation", texts::kPresentation);
     put("menu.help.entry", texts::kHelp);

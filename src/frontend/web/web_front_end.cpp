@@ -5,19 +5,26 @@
 #include "form/form.h"
 #include "form/front_end.h"
 #include "form/keys.h"
+#include "form/texts.h"
 #include "model/wave.h"
+#include "output/pdf_file.h"
 #include "output/run_animation.h"
 #include "output/values_file.h"
 #include "picture/frame.h"
+#include "picture/print_picture.h"
 #include "picture/svg_canvas.h"
+#include "picture/worksheet.h"
 
 #include "browser_canvas.h"
 
 #include <emscripten.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 // The page's side, defined in bridge.js. Ids are the enum values of front_end.h.
 EM_JS(int, page_position, (int bar), { return pagePosition(bar); });
@@ -62,6 +69,12 @@ EM_JS(void, page_present, (bool on), { pagePresent(on); });
 EM_JS(void, page_show_info, (const char *text), { pageShowInfo(UTF8ToString(text)); });
 EM_JS(void, page_save_svg, (const char *name, const char *svg),
       { pageSaveSvg(UTF8ToString(name), UTF8ToString(svg)); });
+// Asks how to save the picture for print: -1 cancelled, 0 as SVG, else the PNG's width.
+EM_ASYNC_JS(int, page_ask_print, (int offered), { return await pageAskPrint(offered); });
+EM_JS(void, page_save_print_png, (const char *name, const char *svg, int width, int height),
+      { pageSavePrintPng(UTF8ToString(name), UTF8ToString(svg), width, height); });
+EM_JS(void, page_show_message, (const char *title, const char *text),
+      { pageShowMessage(UTF8ToString(title), UTF8ToString(text)); });
 
 namespace {
 
@@ -150,6 +163,10 @@ public:
             return saveValuesOverTime();
         case wellen::Input::SaveAnimation:
             return saveAnimation();
+        case wellen::Input::SavePrintPicture:
+            return savePrintPicture();
+        case wellen::Input::SaveWorksheet:
+            return saveWorksheet();
         case wellen::Input::Presentation:
             page_present(true);
             return showFrame();
@@ -216,6 +233,36 @@ private:
         if (error.empty())
             page_save_bytes((form.fileStem() + ".gif").c_str(), gif.data(),
                             static_cast<int>(gif.size()), "image/gif");
+    }
+
+    // The frame shown when asked, as a picture for print: SVG, or PNG at the width asked for.
+    void savePrintPicture()
+    {
+        const wellen::VectorPicture picture = form.printPicture();
+        const int answer = page_ask_print(wellen::kPrintWidthDefault);
+        if (answer < 0)
+            return;
+        const std::string svg = wellen::vectorSvg(picture);
+        if (answer == 0)
+            return page_save_svg((form.printFileStem() + ".svg").c_str(), svg.c_str());
+        const int width
+            = std::clamp(answer, wellen::kPrintWidthMinimum, wellen::kPrintWidthMaximum);
+        const int height = static_cast<int>(std::lround(picture.height * width / picture.width));
+        page_save_print_png((form.printFileStem() + ".png").c_str(), svg.c_str(), width, height);
+    }
+
+    // The worksheet of the situation shown, as the window and wellen-frame --worksheet write it.
+    void saveWorksheet()
+    {
+        const std::vector<wellen::VectorPicture> pages = form.worksheetPages();
+        if (pages.empty()) {
+            page_show_message(std::string(wellen::texts::kSaveWorksheet).c_str(),
+                              std::string(wellen::texts::kWorksheetNeedsEnd).c_str());
+            return;
+        }
+        const std::string pdf = wellen::pdfFile(pages, wellen::kWorksheetTitle);
+        page_save_bytes(form.worksheetFileName().c_str(), pdf.data(), static_cast<int>(pdf.size()),
+                        "application/pdf");
     }
 
     // The frame shown, as vectors.

@@ -12,6 +12,10 @@ frame=build/apps/wellen-frame/wellen-frame
 "$frame" --end infinite --t 25 --png docs/frame-unendlich.png
 "$frame" --end fixed --t 31 --png docs/frame-festes-ende.png
 "$frame" --end free --t 31 --png docs/frame-loses-ende.png
+# A picture for print and the worksheet's two pages (rasterized by poppler).
+"$frame" --end fixed --t 35 --bw --print-png docs/druckbild-festes-ende.png --width 1300
+"$frame" --end fixed --t 35 --worksheet /tmp/wellen-arbeitsblatt.pdf
+pdftoppm -r 60 -png /tmp/wellen-arbeitsblatt.pdf docs/arbeitsblatt
 
 # The window: no window manager, so it sits at (0, 0) and the controls are at their layout places.
 # Pick "festes Ende", start the run and take the picture after 31 frames of 150 ms.

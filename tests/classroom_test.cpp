@@ -31,6 +31,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
@@ -39,6 +40,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -114,6 +116,8 @@ private slots:
     void savedFilesGetTheirFormatsExtension();
     void valuesOverTimeAskThePlaceFirst();
     void printPicturesAndWorksheetAsTheToolWritesThem();
+    void lessonOptionsFromTheMenuAndByKey();
+    void viewOptionsAreKeptBetweenStarts();
     void dialogsSpeakGerman();
     void svgIsTheFrameShown();
     void windowKeysAsTheFormBindsThem();
@@ -407,6 +411,62 @@ void ClassroomTest::standingWaveGoesOnFromTheMenuAndByW()
     QVERIFY(standing->isChecked());
     QTest::keyClick(w.form.presentation(), Qt::Key_Right);
     QCOMPARE(w.state.t, 76);
+}
+
+// Ansicht's lesson options: checkable entries that switch the form's option, and the keys P, K
+// and Z in the window and in the presentation, which check the entries.
+void ClassroomTest::lessonOptionsFromTheMenuAndByKey()
+{
+    Window w;
+    const std::tuple<const char *, wellen::Input::Kind, Qt::Key> options[]
+        = {{"einzelnerWellenberg", wellen::Input::Pulse, Qt::Key_P},
+           {"knotenUndBaeuche", wellen::Input::Nodes, Qt::Key_K},
+           {"zeitInSekunden", wellen::Input::Seconds, Qt::Key_Z}};
+    for (const auto &[name, option, key] : options) {
+        QAction *entry = w.form.action(name);
+        QVERIFY2(entry && entry->isCheckable() && !entry->isChecked(), name);
+        QCOMPARE(entry->shortcut(), QKeySequence(key));
+        entry->trigger();
+        QVERIFY2(w.form.form().lessonOption(option), name);
+        QTest::keyClick(&w.form, key);
+        QVERIFY2(!entry->isChecked(), name);
+        QVERIFY2(!w.form.form().lessonOption(option), name);
+    }
+    w.form.action("praesentation")->trigger();
+    for (const auto &[name, option, key] : options) {
+        QTest::keyClick(w.form.presentation(), key);
+        QVERIFY2(w.form.action(name)->isChecked() && w.form.form().lessonOption(option), name);
+    }
+    QVERIFY(w.errors.isEmpty());
+}
+
+// The program keeps its view options between starts; the wave's parameters start as always.
+void ClassroomTest::viewOptionsAreKeptBetweenStarts()
+{
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    {
+        Window w;
+        w.form.rememberViewOptions();
+        QVERIFY(!w.form.action("knotenUndBaeuche")->isChecked());
+        w.form.action("knotenUndBaeuche")->trigger();
+        w.form.action("stehendeWelle")->trigger();
+        QTest::mouseClick(w.form.b_step, Qt::LeftButton);
+    }
+    {
+        Window w;
+        w.form.rememberViewOptions();
+        QVERIFY(w.form.action("knotenUndBaeuche")->isChecked());
+        QVERIFY(w.form.form().lessonOption(wellen::Input::Nodes));
+        QVERIFY(w.form.form().standingWaveGoesOn());
+        QVERIFY(!w.form.form().lessonOption(wellen::Input::Pulse));
+        QCOMPARE(w.state.t, 0);
+        w.form.action("knotenUndBaeuche")->trigger();
+    }
+    // A window that is not asked to remember keeps nothing and finds nothing.
+    Window forgetful;
+    QVERIFY(!forgetful.form.action("stehendeWelle")->isChecked());
+    QVERIFY(!forgetful.form.form().lessonOption(wellen::Input::Nodes));
 }
 
 void ClassroomTest::savedFilesGetTheirFormatsExtension_data()

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@ public:
     bool closed = false;
     /// What "Stehende Welle weiterlaufen lassen" shows.
     bool standingWaveShown = false;
+    std::map<Input::Kind, bool> optionsShown;
     /// The commands handed to the front end, in order.
     std::vector<Input::Kind> commands;
     /// Runs at each wait, after it is recorded: the place to queue input for the run loop.
@@ -94,6 +96,7 @@ public:
         form.windowClosed();
     }
     void showStandingWaveGoesOn(bool on) override { standingWaveShown = on; }
+    void showLessonOption(Input::Kind option, bool on) override { optionsShown[option] = on; }
     void runCommand(Input::Kind command) override { commands.push_back(command); }
 
     /// Hands one input to the form as the toolkit would: a closed window takes none, a radio

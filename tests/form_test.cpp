@@ -471,5 +471,48 @@ TEST_F(FormTest, KeysOfBothViewsReachTheForm)
     EXPECT_TRUE(ui.closed);
 }
 
+// The lesson's options: each input switches its option on (1), off (0) or over (kSwitch), the
+// front end shows it, and the frame shown is drawn anew with it; "Zeit in Sekunden" also gives c
+// in px/s beside its scroll bar and in the presentation's line. Off at start.
+TEST_F(FormTest, LessonOptionsSwitchShowAndRedraw)
+{
+    for (int i = 0; i < 30; ++i)
+        ui.user({Input::Step});
+    ui.user({Input::Mode, itemOf(kFestesEnde)});
+    for (int i = 0; i < 30; ++i)
+        ui.user({Input::Step});
+    const std::size_t size = std::size_t{kAreaWidth} * kAreaHeight;
+    const std::vector<Rgb> plain(ui.form.frame().pixels(), ui.form.frame().pixels() + size);
+    for (const Input::Kind option : {Input::Pulse, Input::Nodes, Input::Seconds}) {
+        SCOPED_TRACE(inputName(option));
+        EXPECT_FALSE(ui.form.lessonOption(option));
+        const int frames = ui.framesShown;
+        ui.user({option, kSwitch});
+        EXPECT_TRUE(ui.form.lessonOption(option));
+        EXPECT_TRUE(ui.optionsShown.at(option));
+        EXPECT_EQ(ui.framesShown, frames + 1);
+        EXPECT_EQ(s().t, 30) << "the same step, drawn anew";
+        EXPECT_FALSE(std::equal(plain.begin(), plain.end(), ui.form.frame().pixels()));
+        ui.user({option, 1}); // already on: shown, not drawn again
+        EXPECT_EQ(ui.framesShown, frames + 1);
+        ui.user({option, 0});
+        EXPECT_FALSE(ui.form.lessonOption(option));
+        EXPECT_FALSE(ui.optionsShown.at(option));
+        EXPECT_TRUE(std::equal(plain.begin(), plain.end(), ui.form.frame().pixels()))
+            << "off, the frame is as before";
+    }
+    ui.user({Input::Seconds, 1});
+    EXPECT_EQ(ui.caption(CaptionId::L_c), "Ausbreitungsgeschwindigkeit : 20 px/klick = 2000 px/s");
+    EXPECT_EQ(ui.form.presentationInfo(), "f = 10 Hz · c = 20 px/klick = 2000 px/s");
+    ui.user({Input::Seconds, 0});
+    EXPECT_EQ(ui.caption(CaptionId::L_c), "Ausbreitungsgeschwindigkeit : 20 px/klick");
+
+    // With the pulse, a run goes on until the pulse is back past the start.
+    ui.user({Input::Reset});
+    ui.user({Input::Pulse, 1});
+    ui.user({Input::Lauf});
+    EXPECT_EQ(s().t, 45); // c t >= 2 x 400 + 100
+}
+
 } // namespace
 } // namespace wellen

@@ -289,5 +289,108 @@ TEST(FastRechne, FallsBackNearRoundingTies)
     EXPECT_EQ(fast.summe[350], -100);
 }
 
+// A single crest: half a period leaves the source, travels to the end and back. At the fixed
+// end it returns as a trough and the medium at the end never moves; at the free end it returns
+// as a crest and the end swings twice as far while the pulse is there. Afterwards the medium is
+// at rest, and the run stops once the pulse is back past the start.
+TEST(Pulse, ReflectsWithTheEndsSignAndThenLeavesTheMediumAtRest)
+{
+    for (const EndMode mode : {kFestesEnde, kLosesEnde}) {
+        for (const Direction direction : {kNachOben, kNachUnten}) {
+            SCOPED_TRACE(testing::Message() << mode << " " << direction);
+            WaveState s = startState();
+            s.f = 8; // lambda / 2 = 125 px: a pulse of 6.25 steps
+            s.puls = true;
+            const int up = direction == kNachOben ? 1 : -1;
+            // c t = 2 laenge + lambda / 2 = 925: step 47 (c t 940) is the first past the start.
+            EXPECT_EQ(stopStep(s), 47);
+            int endSwung = 0, returned = 0;
+            for (s.t = 0; s.t <= 60; ++s.t) {
+                Rechne(s, mode, direction);
+                WaveState reference = s;
+                RechneReference(reference, mode, direction);
+                ASSERT_TRUE(sameRows(s, reference, mode)) << "t " << s.t;
+                const std::int64_t front = std::int64_t{s.c} * s.t;
+                for (int x = 0; x <= s.laenge; ++x) {
+                    // Nothing beyond half a period behind the front, the source's crest ahead.
+                    const std::int64_t ahead = front - x;
+                    if (ahead < 0 || ahead * s.f >= 50 * s.c)
+                        ASSERT_EQ(s.einlaufend[x], 0) << "t " << s.t << " x " << x;
+                    else
+                        ASSERT_GE(up * s.einlaufend[x], 0) << "t " << s.t << " x " << x;
+                    const int reflected = s.reflektiert[s.laenge - x];
+                    if (reflected != 0) {
+                        ++returned;
+                        ASSERT_EQ(reflected * up > 0, mode == kLosesEnde) << "t " << s.t;
+                    }
+                }
+                const int atEnd = s.summe[s.laenge];
+                if (mode == kFestesEnde) {
+                    ASSERT_EQ(atEnd, 0) << "t " << s.t;
+                } else {
+                    ASSERT_EQ(atEnd, 2 * s.einlaufend[s.laenge]) << "t " << s.t;
+                    endSwung += atEnd != 0;
+                }
+                ASSERT_EQ(hasRunItsCourse(s), s.t >= 47) << "t " << s.t;
+                if (s.t >= 47) {
+                    for (int x = 0; x <= s.laenge; ++x)
+                        ASSERT_EQ(s.summe[x], 0) << "t " << s.t << " x " << x;
+                }
+            }
+            EXPECT_GT(returned, 0);
+            EXPECT_EQ(endSwung > 0, mode == kLosesEnde);
+        }
+    }
+}
+
+// Marked nodes stay at rest over a whole period and marked antinodes swing as far as anywhere:
+// where lambda / 4 is a whole number of pixels, to the rows' rounding.
+TEST(StandingWaveMarks, NodesStayAtRestAndAntinodesSwingFullest)
+{
+    struct Case
+    {
+        EndMode mode;
+        std::int32_t f, c, laenge;
+    };
+    for (const Case &k : {Case{kFestesEnde, 10, 20, 400}, Case{kLosesEnde, 10, 20, 400},
+                          Case{kFestesEnde, 5, 20, 649}, Case{kLosesEnde, 8, 16, 333},
+                          Case{kFestesEnde, 20, 10, 300}}) {
+        SCOPED_TRACE(testing::Message() << k.mode << " f " << k.f << " c " << k.c);
+        WaveState s = startState();
+        s.f = k.f;
+        s.c = k.c;
+        s.laenge = k.laenge;
+        s.t = stopStep(s); // formed over the whole medium
+        const StandingWaveMarks marks = standingWaveMarks(s, k.mode);
+        EXPECT_EQ(marks.from, 0);
+        ASSERT_FALSE(marks.nodes.empty());
+        ASSERT_FALSE(marks.antinodes.empty());
+        EXPECT_EQ(k.mode == kFestesEnde ? marks.nodes[0] : marks.antinodes[0], k.laenge);
+        int nodeSwing = 0, antinodeSwing = 100, widest = 0;
+        const std::int32_t start = s.t;
+        for (s.t = start; s.t < start + 100 / s.f; ++s.t) { // one period
+            Rechne(s, k.mode, kNachOben);
+            for (int x = 0; x <= s.laenge; ++x)
+                widest = std::max(widest, std::abs(s.summe[x]));
+            for (std::int32_t x : marks.nodes)
+                nodeSwing = std::max(nodeSwing, std::abs(s.summe[x]));
+        }
+        for (std::int32_t x : marks.antinodes) {
+            int swing = 0;
+            for (s.t = start; s.t < start + 100 / s.f; ++s.t) {
+                Rechne(s, k.mode, kNachOben);
+                swing = std::max(swing, std::abs(s.summe[x]));
+            }
+            antinodeSwing = std::min(antinodeSwing, swing);
+        }
+        EXPECT_LE(nodeSwing, 1);
+        EXPECT_GE(antinodeSwing, widest - 1);
+    }
+    // Before the front has come back from the end nothing is marked.
+    WaveState s = startState(20);
+    EXPECT_TRUE(standingWaveMarks(s, kFestesEnde).nodes.empty());
+    EXPECT_TRUE(standingWaveMarks(s, kUnendlichLang).antinodes.empty());
+}
+
 } // namespace
 } // namespace wellen

@@ -561,6 +561,47 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &tested) { return std::string(tested.param.name); });
 
 // The browser's byte order: the same frame, red and blue swapped in every pixel.
+// The lesson's options add to the frame and take nothing away: "Zeit in Sekunden" writes the
+// time and c per second on the bottom row; "Knoten und Bäuche" a K or B under the rest line at
+// each mark, and only where the standing wave has formed.
+TEST(Zeichne, LessonOptionsAddTheirMarks)
+{
+    EXPECT_EQ(secondsText(0), "t = 0,00 s");
+    EXPECT_EQ(secondsText(31), "t = 0,31 s");
+    EXPECT_EQ(secondsText(1207), "t = 12,07 s");
+
+    WaveState plain = state(50);
+    const auto without = frameCalls(plain, kFestesEnde);
+    WaveState seconds = state(50);
+    seconds.sekunden = true;
+    auto with = frameCalls(seconds, kFestesEnde);
+    const auto text
+        = std::find(with.begin(), with.end(), "text 440 240 t = 0,50 s   c = 2000 px/s");
+    ASSERT_NE(text, with.end());
+    std::vector<std::string> rest(with.begin(), text - 2); // its colours before it
+    rest.insert(rest.end(), text + 1, with.end());
+    EXPECT_EQ(rest, without);
+
+    WaveState nodes = state(30); // c t 600: formed from 200 to the end at 400
+    nodes.knoten = true;
+    std::vector<std::string> letters;
+    for (const std::string &call : frameCalls(nodes, kFestesEnde)) {
+        if (call.starts_with("text ") && (call.ends_with(" K") || call.ends_with(" B")))
+            letters.push_back(call);
+    }
+    // Nodes at 400, 300, 200 (every lambda / 2 = 100 from the fixed end), antinodes between.
+    const int k = textWidth("K") / 2, b = textWidth("B") / 2;
+    EXPECT_EQ(letters, (std::vector<std::string>{"text " + std::to_string(400 - k) + " 136 K",
+                                                 "text " + std::to_string(300 - k) + " 136 K",
+                                                 "text " + std::to_string(200 - k) + " 136 K",
+                                                 "text " + std::to_string(350 - b) + " 136 B",
+                                                 "text " + std::to_string(250 - b) + " 136 B"}));
+    WaveState early = state(15);
+    early.knoten = true;
+    WaveState earlyPlain = state(15);
+    EXPECT_EQ(frameCalls(early, kFestesEnde), frameCalls(earlyPlain, kFestesEnde));
+}
+
 TEST(Frame, AbgrCanvasDrawsTheSameFrameWithRedAndBlueSwapped)
 {
     for (EndMode mode : {kUnendlichLang, kFestesEnde, kLosesEnde}) {

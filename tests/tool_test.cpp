@@ -132,6 +132,36 @@ TEST_F(FrameTool, CsvOfTheInfiniteMediumCoversAll661Positions)
     EXPECT_EQ(lines[1 + 660], "660,,0");
 }
 
+// A single crest at the fixed end, step 28 (c t 560, lambda / 2 = 100): it has come back from
+// the end as a trough over 240..339; elsewhere the medium has arrived at rest again.
+TEST_F(FrameTool, PulseShowsInTheValuesFile)
+{
+    const Result r = runTool({"--end", "fixed", "--pulse", "--t", "28", "--csv", "-"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 402);
+    for (int x = 0; x <= 400; ++x) {
+        const QStringList cells = lines[1 + x].split(',');
+        ASSERT_EQ(cells.size(), 5);
+        EXPECT_EQ(cells[1], "0") << "incident at " << x; // the pulse has left for the end
+        const bool reflected = x >= 240;                 // 2 x 400 - 560
+        EXPECT_EQ(cells[2].isEmpty(), !reflected) << x;
+        if (x >= 241 && x < 340) {
+            EXPECT_LT(cells[2].toInt(), 0) << "a trough at " << x;
+        } else if (reflected) {
+            EXPECT_EQ(cells[2], "0") << x;
+        }
+    }
+    // The options take no value; the frame with nodes or seconds differs from the plain one.
+    EXPECT_EQ(runTool({"--pulse=yes", "--png", path("p.png")}).status, 2);
+    const QStringList standing{"--end", "fixed", "--t", "45", "--png"};
+    ASSERT_EQ(runTool(standing + QStringList{path("plain.png")}).status, 0);
+    ASSERT_EQ(runTool(standing + QStringList{path("nodes.png"), "--nodes"}).status, 0);
+    ASSERT_EQ(runTool(standing + QStringList{path("seconds.png"), "--seconds"}).status, 0);
+    EXPECT_NE(QImage(path("plain.png")), QImage(path("nodes.png")));
+    EXPECT_NE(QImage(path("plain.png")), QImage(path("seconds.png")));
+}
+
 TEST_F(FrameTool, PngIsTheFrameThePictureDraws)
 {
     struct Case

@@ -89,6 +89,9 @@ wellen::WaveState stateOf(const Options &options)
     state.c = options.c;
     state.laenge = options.length;
     state.t = options.t;
+    state.puls = options.pulse;
+    state.knoten = options.nodes;
+    state.sekunden = options.seconds;
     return state;
 }
 

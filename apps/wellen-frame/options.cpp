@@ -82,6 +82,9 @@ const std::map<std::string_view, std::string Options::*> kFileOptions = {
 // Options that take no value.
 const std::map<std::string_view, bool Options::*> kFlags = {
     {"bw", &Options::blackAndWhite},
+    {"pulse", &Options::pulse},
+    {"nodes", &Options::nodes},
+    {"seconds", &Options::seconds},
 };
 
 constexpr int kLastWorksheetStep = 200000;
@@ -276,6 +279,9 @@ std::string usageText()
              "  --end MODE       infinite | fixed | free                    (default infinite)\n"
              "  --direction DIR  up | down                                  (default up)\n"
              "  --t STEP         step count, 0..100000                      (default 0)\n"
+             "  --pulse          a single crest (half a period) instead of the continuous sine\n"
+             "  --nodes          mark the standing wave's nodes (K), antinodes (B) and envelope\n"
+             "  --seconds        show the step also as time (1 step = 1/100 s) and c in px/s\n"
              "  --png FILE       write the frame as a 650 x 260 PNG\n"
              "  --svg FILE       write the frame as SVG: the same picture as vectors, for print\n"
              "  --csv FILE       write the values as CSV; '-' is standard output\n"

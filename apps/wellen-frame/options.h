@@ -29,6 +29,9 @@ struct Options
     std::string printPng;
     int width = -1; ///< not given: the print picture's default width
     bool blackAndWhite = false;
+    bool pulse = false;   ///< a single crest instead of the continuous sine
+    bool nodes = false;   ///< nodes, antinodes and the envelope marked
+    bool seconds = false; ///< the time in seconds and c in px/s in the frame
     std::string worksheet;
     std::vector<int> steps; ///< empty: the worksheet's own four moments
 

@@ -47,6 +47,8 @@ int main(int argc, char **argv)
         std::cerr << "wellen: Qt's German texts are missing (qt6-translations-l10n); dialogs "
                      "show English buttons\n";
     TForm1 form;
+    // The view options as the teacher left them; the wave's parameters start as always.
+    form.rememberViewOptions();
     // The controls reach to x 758 and y 510, so the window opens maximized. Without a window
     // manager (a bare X server, a kiosk) nobody acts on that request: take the screen's free
     // area ourselves, which a window manager then maximizes as usual.

@@ -69,6 +69,10 @@ void Form::handle(const Input &input)
     case Input::ToggleStandingWave:
         setStandingWaveGoesOn(!standingWaveGoesOn_);
         return front_.showStandingWaveGoesOn(standingWaveGoesOn_);
+    case Input::Pulse:
+    case Input::Nodes:
+    case Input::Seconds:
+        return setLessonOption(input.kind, input.value);
     case Input::PrintBlackAndWhite:
         printBlackAndWhite_ = input.value != 0;
         return;
@@ -112,7 +116,52 @@ void Form::showFrequency()
 
 void Form::showSpeed()
 {
-    front_.setCaption(CaptionId::L_c, barCaption(ScrollBarId::SB_c, s.c));
+    std::string caption = barCaption(ScrollBarId::SB_c, s.c);
+    if (s.sekunden)
+        caption += " = " + std::to_string(100 * s.c) + " px/s";
+    front_.setCaption(CaptionId::L_c, caption);
+}
+
+namespace {
+
+// The state's flag of a lesson option; null for any other input.
+template<class State>
+auto lessonFlag(State &s, Input::Kind option) -> decltype(&s.puls)
+{
+    switch (option) {
+    case Input::Pulse:
+        return &s.puls;
+    case Input::Nodes:
+        return &s.knoten;
+    case Input::Seconds:
+        return &s.sekunden;
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+bool Form::lessonOption(Input::Kind option) const
+{
+    const bool *flag = lessonFlag(s, option);
+    return flag && *flag;
+}
+
+void Form::setLessonOption(Input::Kind option, int value)
+{
+    bool *flag = lessonFlag(s, option);
+    if (!flag)
+        return;
+    const bool on = value == kSwitch ? !*flag : value != 0;
+    front_.showLessonOption(option, on);
+    if (on == *flag)
+        return;
+    *flag = on;
+    // The frame shown changes at once: the pulse its rows, the other two what is drawn.
+    if (option == Input::Seconds)
+        showSpeed();
+    redraw();
 }
 
 void Form::b_laufClick()
@@ -263,6 +312,8 @@ std::string Form::presentationInfo() const
     std::string info = "f = " + std::to_string(s.f) + std::string(barSpec(ScrollBarId::SB_f).unit)
                        + " · c = " + std::to_string(s.c)
                        + std::string(barSpec(ScrollBarId::SB_c).unit);
+    if (s.sekunden)
+        info += " = " + std::to_string(100 * s.c) + " px/s";
     if (standingWaveGoesOn_)
         info += " · " + std::string(texts::kStandingWaveGoesOn);
     return info;

@@ -103,6 +103,10 @@ public:
     std::vector<VectorPicture> worksheetPages() const;
     /// The file name offered for it: <fileStem>-arbeitsblatt.pdf.
     std::string worksheetFileName() const;
+    /// The lesson's options (Input::Pulse, Nodes, Seconds), each off at start.
+    bool lessonOption(Input::Kind option) const;
+    /// Switches one on (value 1), off (0) or over (kSwitch), shows it, and redraws the frame.
+    void setLessonOption(Input::Kind option, int value);
     /// The presentation's line: "f = 10 Hz · c = 20 px/klick", and that the standing wave
     /// goes on while it does.
     std::string presentationInfo() const;

@@ -40,6 +40,12 @@ const char *inputName(Input::Kind kind)
         return "ToggleStandingWave";
     case Input::PrintBlackAndWhite:
         return "PrintBlackAndWhite";
+    case Input::Pulse:
+        return "Pulse";
+    case Input::Nodes:
+        return "Nodes";
+    case Input::Seconds:
+        return "Seconds";
     case Input::SavePicture:
         return "SavePicture";
     case Input::SaveSvg:

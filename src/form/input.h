@@ -28,6 +28,10 @@ struct Input
         StandingWave, ///< "Stehende Welle weiterlaufen lassen" switched on (value 1) or off
         ToggleStandingWave,
         PrintBlackAndWhite, ///< "für Schwarzweißdruck" switched on (value 1) or off
+        // The lesson's options: value 1 switches on, 0 off, kSwitch over.
+        Pulse,   ///< "Einzelner Wellenberg"
+        Nodes,   ///< "Knoten und Bäuche"
+        Seconds, ///< "Zeit in Sekunden"
         // Commands that only a front end can carry out: files, the clipboard, its views.
         SavePicture,
         SaveSvg,
@@ -45,6 +49,9 @@ struct Input
     Kind kind;
     int value = 0;
 };
+
+/// The value of a lesson option's input that switches it over.
+inline constexpr int kSwitch = -1;
 
 /// The name of an input kind, as the page's script names it ("ScrollF", "Lauf", ...).
 const char *inputName(Input::Kind kind);

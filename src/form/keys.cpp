@@ -13,6 +13,9 @@ constexpr KeyBinding kWindowKeys[] = {
     {Key::ArrowUp, true, false, {Input::MoveEnd, +kKeyboardEndStep}},
     {Key::ArrowDown, true, false, {Input::MoveEnd, -kKeyboardEndStep}},
     {Key::W, false, false, {Input::ToggleStandingWave}},
+    {Key::P, false, false, {Input::Pulse, kSwitch}},
+    {Key::K, false, false, {Input::Nodes, kSwitch}},
+    {Key::Z, false, false, {Input::Seconds, kSwitch}},
     {Key::S, true, false, {Input::SavePicture}},
     {Key::S, true, true, {Input::SaveSvg}},
     {Key::C, true, false, {Input::CopyPicture}},
@@ -35,6 +38,9 @@ constexpr KeyBinding kPresentationKeys[] = {
     {Key::ArrowUp, false, false, {Input::MoveEnd, +kKeyboardEndStep}},
     {Key::ArrowDown, false, false, {Input::MoveEnd, -kKeyboardEndStep}},
     {Key::W, false, false, {Input::ToggleStandingWave}},
+    {Key::P, false, false, {Input::Pulse, kSwitch}},
+    {Key::K, false, false, {Input::Nodes, kSwitch}},
+    {Key::Z, false, false, {Input::Seconds, kSwitch}},
     // f and c without leaving the picture: the letter raises, with Shift it lowers.
     {Key::F, false, false, {Input::ChangeF, +1}},
     {Key::F, false, true, {Input::ChangeF, -1}},
@@ -49,24 +55,36 @@ constexpr KeyBinding kPresentationKeys[] = {
 const char *keyValue(Key key)
 {
     static constexpr const char *values[]
-        = {"ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown", "PageUp", "PageDown",
-           "Home",      " ",          "Enter",   "Escape",    "F1",     "F5",
-           "b",         "c",          "f",       "q",         "s",      "w"};
+        = {"ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown", "PageUp", "PageDown", "Home",
+           " ",         "Enter",      "Escape",  "F1",        "F5",     "b",        "c",
+           "f",         "k",          "p",       "q",         "s",      "w",        "z"};
     static_assert(std::size(values) == kKeys);
     return values[static_cast<std::size_t>(key)];
 }
 
 std::string keyText(const KeyBinding &binding)
 {
-    static constexpr const char *names[] = {"Pfeil links", "Pfeil rechts",
-                                            "Pfeil hoch",  "Pfeil runter",
-                                            "Bild auf",    "Bild ab",
-                                            "Pos1",        "Leertaste",
-                                            "Eingabe",     "Esc",
-                                            "F1",          "F5",
-                                            "B",           "C",
-                                            "F",           "Q",
-                                            "S",           "W"};
+    static constexpr const char *names[] = {"Pfeil links",
+                                            "Pfeil rechts",
+                                            "Pfeil hoch",
+                                            "Pfeil runter",
+                                            "Bild auf",
+                                            "Bild ab",
+                                            "Pos1",
+                                            "Leertaste",
+                                            "Eingabe",
+                                            "Esc",
+                                            "F1",
+                                            "F5",
+                                            "B",
+                                            "C",
+                                            "F",
+                                            "K",
+                                            "P",
+                                            "Q",
+                                            "S",
+                                            "W",
+                                            "Z"};
     static_assert(std::size(names) == kKeys);
     return std::string(binding.ctrl ? "Strg+" : "") + (binding.shift ? "Umschalt+" : "")
            + names[static_cast<std::size_t>(binding.key)];

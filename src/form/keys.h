@@ -29,11 +29,14 @@ enum class Key {
     B,
     C,
     F,
+    K,
+    P,
     Q,
     S,
-    W, // the last: kKeys counts them
+    W,
+    Z, // the last: kKeys counts them
 };
-inline constexpr std::size_t kKeys = static_cast<std::size_t>(Key::W) + 1;
+inline constexpr std::size_t kKeys = static_cast<std::size_t>(Key::Z) + 1;
 
 /// The key's W3C key value ("ArrowLeft", " ", "F5", "w"; letters in lower case).
 const char *keyValue(Key key);

@@ -35,6 +35,10 @@ inline constexpr std::array<std::string_view, 3> kEndItems{"unendlich lang", "fe
 inline constexpr std::string_view kGroupDirection = "Auslenkung";
 inline constexpr std::array<std::string_view, 2> kDirectionItems{"nach oben", "nach unten"};
 inline constexpr std::string_view kStandingWave = "Stehende Welle weiterlaufen lassen";
+/// The lesson's options, in the menu Ansicht.
+inline constexpr std::string_view kPulse = "Einzelner Wellenberg";
+inline constexpr std::string_view kNodes = "Knoten und Bäuche";
+inline constexpr std::string_view kSeconds = "Zeit in Sekunden";
 inline constexpr std::string_view kDrawingArea = "Zeichenfläche";
 
 /// Accessible descriptions (read by screen readers).

@@ -2,6 +2,7 @@
 
 #include "model/sine_table.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -12,6 +13,7 @@ namespace {
 
 // 2 pi in extended precision, to the digits the original constant carries.
 constexpr long double kTwoPi = 6.283185307179586477L;
+constexpr double kPi = 3.14159265358979323846;
 
 // Round(50 sin(phase)), to nearest with ties to even (the default rounding mode).
 std::int32_t displacement(long double phase)
@@ -32,6 +34,26 @@ std::int32_t evaluate(long double omega, const WaveState &s, int x, long double 
 std::int32_t reflectedSign(EndMode mode, std::int32_t up)
 {
     return mode == kFestesEnde ? -up : up;
+}
+
+// With `puls`, the rows keep their values only within the pulse: the incident value at x lies
+// c t - x behind its front, the reflected one at distance j from the end c t - laenge - j.
+void keepPulse(WaveState &s, EndMode mode)
+{
+    if (!s.puls)
+        return;
+    const std::int64_t front = std::int64_t{s.c} * s.t;
+    const int last = mode == kUnendlichLang ? kLastPosition : s.laenge;
+    for (int x = 0; x <= last; ++x) {
+        if (!withinPulse(s, front - x))
+            s.einlaufend[x] = 0;
+    }
+    if (mode == kUnendlichLang)
+        return;
+    for (int j = 0; j <= s.laenge; ++j) {
+        if (!withinPulse(s, front - s.laenge - j))
+            s.reflektiert[j] = 0;
+    }
 }
 
 void addRows(WaveState &s)
@@ -69,16 +91,29 @@ std::int32_t wavelength(std::int32_t f, std::int32_t c)
         std::nearbyint(static_cast<long double>(100 * c) / static_cast<long double>(f)));
 }
 
+bool withinPulse(const WaveState &s, std::int64_t ahead)
+{
+    // ahead < 50 c / f, in whole numbers.
+    return ahead >= 0 && ahead * s.f < std::int64_t{50} * s.c;
+}
+
 bool hasRunItsCourse(const WaveState &s)
 {
     // In 64 bits: past the stop test t goes on to kLastStep.
-    return std::int64_t{s.c} * s.t >= 2 * s.laenge;
+    const std::int64_t back = std::int64_t{s.c} * s.t - 2 * s.laenge;
+    if (s.puls) // f (c t - 2 laenge) >= 50 c: the pulse's tail is back at the start
+        return back * s.f >= std::int64_t{50} * s.c;
+    return back >= 0;
 }
 
 std::int32_t stopStep(const WaveState &s)
 {
     if (hasRunItsCourse(s))
         return s.t;
+    if (s.puls) // the first t with c f t >= 2 laenge f + 50 c
+        return static_cast<std::int32_t>(
+            (std::int64_t{2} * s.laenge * s.f + 50 * s.c + s.c * s.f - 1)
+            / (std::int64_t{s.c} * s.f));
     // The first t with c t >= 2 laenge.
     return (2 * s.laenge + s.c - 1) / s.c;
 }
@@ -95,13 +130,14 @@ void RechneReference(WaveState &s, EndMode mode, Direction direction)
     if (mode == kUnendlichLang) {
         for (int x = 0; x <= kLastPosition; ++x)
             s.einlaufend[x] = up * evaluate(omega, s, x, 0.0L);
-        return;
+        return keepPulse(s, mode);
     }
     const long double toEnd = static_cast<long double>(s.laenge) / s.c;
     for (int x = 0; x <= s.laenge; ++x) {
         s.einlaufend[x] = up * evaluate(omega, s, x, 0.0L);
         s.reflektiert[x] = reflectedSign(mode, up) * evaluate(omega, s, x, toEnd);
     }
+    keepPulse(s, mode);
     addRows(s);
 }
 
@@ -124,16 +160,20 @@ void Rechne(WaveState &s, EndMode mode, Direction direction, SineTable &table)
     const std::int64_t front = static_cast<std::int64_t>(s.c) * s.t;
     if (mode == kUnendlichLang) {
         fillRow(s.einlaufend, kLastPosition, front, up, table, s, 0.0L);
-        return;
+        return keepPulse(s, mode);
     }
     fillRow(s.einlaufend, s.laenge, front, up, table, s, 0.0L);
     fillRow(s.reflektiert, s.laenge, front - s.laenge, reflectedSign(mode, up), table, s,
             static_cast<long double>(s.laenge) / s.c);
+    keepPulse(s, mode);
     addRows(s);
 }
 
 double incidentAt(const WaveState &s, Direction direction, double t, double x)
 {
+    // The pulse: c t - x within [0, 50 c / f).
+    if (s.puls && (s.c * t - x < 0 || (s.c * t - x) * s.f >= 50.0 * s.c))
+        return 0.0;
     const double up = direction == kNachOben ? 1.0 : -1.0;
     const double omega = static_cast<double>(angularStep(s.f));
     return up * kAmplitude * std::sin(omega * (t - x / s.c));
@@ -153,6 +193,34 @@ double incidentFront(const WaveState &s, double t)
 double reflectedFront(const WaveState &s, double t)
 {
     return 2.0 * s.laenge - incidentFront(s, t);
+}
+
+StandingWaveMarks standingWaveMarks(const WaveState &s, EndMode mode)
+{
+    StandingWaveMarks marks;
+    const std::int64_t front = std::int64_t{s.c} * s.t;
+    if (mode == kUnendlichLang || front <= s.laenge) {
+        marks.from = s.laenge + 1; // nothing formed yet
+        return marks;
+    }
+    marks.from = static_cast<std::int32_t>(std::max<std::int64_t>(2 * s.laenge - front, 0));
+    // From the end: k quarter wavelengths; even k are nodes at a fixed end, antinodes at a free
+    // one.
+    const double quarter = 25.0 * s.c / s.f;
+    for (int k = 0;; ++k) {
+        const auto x = static_cast<std::int32_t>(std::lround(s.laenge - k * quarter));
+        if (x < marks.from)
+            break;
+        const bool node = (k % 2 == 0) == (mode == kFestesEnde);
+        (node ? marks.nodes : marks.antinodes).push_back(x);
+    }
+    return marks;
+}
+
+double standingWaveEnvelope(const WaveState &s, EndMode mode, double x)
+{
+    const double phase = 2.0 * kPi * (s.laenge - x) * s.f / (100.0 * s.c);
+    return 2.0 * kAmplitude * std::abs(mode == kFestesEnde ? std::sin(phase) : std::cos(phase));
 }
 
 } // namespace wellen

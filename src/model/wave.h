@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace wellen {
 
@@ -62,7 +63,17 @@ struct WaveState
     Row einlaufend{};        ///< incident wave at position x
     Row reflektiert{}; ///< reflected wave at distance j from the end, i.e. position laenge - j
     Row summe{};       ///< superposition at position x
+    // The lesson's options, each off unless chosen; with all off every row, frame and file is as
+    // without them.
+    bool puls = false;     ///< "Einzelner Wellenberg": the source makes one half period, then rests
+    bool knoten = false;   ///< "Knoten und Bäuche": nodes, antinodes and the envelope are marked
+    bool sekunden = false; ///< "Zeit in Sekunden": t also in seconds, c also in px/s
 };
+
+/// With `puls`, a wave has a value only within the half period the source made: where
+/// c t - x (incident) or c t - (2 laenge - x) (reflected) lies in [0, lambda / 2), lambda / 2
+/// being 50 c / f pixels. `ahead` is that distance behind the front, in pixels.
+bool withinPulse(const WaveState &s, std::int64_t ahead);
 
 /// Wavelength in pixels: Round(100 c / f), the product in integers, the quotient in
 /// extended precision, ties to even (c 5, f 8 gives 62).
@@ -71,9 +82,10 @@ std::int32_t wavelength(std::int32_t f, std::int32_t c);
 /// Phase advance per step: (f 2 pi) / 100, in extended precision. One step stands for 1/100 s.
 long double angularStep(std::int32_t f);
 
-/// True once the front has travelled to the end and back (c t >= 2 laenge). Neither the run
-/// nor a single step advances t past this point, unless the standing wave is to go on; it holds
-/// in every boundary mode.
+/// True once the front has travelled to the end and back (c t >= 2 laenge); with `puls`, once
+/// the reflected pulse has passed the start as well (c t >= 2 laenge + lambda / 2). Neither the
+/// run nor a single step advances t past this point, unless the standing wave is to go on; it
+/// holds in every boundary mode.
 bool hasRunItsCourse(const WaveState &s);
 
 /// The step at which a run from this state stops: the first from s.t on at which the wave has
@@ -99,6 +111,23 @@ void Rechne(WaveState &s, EndMode mode, Direction direction);
 /// phase omega ((t - q) - laenge / c), each value Round(50 sin(phase)) with the sign applied
 /// after rounding. Slow (one extended-precision sine per value); the reference for Rechne.
 void RechneReference(WaveState &s, EndMode mode, Direction direction);
+
+/// Where the standing wave has formed (from the reflected front, 2 laenge - c t, to the end; none
+/// before the front has come back from the end, none on the infinite medium), the places of its
+/// nodes and antinodes, rounded to whole pixels: at a fixed end a node at the end and then every
+/// lambda / 2, antinodes half way between; at a free end the other way round. Nearest the end
+/// first.
+struct StandingWaveMarks
+{
+    std::int32_t from = 0; ///< where the standing wave begins; the marks lie in from..laenge
+    std::vector<std::int32_t> nodes;
+    std::vector<std::int32_t> antinodes;
+};
+StandingWaveMarks standingWaveMarks(const WaveState &s, EndMode mode);
+
+/// Half the distance between the envelope's lines at place x of the standing wave: 2 x 50 times
+/// |sin| (fixed end) or |cos| (free end) of 2 pi (laenge - x) / lambda.
+double standingWaveEnvelope(const WaveState &s, EndMode mode, double x);
 
 /// The waves as continuous functions of the place x (pixels) and the time t (steps, not
 /// necessarily whole), unrounded: what the rows approximate to whole pixels, for pictures meant

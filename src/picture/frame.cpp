@@ -1,10 +1,12 @@
 #include "picture/frame.h"
 
+#include "picture/glyphs.h"
 #include "picture/raster_canvas.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace wellen {
 
@@ -22,6 +24,13 @@ int rowOf(std::int32_t displacement)
 
 } // namespace
 
+std::string secondsText(std::int32_t t)
+{
+    const std::int32_t hundredths = t % 100;
+    return "t = " + std::to_string(t / 100) + (hundredths < 10 ? ",0" : ",")
+           + std::to_string(hundredths) + " s";
+}
+
 void Loesche(Canvas &canvas)
 {
     canvas.setPenColor(clCream);
@@ -30,6 +39,34 @@ void Loesche(Canvas &canvas)
 }
 
 namespace {
+
+// Where the standing wave has formed: its envelope, dotted, and the letters K (node) and B
+// (antinode) under the rest line.
+template<class AnyCanvas>
+void drawStandingWaveMarks(AnyCanvas &canvas, const WaveState &s, EndMode mode)
+{
+    const StandingWaveMarks marks = standingWaveMarks(s, mode);
+    if (marks.from > s.laenge)
+        return; // not formed yet
+    canvas.setPenColor(clGray);
+    for (int x = marks.from; x <= s.laenge; x += 3) {
+        const int envelope = static_cast<int>(std::lround(standingWaveEnvelope(s, mode, x)));
+        for (int row : {kRestRow - envelope, kRestRow + envelope}) {
+            canvas.MoveTo(x, row);
+            canvas.LineTo(x + 1, row);
+        }
+    }
+    canvas.setFontColor(clBlack);
+    canvas.setBrushColor(clCream);
+    for (const auto &[places, letter] :
+         {std::pair{&marks.nodes, "K"}, std::pair{&marks.antinodes, "B"}}) {
+        for (std::int32_t x : *places) {
+            canvas.MoveTo(x, kRestRow - 3);
+            canvas.LineTo(x, kRestRow + 4);
+            canvas.TextOut(x - textWidth(letter) / 2, kRestRow + 6, letter);
+        }
+    }
+}
 
 // Zeichne on any canvas type; on the final RasterCanvas every call is direct.
 template<class AnyCanvas>
@@ -70,6 +107,16 @@ void drawFrame(AnyCanvas &canvas, WaveState &s, EndMode mode)
         canvas.setBrushColor(clCream);
         canvas.TextOut(10, 240, "Länge des Wellenträgers " + std::to_string(s.laenge) + " px");
     }
+
+    if (s.sekunden) {
+        // One step is 1/100 s: the time and c per second, so that lambda = c / f checks.
+        canvas.setFontColor(clBlack);
+        canvas.setBrushColor(clCream);
+        canvas.TextOut(440, 240,
+                       secondsText(s.t) + "   c = " + std::to_string(100 * s.c) + " px/s");
+    }
+    if (s.knoten && bounded)
+        drawStandingWaveMarks(canvas, s, mode);
 
     // Incident wave up to its front at c t. The first stroke rises from the rest line at x 0,
     // which has zero length while the oscillator there is still at rest.

@@ -3,7 +3,12 @@
 #include "model/wave.h"
 #include "picture/canvas.h"
 
+#include <string>
+
 namespace wellen {
+
+/// The step count as time, one step being 1/100 s: "t = 0,31 s".
+std::string secondsText(std::int32_t t);
 
 /// Wipes the whole area cream; leaves pen and brush cream.
 void Loesche(Canvas &canvas);

@@ -348,6 +348,37 @@ describe('the page', () => {
     assert.deepEqual(await page.evaluate(() => window.wellen.problems), []);
   }));
 
+  test('the lesson options: Ansicht\'s entries and the keys P, K, Z draw wellen-frame\'s frames', () => withPage(async (page) => {
+    await page.locator('#RG1 input').nth(1).check();
+    for (let i = 0; i < 30; i++) await page.locator('#b_step').click();
+    await idle(page);
+    const state = ['--end', 'fixed', '--t', '30'];
+    const checked = (id) => page.locator('#' + id).getAttribute('aria-checked');
+    await page.locator('#menubar .menutitle').nth(1).click();
+    await page.locator('#einzelnerWellenberg').click();
+    await idle(page);
+    assert.equal(await checked('einzelnerWellenberg'), 'true');
+    assert.equal(await shownFrame(page), toolFrame([...state, '--pulse']));
+    // The window's keys on the page, and in the presentation.
+    await page.locator('#PB1').focus();
+    await page.keyboard.press('k');
+    await page.keyboard.press('p');
+    await idle(page);
+    assert.equal(await checked('knotenUndBaeuche'), 'true');
+    assert.equal(await checked('einzelnerWellenberg'), 'false');
+    assert.equal(await shownFrame(page), toolFrame([...state, '--nodes']));
+    await page.keyboard.press('F5');
+    await page.keyboard.press('z');
+    await idle(page);
+    assert.equal(await checked('zeitInSekunden'), 'true');
+    assert.match(await text(page, 'presentationInfo'), /c = 20 px\/klick = 2000 px\/s/);
+    await page.keyboard.press('Escape');
+    await idle(page);
+    assert.equal(await shownFrame(page), toolFrame([...state, '--nodes', '--seconds']));
+    assert.match(await text(page, 'L_c'), /20 px\/klick = 2000 px\/s/);
+    assert.deepEqual(await page.evaluate(() => window.wellen.problems), []);
+  }));
+
   test('Animation speichern: the window\'s GIF with progress, and cancelled none', () => withPage(async (page) => {
     await page.locator('#SB_speed').focus();
     await page.keyboard.press('Home');

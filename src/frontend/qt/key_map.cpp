@@ -25,9 +25,12 @@ constexpr std::pair<wellen::Key, int> kQtKeys[] = {
     {wellen::Key::B, Qt::Key_B},
     {wellen::Key::C, Qt::Key_C},
     {wellen::Key::F, Qt::Key_F},
+    {wellen::Key::K, Qt::Key_K},
+    {wellen::Key::P, Qt::Key_P},
     {wellen::Key::Q, Qt::Key_Q},
     {wellen::Key::S, Qt::Key_S},
     {wellen::Key::W, Qt::Key_W},
+    {wellen::Key::Z, Qt::Key_Z},
 };
 // Every key once, Enter twice.
 static_assert(std::size(kQtKeys) == wellen::kKeys + 1);

@@ -20,9 +20,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSettings>
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #ifdef __linux__
 #include <sys/prctl.h>
@@ -251,6 +253,47 @@ void TForm1::closeWindow()
 void TForm1::showStandingWaveGoesOn(bool on)
 {
     action("stehendeWelle")->setChecked(on);
+    updatePresentationInfo();
+}
+
+namespace {
+
+// The view options as the settings name them: the menu entries' names.
+constexpr const char *kStandingWaveSetting = "ansicht/stehendeWelle";
+constexpr std::pair<const char *, wellen::Input::Kind> kLessonSettings[] = {
+    {"ansicht/einzelnerWellenberg", wellen::Input::Pulse},
+    {"ansicht/knotenUndBaeuche", wellen::Input::Nodes},
+    {"ansicht/zeitInSekunden", wellen::Input::Seconds},
+};
+
+} // namespace
+
+void TForm1::rememberViewOptions()
+{
+    const QSettings settings(QStringLiteral("wellen"), QStringLiteral("wellen"));
+    rememberViewOptions_ = false; // restoring them is no change to keep
+    action("stehendeWelle")->setChecked(settings.value(kStandingWaveSetting, false).toBool());
+    for (const auto &[key, option] : kLessonSettings)
+        form_.handle({option, settings.value(key, false).toBool() ? 1 : 0});
+    rememberViewOptions_ = true;
+}
+
+void TForm1::storeViewOptions()
+{
+    if (!rememberViewOptions_)
+        return;
+    QSettings settings(QStringLiteral("wellen"), QStringLiteral("wellen"));
+    settings.setValue(kStandingWaveSetting, form_.standingWaveGoesOn());
+    for (const auto &[key, option] : kLessonSettings)
+        settings.setValue(key, form_.lessonOption(option));
+}
+
+void TForm1::showLessonOption(wellen::Input::Kind option, bool on)
+{
+    for (QAction *a : menu_->findChildren<QAction *>()) {
+        if (a->isCheckable() && a->data() == int(option))
+            a->setChecked(on);
+    }
     updatePresentationInfo();
 }
 

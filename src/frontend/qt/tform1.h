@@ -93,6 +93,11 @@ public:
     QPushButton *b_reset;
     RadioGroup *RG2;
 
+    /// Keeps the view options (the lesson's and "Stehende Welle weiterlaufen lassen") in the
+    /// user's settings from now on, starting with those kept last time. The program does; a
+    /// window in a test forgets them.
+    void rememberViewOptions();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -107,11 +112,13 @@ private:
     void processEvents() override;
     void closeWindow() override;
     void showStandingWaveGoesOn(bool on) override;
+    void showLessonOption(wellen::Input::Kind option, bool on) override;
     void runCommand(wellen::Input::Kind command) override;
 
     QScrollBar *bar(wellen::ScrollBarId id) const;
     void buildControls();
     void updatePresentationInfo();
+    void storeViewOptions();
     void buildMenu();
     void bindKeys();
     void reportFailure(const QString &title, const QString &what, const QString &file,
@@ -147,6 +154,7 @@ private:
     AskPlace askPlace_;
     AskWidth askWidth_;
     QString saveFolder_; ///< where the last file was saved; the file dialog starts there
+    bool rememberViewOptions_ = false;
     std::function<void(const QString &, const QString &)> reportError_;
     bool prepared_ = false;
 };

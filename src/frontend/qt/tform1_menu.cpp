@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <tuple>
 
 namespace texts = wellen::texts;
 
@@ -31,16 +32,18 @@ void TForm1::buildMenu()
 {
     menu_ = new QMenuBar(this);
     static_cast<QVBoxLayout *>(layout())->setMenuBar(menu_);
-    const auto add = [this](QMenu *menu, const char *name, const QString &text,
-                            wellen::Input::Kind input) {
-        QAction *a = menu->addAction(text);
-        a->setObjectName(QLatin1String(name));
-        a->setData(static_cast<int>(input));
-        // The two options tell the form when they are toggled.
-        if (input != wellen::Input::StandingWave && input != wellen::Input::PrintBlackAndWhite)
-            connect(a, &QAction::triggered, this, [this, input] { form_.handle({input}); });
-        return a;
-    };
+    const auto add
+        = [this](QMenu *menu, const char *name, const QString &text, wellen::Input::Kind input) {
+              QAction *a = menu->addAction(text);
+              a->setObjectName(QLatin1String(name));
+              a->setData(static_cast<int>(input));
+              // The options tell the form when they are toggled.
+              if (input != wellen::Input::StandingWave && input != wellen::Input::PrintBlackAndWhite
+                  && input != wellen::Input::Pulse && input != wellen::Input::Nodes
+                  && input != wellen::Input::Seconds)
+                  connect(a, &QAction::triggered, this, [this, input] { form_.handle({input}); });
+              return a;
+          };
     using wellen::Input;
     // Entries that ask for more before they act end in an ellipsis.
     const auto asking = [](std::string_view entry) { return text(entry) + QStringLiteral(" …"); };
@@ -71,7 +74,24 @@ void TForm1::buildMenu()
     connect(standing, &QAction::toggled, this, [this](bool on) {
         form_.handle({Input::StandingWave, on ? 1 : 0});
         updatePresentationInfo();
+        storeViewOptions();
     });
+    view->addSeparator();
+    for (const auto &[name, entry, input] :
+         {std::tuple{"einzelnerWellenberg", texts::kPulse, Input::Pulse},
+          std::tuple{"knotenUndBaeuche", texts::kNodes, Input::Nodes},
+          std::tuple{"zeitInSekunden", texts::kSeconds, Input::Seconds}}) {
+        QAction *option = add(view, name, text(entry), input);
+        option->setCheckable(true);
+        option->setChecked(form_.lessonOption(input));
+        // A key switches the form's option, which then checks the entry: the form is told only
+        // what it does not know yet.
+        connect(option, &QAction::toggled, this, [this, input = input](bool on) {
+            if (form_.lessonOption(input) != on)
+                form_.handle({input, on ? 1 : 0});
+            storeViewOptions();
+        });
+    }
     QMenu *help = menu_->addMenu(QLatin1Char('&') + text(texts::kMenuHelp));
     add(help, "bedienung", text(texts::kHelp), Input::Help);
     add(help, "ueber", text(texts::kAbout), Input::About);
@@ -84,7 +104,8 @@ void TForm1::bindKeys()
 {
     const QList<QAction *> actions = menu_->findChildren<QAction *>();
     for (const wellen::KeyBinding &binding : wellen::keyBindings(wellen::View::Window)) {
-        // The standing wave's key toggles the entry, which then tells the form.
+        // The standing wave's key toggles the entry, which then tells the form; so do the lesson
+        // options' keys.
         const int kind = binding.input.kind == wellen::Input::ToggleStandingWave
                              ? wellen::Input::StandingWave
                              : binding.input.kind;

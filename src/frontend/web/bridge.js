@@ -151,6 +151,12 @@ function pageShowStandingWave(on) {
   $('stehendeWelle').setAttribute('aria-checked', on ? 'true' : 'false');
 }
 
+// A lesson option shown by its menu entry (the entry whose data-toggle names its input).
+function pageShowOption(input, on) {
+  const entry = document.querySelector('[data-toggle="' + input + '"]');
+  if (entry) entry.setAttribute('aria-checked', on ? 'true' : 'false');
+}
+
 function pageSaveText(name, text, type) {
   download(new Blob([text], { type }), name);
 }

@@ -117,12 +117,16 @@ int main()
     put("menu.saveWorksheet", std::string(texts::kSaveWorksheet) + " …");
     put("menu.quit", texts::kQuit);
     put("menu.presentation", texts::kPresentation);
+    put("menu.pulse", texts::kPulse);
+    put("menu.nodes", texts::kNodes);
+    put("menu.seconds", texts::kSeconds);
     put("menu.help.entry", texts::kHelp);
     put("menu.about", texts::kAbout);
     for (const wellen::Input::Kind kind :
          {wellen::Input::SavePicture, wellen::Input::CopyPicture, wellen::Input::SaveAnimation,
           wellen::Input::SaveValues, wellen::Input::Ende, wellen::Input::Presentation,
-          wellen::Input::ToggleStandingWave, wellen::Input::Help, wellen::Input::About}) {
+          wellen::Input::ToggleStandingWave, wellen::Input::Pulse, wellen::Input::Nodes,
+          wellen::Input::Seconds, wellen::Input::Help, wellen::Input::About}) {
         std::string keys;
         for (const wellen::KeyBinding &b : wellen::keyBindings(wellen::View::Window)) {
             if (b.input.kind == kind)

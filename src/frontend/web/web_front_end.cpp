@@ -50,6 +50,8 @@ EM_JS(int, page_next_input, (int *kindAndValue), {
 });
 EM_JS(void, page_close, (), { pageClose(); });
 EM_JS(void, page_show_standing_wave, (bool on), { pageShowStandingWave(on); });
+EM_JS(void, page_show_option, (const char *input, bool on),
+      { pageShowOption(UTF8ToString(input), on); });
 EM_ASYNC_JS(void, page_wait, (int milliseconds), { await pageWait(milliseconds); });
 EM_JS(void, page_save_frame, (const char *name), { pageSaveFrame(UTF8ToString(name)); });
 EM_JS(void, page_copy_frame, (), { pageCopyFrame(); });
@@ -146,6 +148,11 @@ public:
     void showStandingWaveGoesOn(bool on) override
     {
         page_show_standing_wave(on);
+        showInfo();
+    }
+    void showLessonOption(wellen::Input::Kind option, bool on) override
+    {
+        page_show_option(wellen::inputName(option), on);
         showInfo();
     }
     void runCommand(wellen::Input::Kind command) override

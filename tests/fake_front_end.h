@@ -66,6 +66,7 @@ public:
         form.handle({static_cast<Input::Kind>(Input::ScrollF + static_cast<int>(bar)), position});
     }
     int itemIndex(RadioGroupId group) const override { return items[index(group)]; }
+    void setItemIndex(RadioGroupId group, int item) override { items[index(group)] = item; }
     void setCaption(CaptionId control, const std::string &text) override
     {
         captions[index(control)] = text;

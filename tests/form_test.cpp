@@ -514,5 +514,111 @@ TEST_F(FormTest, LessonOptionsSwitchShowAndRedraw)
     EXPECT_EQ(s().t, 45); // c t >= 2 x 400 + 100
 }
 
+// A link's fragment: every key written, read back the same; read leniently, it keeps what it
+// understands, clamps numbers to their ranges and names the rest, never more than a short
+// printable quote of it.
+TEST(StateLink, WritesEveryKeyAndReadsLeniently)
+{
+    LinkState state;
+    state.f = 15;
+    state.laenge = 300;
+    state.ende = kFestesEnde;
+    state.richtung = kNachUnten;
+    state.t = 25;
+    state.knoten = true;
+    const std::string fragment = stateFragment(state);
+    EXPECT_EQ(fragment, "f=15&c=20&laenge=300&ende=fest&richtung=unten&t=25&puls=0&knoten=1"
+                        "&sekunden=0&weiter=0");
+    const ReadLink back = readStateFragment("#" + fragment);
+    EXPECT_TRUE(back.ignored.empty());
+    EXPECT_EQ(stateFragment(back.state), fragment);
+
+    struct Case
+    {
+        const char *fragment;
+        const char *read; // the state, as its fragment
+        std::vector<std::string> ignored;
+    };
+    const std::string garbage(100000, '%');
+    for (const Case &c : {
+             Case{"",
+                  "f=10&c=20&laenge=400&ende=unendlich&richtung=oben&t=0&puls=0&knoten=0&sekunden="
+                  "0&weiter=0",
+                  {}},
+             Case{"#f=15&c=20&laenge=300&ende=fest&richtung=unten&t=25",
+                  "f=15&c=20&laenge=300&ende=fest&richtung=unten&t=25&puls=0&knoten=0&sekunden=0&"
+                  "weiter=0",
+                  {}},
+             Case{"t=7&f=3&c=41&laenge=-5&ende=lose&puls=1",
+                  "f=5&c=40&laenge=0&ende=lose&richtung=oben&t=7&puls=1&knoten=0&sekunden=0&weiter="
+                  "0",
+                  {"f=„3“ → 5", "c=„41“ → 40", "laenge=„-5“ → 0"}},
+             Case{"f=99999999999999999999999&t=-99999999999999999999&f=12",
+                  "f=12&c=20&laenge=400&ende=unendlich&richtung=oben&t=0&puls=0&knoten=0&sekunden="
+                  "0&weiter=0",
+                  {"f=„99999999999999999999999“ → 20", "t=„-99999999999999999999“ → 0"}},
+             Case{"ende=<script>alert(1)</script>&x=1&&weiter=2&sekunden=1&f=",
+                  "f=10&c=20&laenge=400&ende=unendlich&richtung=oben&t=0&puls=0&knoten=0&sekunden="
+                  "1&weiter=0",
+                  {"ende=„<script>alert(1)</script…“", "„x=1“", "„weiter=2“", "f=„“"}},
+             Case{"f=1\xc3\xa4",
+                  "f=10&c=20&laenge=400&ende=unendlich&richtung=oben&t=0&puls=0&knoten=0&sekunden="
+                  "0&weiter=0",
+                  {"f=„1??“"}},
+         }) {
+        const ReadLink read = readStateFragment(c.fragment);
+        EXPECT_EQ(stateFragment(read.state), c.read) << c.fragment;
+        EXPECT_EQ(read.ignored, c.ignored) << c.fragment;
+    }
+    // 100 kB of garbage: read at once, quoted short.
+    const ReadLink huge = readStateFragment(garbage);
+    ASSERT_EQ(huge.ignored.size(), 1u);
+    EXPECT_LT(huge.ignored[0].size(), 40u);
+    const std::string many = [] {
+        std::string text;
+        for (int i = 0; i < 1000; ++i)
+            text += "x=" + std::to_string(i) + "&";
+        return text;
+    }();
+    const ReadLink parts = readStateFragment(many);
+    EXPECT_EQ(parts.ignored.size(), 33u) << "32 parts looked at, then the rest";
+    EXPECT_LT(ignoredLine(parts.ignored).size(), 200u);
+    EXPECT_EQ(ignoredLine({}), "");
+    EXPECT_EQ(ignoredLine({"„x“"}), "Aus dem Link nicht übernommen: „x“");
+}
+
+// Applying a link sets the controls, the options and the step, stops a run and shows the frame
+// of that situation, as drawn afresh.
+TEST_F(FormTest, ApplyingALinkShowsItsSituation)
+{
+    LinkState link = readStateFragment("f=15&c=9&laenge=300&ende=lose&richtung=unten&t=77&puls=1&"
+                                       "sekunden=1&weiter=1")
+                         .state;
+    ui.form.applyLink(link);
+    EXPECT_EQ(ui.position(ScrollBarId::SB_f), 15);
+    EXPECT_EQ(ui.position(ScrollBarId::SB_c), 9);
+    EXPECT_EQ(ui.itemIndex(RadioGroupId::RG1), itemOf(kLosesEnde));
+    EXPECT_EQ(ui.itemIndex(RadioGroupId::RG2), itemOf(kNachUnten));
+    EXPECT_EQ(s().laenge, 300);
+    EXPECT_EQ(s().t, 77);
+    EXPECT_TRUE(ui.form.lessonOption(Input::Pulse));
+    EXPECT_TRUE(ui.optionsShown.at(Input::Seconds));
+    EXPECT_FALSE(ui.optionsShown.at(Input::Nodes));
+    EXPECT_TRUE(ui.standingWaveShown);
+    EXPECT_EQ(ui.caption(CaptionId::L_c), "Ausbreitungsgeschwindigkeit : 9 px/klick = 900 px/s");
+    EXPECT_EQ(stateFragment(ui.form.link()), stateFragment(link));
+    WaveState fresh;
+    fresh.f = 15;
+    fresh.c = 9;
+    fresh.laenge = 300;
+    fresh.t = 77;
+    fresh.puls = true;
+    fresh.sekunden = true;
+    RasterCanvas canvas;
+    wellen::redraw(canvas, fresh, kLosesEnde, kNachUnten);
+    EXPECT_TRUE(std::equal(canvas.pixels(), canvas.pixels() + std::size_t{kAreaWidth} * kAreaHeight,
+                           ui.form.frame().pixels()));
+}
+
 } // namespace
 } // namespace wellen

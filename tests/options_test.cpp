@@ -66,6 +66,22 @@ TEST(Options, ValuesTakeBothSpellingsAndHelpWins)
     EXPECT_EQ(print->steps, (std::vector<int>{0, 25, 200000, 7}));
     EXPECT_FALSE(parseOptions({"--print-svg", "p.svg"})->blackAndWhite);
     EXPECT_EQ(parseOptions({"--print-png", "p.png"})->width, -1);
+    // A link's state, with or without '#'; options given beside it win, in either order.
+    const std::optional<Options> linked = parseOptions(
+        {"--t", "30", "--state",
+         "#f=15&c=9&laenge=300&ende=fest&richtung=unten&t=25&puls=1&knoten=1", "--png", "p.png"});
+    ASSERT_TRUE(linked.has_value());
+    EXPECT_EQ(linked->f, 15);
+    EXPECT_EQ(linked->c, 9);
+    EXPECT_EQ(linked->length, 300);
+    EXPECT_EQ(linked->mode, kFestesEnde);
+    EXPECT_EQ(linked->direction, kNachUnten);
+    EXPECT_EQ(linked->t, 30);
+    EXPECT_TRUE(linked->pulse);
+    EXPECT_TRUE(linked->nodes);
+    EXPECT_FALSE(linked->seconds);
+    EXPECT_EQ(parseOptions({"--state=ende=lose", "--end", "fixed", "--png", "p.png"})->mode,
+              kFestesEnde);
 }
 
 struct BadOptions
@@ -151,6 +167,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--t", "30", "--until", "29", "--at", "5", "--csv", "-"},
                    "--until must not be less than --t (30), got '29'"},
         BadOptions{"svgIsAFolder", {"--svg", "DIR"}, "is a folder"},
+        BadOptions{"stateOutOfRange",
+                   {"--state", "f=99", "--png", "old.png"},
+                   "--state: Aus dem Link nicht übernommen: f=„99“ → 20"},
+        BadOptions{
+            "stateUnknownKey", {"--state", "f=12&farbe=rot", "--png", "old.png"}, "„farbe=rot“"},
+        BadOptions{"stateEmpty", {"--state=", "--png", "old.png"}, "--state needs"},
         BadOptions{
             "widthTooLarge", {"--print-png", "p.png", "--width", "4001"}, "from 100 to 4000"},
         BadOptions{"widthTooSmall", {"--print-png", "p.png", "--width=99"}, "--width must be"},

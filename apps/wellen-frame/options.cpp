@@ -1,5 +1,6 @@
 #include "options.h"
 
+#include "form/state_link.h"
 #include "form/texts.h"
 #include "model/wave.h"
 #include "picture/print_picture.h"
@@ -139,6 +140,8 @@ std::string acceptedText(std::string_view name)
         return "a prefix for the file names";
     if (name == "steps")
         return "four whole steps separated by commas";
+    if (name == "state")
+        return "a situation as the page's link writes it, e.g. 'f=15&ende=fest&t=25'";
     return name == "csv" ? "a file name, or '-' for standard output" : "a file name";
 }
 
@@ -168,6 +171,12 @@ void setOption(Options &options, std::string_view name, const std::string &value
         options.steps = parseSteps(value);
         return;
     }
+    if (name == "state") {
+        if (value.empty())
+            throw UsageError{"--state needs " + acceptedText(name)};
+        options.state = value;
+        return;
+    }
     const auto it = kFileOptions.find(name);
     if (value.empty())
         throw UsageError{flag + " needs " + acceptedText(name)};
@@ -182,7 +191,29 @@ void setOption(Options &options, std::string_view name, const std::string &value
 bool isKnown(std::string_view name)
 {
     return kIntOptions.contains(name) || kWordOptions.contains(name) || kFileOptions.contains(name)
-           || kFlags.contains(name) || name == "steps";
+           || kFlags.contains(name) || name == "steps" || name == "state";
+}
+
+// --state sets what the options given beside it do not.
+void applyState(Options &options, const std::vector<std::string> &given)
+{
+    const ReadLink read = readStateFragment(options.state);
+    if (!read.ignored.empty())
+        throw UsageError{"--state: " + ignoredLine(read.ignored)};
+    const auto unless = [&](const char *name, auto assign) {
+        if (std::find(given.begin(), given.end(), name) == given.end())
+            assign();
+    };
+    const LinkState &s = read.state;
+    unless("f", [&] { options.f = s.f; });
+    unless("c", [&] { options.c = s.c; });
+    unless("length", [&] { options.length = s.laenge; });
+    unless("end", [&] { options.mode = s.ende; });
+    unless("direction", [&] { options.direction = s.richtung; });
+    unless("t", [&] { options.t = s.t; });
+    unless("pulse", [&] { options.pulse = s.puls; });
+    unless("nodes", [&] { options.nodes = s.knoten; });
+    unless("seconds", [&] { options.seconds = s.sekunden; });
 }
 
 } // namespace
@@ -223,6 +254,8 @@ std::optional<Options> parseOptions(const std::vector<std::string> &args)
         }
         setOption(options, name, value);
     }
+    if (!options.state.empty())
+        applyState(options, seen);
     if (options.at >= 0 && options.csv.empty())
         throw UsageError{"--at writes the values at one place over time as CSV; give --csv"};
     if (options.png.empty() && options.svg.empty() && options.csv.empty() && options.gif.empty()
@@ -279,6 +312,9 @@ std::string usageText()
              "  --end MODE       infinite | fixed | free                    (default infinite)\n"
              "  --direction DIR  up | down                                  (default up)\n"
              "  --t STEP         step count, 0..100000                      (default 0)\n"
+             "  --state LINK     the situation of a link to the web page, e.g.\n"
+             "                   'f=15&c=20&laenge=300&ende=fest&richtung=unten&t=25'; options\n"
+             "                   given beside it win\n"
              "  --pulse          a single crest (half a period) instead of the continuous sine\n"
              "  --nodes          mark the standing wave's nodes (K), antinodes (B) and envelope\n"
              "  --seconds        show the step also as time (1 step = 1/100 s) and c in px/s\n"

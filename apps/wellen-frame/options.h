@@ -34,6 +34,7 @@ struct Options
     bool seconds = false; ///< the time in seconds and c in px/s in the frame
     std::string worksheet;
     std::vector<int> steps; ///< empty: the worksheet's own four moments
+    std::string state;      ///< a situation as the page's link writes it; empty: none
 
     Options();
 };

@@ -1,3 +1,4 @@
+#include "form/state_link.h"
 #include "frontend/qt/tform1.h"
 #include "frontend/qt/translations.h"
 
@@ -7,14 +8,17 @@
 #include <fontconfig/fontconfig.h>
 
 #include <iostream>
+#include <optional>
 #include <string_view>
 #include <thread>
 
 namespace {
 
-constexpr std::string_view kUsage = R"(Aufruf: wellen [--help] [--version]
+constexpr std::string_view kUsage = R"(Aufruf: wellen [--state ZUSTAND] [--help] [--version]
 Zeigt in einem Fenster, wie eine Welle über einen Wellenträger läuft und an seinem
 festen oder losen Ende reflektiert wird. Bedienung: Hilfe > Bedienung (F1) im Programm.
+  --state ZUSTAND  beginnt mit dieser Situation, geschrieben wie im Link der Webseite,
+                   z. B. 'f=15&c=20&laenge=300&ende=fest&richtung=unten&t=25'
 Einzelbilder, Animationen und Werte ohne Fenster: wellen-frame --help.
 )";
 
@@ -22,9 +26,24 @@ Einzelbilder, Animationen und Werte ohne Fenster: wellen-frame --help.
 
 int main(int argc, char **argv)
 {
-    // These answer without a display, over SSH or in a script, before Qt looks for one.
+    // These answer without a display, over SSH or in a script, before Qt looks for one; a bad
+    // --state is refused the same way.
+    std::optional<wellen::LinkState> link;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
+        if (arg == "--state" || arg.starts_with("--state=")) {
+            if (arg == "--state" && i + 1 == argc) {
+                std::cerr << "wellen: --state braucht einen Zustand, z. B. 'f=15&ende=fest'\n";
+                return 2;
+            }
+            const wellen::ReadLink read = wellen::readStateFragment(
+                arg == "--state" ? std::string_view(argv[++i]) : arg.substr(8));
+            if (!read.ignored.empty()) {
+                std::cerr << "wellen: --state: " << wellen::ignoredLine(read.ignored) << '\n';
+                return 2;
+            }
+            link = read.state;
+        }
         if (arg == "--version") {
             std::cout << "wellen " << WELLEN_VERSION << '\n';
             return 0;
@@ -49,6 +68,8 @@ int main(int argc, char **argv)
     TForm1 form;
     // The view options as the teacher left them; the wave's parameters start as always.
     form.rememberViewOptions();
+    if (link)
+        form.form().applyLink(*link);
     // The controls reach to x 758 and y 510, so the window opens maximized. Without a window
     // manager (a bare X server, a kiosk) nobody acts on that request: take the screen's free
     // area ourselves, which a window manager then maximizes as usual.

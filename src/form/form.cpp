@@ -307,6 +307,42 @@ std::string Form::worksheetFileName() const
     return fileStem() + "-arbeitsblatt.pdf";
 }
 
+LinkState Form::link() const
+{
+    LinkState link;
+    link.f = front_.position(ScrollBarId::SB_f);
+    link.c = front_.position(ScrollBarId::SB_c);
+    link.laenge = s.laenge;
+    link.ende = endMode();
+    link.richtung = direction();
+    link.t = s.t;
+    link.puls = s.puls;
+    link.knoten = s.knoten;
+    link.sekunden = s.sekunden;
+    link.weiter = standingWaveGoesOn_;
+    return link;
+}
+
+void Form::applyLink(const LinkState &link)
+{
+    setRunning(false);
+    front_.setItemIndex(RadioGroupId::RG1, itemOf(link.ende));
+    front_.setItemIndex(RadioGroupId::RG2, itemOf(link.richtung));
+    front_.setPosition(ScrollBarId::SB_f, link.f);
+    front_.setPosition(ScrollBarId::SB_c, link.c);
+    s.laenge = std::clamp(link.laenge, kLengthMinimum, kLengthMaximum);
+    s.t = std::clamp(link.t, 0, kLinkLastStep);
+    s.puls = link.puls;
+    s.knoten = link.knoten;
+    s.sekunden = link.sekunden;
+    for (const Input::Kind option : {Input::Pulse, Input::Nodes, Input::Seconds})
+        front_.showLessonOption(option, lessonOption(option));
+    standingWaveGoesOn_ = link.weiter;
+    front_.showStandingWaveGoesOn(link.weiter);
+    showSpeed();
+    redraw();
+}
+
 std::string Form::presentationInfo() const
 {
     std::string info = "f = " + std::to_string(s.f) + std::string(barSpec(ScrollBarId::SB_f).unit)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "form/front_end.h"
+#include "form/state_link.h"
 #include "model/wave.h"
 #include "picture/raster_canvas.h"
 #include "picture/vector_picture.h"
@@ -107,6 +108,12 @@ public:
     bool lessonOption(Input::Kind option) const;
     /// Switches one on (value 1), off (0) or over (kSwitch), shows it, and redraws the frame.
     void setLessonOption(Input::Kind option, int value);
+    /// The situation shown, as a link keeps it (the scroll bars' f and c, the radio groups, the
+    /// options).
+    LinkState link() const;
+    /// Shows the situation of a link: stops a run, sets the controls, the length, the step and
+    /// the options, and draws the frame.
+    void applyLink(const LinkState &link);
     /// The presentation's line: "f = 10 Hz · c = 20 px/klick", and that the standing wave
     /// goes on while it does.
     std::string presentationInfo() const;

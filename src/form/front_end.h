@@ -26,6 +26,8 @@ public:
     virtual void setPosition(ScrollBarId bar, int position) = 0;
     /// The 0-based index of the radio group's selected item.
     virtual int itemIndex(RadioGroupId group) const = 0;
+    /// Selects the radio group's item, without running the group's handler.
+    virtual void setItemIndex(RadioGroupId group, int index) = 0;
     /// Sets the text of a label or button (UTF-8); labels grow to show it whole.
     virtual void setCaption(CaptionId control, const std::string &text) = 0;
     /// Puts the form's frame on the screen now, before returning, with its description.

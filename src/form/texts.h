@@ -37,6 +37,8 @@ inline constexpr std::array<std::string_view, 2> kDirectionItems{"nach oben", "n
 inline constexpr std::string_view kStandingWave = "Stehende Welle weiterlaufen lassen";
 /// The lesson's options, in the menu Ansicht.
 inline constexpr std::string_view kPulse = "Einzelner Wellenberg";
+/// Said below the drawing area when the page's address held parts it did not take.
+inline constexpr std::string_view kLinkIgnored = "Aus dem Link nicht übernommen:";
 inline constexpr std::string_view kNodes = "Knoten und Bäuche";
 inline constexpr std::string_view kSeconds = "Zeit in Sekunden";
 inline constexpr std::string_view kDrawingArea = "Zeichenfläche";

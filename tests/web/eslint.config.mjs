@@ -7,7 +7,7 @@ import globals from 'globals';
 // order of src/frontend/web/CMakeLists.txt); what one defines for another is named here.
 const pageShared = {
   Module: 'writable', // Emscripten's
-  $: 'readonly', Input: 'writable', keyBindings: 'writable', pageCommands: 'readonly',
+  $: 'readonly', Input: 'writable', pendingLink: 'writable', keyBindings: 'writable', pageCommands: 'readonly',
   kWidth: 'readonly', kHeight: 'readonly', formPositions: 'readonly', formItems: 'readonly',
   bars: 'writable', busy: 'writable', context: 'writable', areaName: 'writable',
   post: 'readonly', pump: 'readonly', program: 'readonly', ScrollBar: 'readonly',

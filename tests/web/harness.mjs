@@ -36,7 +36,7 @@ export async function openPage(browser, contextOptions = {}, url = pageUrl) {
   page.on('pageerror', (e) => note('page error: ' + e.message));
   page.on('console', (m) => { if (m.type() === 'error') note('console: ' + m.text()); });
   await context.route('**/*', (route) => {
-    if (route.request().url() === url) return route.continue();
+    if (route.request().url() === url.split('#')[0]) return route.continue();
     note('request: ' + route.request().url());
     return route.abort();
   });

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { idle, launch, openPage, recordFrames, shownFrame, text, toolFrame, toolOutput, toolRgba } from './harness.mjs';
+import { idle, launch, openPage, pageUrl, recordFrames, shownFrame, text, toolFrame, toolOutput, toolRgba } from './harness.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -378,6 +378,65 @@ describe('the page', () => {
     assert.match(await text(page, 'L_c'), /20 px\/klick = 2000 px\/s/);
     assert.deepEqual(await page.evaluate(() => window.wellen.problems), []);
   }));
+
+  test('a link opens its situation; what it cannot take is said as text, and none of it runs', async () => {
+    const cases = [
+      { fragment: '#f=15&c=20&laenge=300&ende=fest&richtung=unten&t=25&knoten=1',
+        args: ['--f', '15', '--length', '300', '--end', 'fixed', '--direction', 'down', '--t', '25', '--nodes'],
+        note: '' },
+      { fragment: '#f=99999999999999999999999&t=5&ende=<img src=x onerror="window.pwned=1">',
+        args: ['--f', '20', '--t', '5'], note: /f=„99999999999999999999999“ → 20, ende=„%3Cimg/ },
+      { fragment: '#<script>window.pwned=1</script>&sekunden=1&laenge=999&ende=lose',
+        args: ['--seconds', '--length', '649', '--end', 'free'], note: /„%3Cscript%3Ewindow\.pwned…“, laenge=„999“ → 649$/ },
+      { fragment: '#' + 'A&'.repeat(50000), args: [], note: /^Aus dem Link nicht übernommen: („A“, ){7}„A“ …$/ },
+    ];
+    for (const { fragment, args, note } of cases) {
+      const { page, context, problems } = await openPage(browser, {}, pageUrl + fragment);
+      try {
+        await page.waitForFunction(() => window.wellen.frames >= 2);
+        await idle(page);
+        assert.equal(await shownFrame(page), toolFrame(args), fragment.slice(0, 80));
+        const shown = await text(page, 'linkNote');
+        if (note === '') assert.equal(await page.locator('#linkNote').isHidden(), true);
+        else assert.match(shown, note);
+        assert.equal(await page.evaluate(() => window.pwned), undefined);
+        assert.equal(await page.locator('#linkNote *').count(), 0, 'the note is text');
+        assert.equal(await page.locator('img, script:not(#wellen-wasm)').count(), 1, 'only the program');
+        // Still usable, and the address follows the change.
+        await page.locator('#b_step').click();
+        await idle(page);
+        await page.waitForFunction(() => /&t=\d+&/.test(location.hash) && location.hash.includes('&t=' + window.wellen.drawn.t + '&'));
+        const t = await page.evaluate(() => window.wellen.drawn.t);
+        assert.equal(t, (args.includes('--t') ? Number(args[args.indexOf('--t') + 1]) : 0) + 1);
+      } finally {
+        await context.close();
+      }
+      assert.deepEqual(problems, []);
+    }
+  });
+
+  test('only the page\'s own script runs: its policy names the script\'s hash', async () => {
+    const { page, context, problems } = await openPage(browser);
+    try {
+      const policy = await page.locator('meta[http-equiv="Content-Security-Policy"]').getAttribute('content');
+      assert.match(policy, /script-src 'sha256-[A-Za-z0-9+/]+=*' 'wasm-unsafe-eval';/);
+      assert.doesNotMatch(policy, /script-src[^;]*unsafe-inline/);
+      // A script put into the page afterwards does not run, and the page notes the refusal.
+      const blocked = page.evaluate(() => new Promise((resolve) => {
+        document.addEventListener('securitypolicyviolation', (e) => resolve(e.violatedDirective), { once: true });
+        const script = document.createElement('script');
+        script.textContent = 'window.pwned = 2';
+        document.body.append(script);
+      }));
+      assert.match(await blocked, /^script-src/);
+      assert.equal(await page.evaluate(() => window.pwned), undefined);
+      assert.match((await page.evaluate(() => window.wellen.problems)).join(), /blocked: script-src/);
+    } finally {
+      await context.close();
+    }
+    // The browser's console reports the refusal too; nothing else went wrong.
+    assert.deepEqual(problems.filter((p) => !/Content Security Policy/.test(p)), []);
+  });
 
   test('Animation speichern: the window\'s GIF with progress, and cancelled none', () => withPage(async (page) => {
     await page.locator('#SB_speed').focus();

@@ -201,6 +201,11 @@ void TForm1::setPosition(wellen::ScrollBarId bar, int position)
     this->bar(bar)->setValue(position);
 }
 
+void TForm1::setItemIndex(wellen::RadioGroupId group, int index)
+{
+    (group == wellen::RadioGroupId::RG1 ? RG1 : RG2)->setItemIndex(index);
+}
+
 int TForm1::itemIndex(wellen::RadioGroupId group) const
 {
     return (group == wellen::RadioGroupId::RG1 ? RG1 : RG2)->itemIndex();

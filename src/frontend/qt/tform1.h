@@ -106,6 +106,7 @@ private:
     int position(wellen::ScrollBarId bar) const override;
     void setPosition(wellen::ScrollBarId bar, int position) override;
     int itemIndex(wellen::RadioGroupId group) const override;
+    void setItemIndex(wellen::RadioGroupId group, int index) override;
     void setCaption(wellen::CaptionId control, const std::string &text) override;
     void showFrame() override;
     void wait(int milliseconds) override;

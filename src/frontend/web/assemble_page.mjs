@@ -4,6 +4,7 @@
 //   node assemble_page.mjs SHELL.html TEXTS.json NOTES.md PROGRAM.js PROGRAM.wasm OUT.html
 // In the shell, {{name}} is the text of that name, escaped for HTML; {{css:name}} is put into a
 // style sheet as it is; {{html:bedienung}} is the operating notes (NOTES.md) as HTML.
+import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { markdownToHtml } from './markdown.mjs';
 
@@ -27,6 +28,13 @@ if (filled.includes('{{')) fail(`${shellFile} holds a placeholder that is not fi
 const script = readFileSync(scriptFile, 'utf8');
 if (script.includes('</script')) fail(`${scriptFile} contains "</script", which would end the element`);
 const wasm = readFileSync(wasmFile).toString('base64');
+const code = `\n${script}\n`;
 const program = `<script id="wellen-wasm" type="application/octet-stream">${wasm}</script>\n` +
-                `<script>\n${script}\n</script>`;
-writeFileSync(outFile, filled.replace(marker, () => program));
+                `<script>${code}</script>`;
+// Only this script may run: the security policy names its hash instead of allowing any inline
+// script, so that nothing a link or a file puts into the page could run.
+const policy = "script-src 'unsafe-inline'";
+if (filled.split(policy).length !== 2) fail(`${shellFile} must hold "${policy}" exactly once`);
+if (/<script(?![^>]*type="application\/octet-stream")/.test(filled)) fail(`${shellFile} holds a script of its own`);
+const hash = createHash('sha256').update(code, 'utf8').digest('base64');
+writeFileSync(outFile, filled.replace(policy, () => `script-src 'sha256-${hash}'`).replace(marker, () => program));

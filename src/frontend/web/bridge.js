@@ -43,10 +43,30 @@ function post(kind, value) {
   pump();
 }
 
+// The situation a link asks for, once no handler runs: at the start, and when the address's
+// fragment is changed by hand or by a link on the same page.
+let pendingLink = null;
+let shownLink = '';
+addEventListener('hashchange', () => {
+  if (location.hash.slice(1) === shownLink) return;
+  pendingLink = location.hash;
+  pump();
+});
+
 // Hands the queue to the form unless a handler runs; one that waits returns to the browser
 // and takes the queue itself when it processes pending events.
 function pump() {
-  if (busy || ended || queue.length === 0) return;
+  if (busy || ended) return;
+  if (pendingLink !== null) {
+    // The fragment is only ever text to the program; what it did not take is said as text.
+    const fragment = pendingLink.slice(0, 200000);
+    pendingLink = null;
+    const note = program.applyLink(fragment);
+    $('linkNote').textContent = note;
+    $('linkNote').title = note;
+    $('linkNote').hidden = note === '';
+  }
+  if (queue.length === 0) return;
   busy = true;
   program.runPending().then(() => {
     busy = false;
@@ -82,6 +102,12 @@ function pageSetPosition(bar, position) {
 }
 
 function pageItemIndex(group) { return formItems[group]; }
+
+function pageSetItemIndex(group, index) {
+  formItems[group] = index;
+  const item = document.querySelector('#' + ['RG1', 'RG2'][group] + ' input[value="' + Number(index) + '"]');
+  if (item) item.checked = true;
+}
 
 function pageSetCaption(control, text) {
   $(['L_f', 'L_c', 'b_lauf'][control]).textContent = text;
@@ -149,6 +175,18 @@ function download(blob, name) {
 function pageShowStandingWave(on) {
   $('stehendeWelleBox').checked = Boolean(on);
   $('stehendeWelle').setAttribute('aria-checked', on ? 'true' : 'false');
+}
+
+// The situation in the address: replaced, not added to the history, and at most about twice a
+// second during a run (browsers limit how often a page may change its address).
+let linkTimer = 0;
+function pageShowLink(fragment) {
+  shownLink = fragment;
+  if (linkTimer) return;
+  linkTimer = setTimeout(() => {
+    linkTimer = 0;
+    if (location.hash.slice(1) !== shownLink) history.replaceState(null, '', '#' + shownLink);
+  }, 400);
 }
 
 // A lesson option shown by its menu entry (the entry whose data-toggle names its input).

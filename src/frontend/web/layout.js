@@ -74,7 +74,11 @@ function setUp() {
   bindKeys();
   setUpMenu();
 
-  $('restart').addEventListener('click', () => location.reload());
+  // A new start, as the program starts: without the situation the address holds.
+  $('restart').addEventListener('click', () => {
+    history.replaceState(null, '', location.pathname + location.search);
+    location.reload();
+  });
   // A new size or screen density: the frame drawn again for it, unless a handler runs (its next
   // frame will be).
   addEventListener('resize', () => {

@@ -7,6 +7,8 @@ const program = {
   // Hands the queued input to the form; resolves when no handler runs any more.
   runPending: () => Module.ccall('wellen_run_pending', null, [], [], { async: true }),
   start: () => Module.ccall('wellen_start', null, [], [], { async: true }),
+  // Shows the situation a link's fragment names; what it did not take, in one line.
+  applyLink: (fragment) => Module.ccall('wellen_apply_link', 'string', ['string'], [fragment]),
   // The frame again, for a new size of the drawing area (status.redrawing meanwhile).
   showFrame: () => {
     status.redrawing = true;
@@ -36,6 +38,7 @@ Module.onRuntimeInitialized = () => {
   setUp();
   program.start().then(() => {
     busy = false;
+    if (location.hash.length > 1) pendingLink = location.hash;
     pump();
   });
 };

@@ -5,6 +5,7 @@
 #include "form/form.h"
 #include "form/front_end.h"
 #include "form/keys.h"
+#include "form/state_link.h"
 #include "form/texts.h"
 #include "model/wave.h"
 #include "output/pdf_file.h"
@@ -30,6 +31,7 @@
 EM_JS(int, page_position, (int bar), { return pagePosition(bar); });
 EM_JS(int, page_set_position, (int bar, int position), { return pageSetPosition(bar, position); });
 EM_JS(int, page_item_index, (int group), { return pageItemIndex(group); });
+EM_JS(void, page_set_item_index, (int group, int index), { pageSetItemIndex(group, index); });
 EM_JS(void, page_set_caption, (int control, const char *text),
       { pageSetCaption(control, UTF8ToString(text)); });
 EM_JS(void, page_show_frame,
@@ -50,6 +52,7 @@ EM_JS(int, page_next_input, (int *kindAndValue), {
 });
 EM_JS(void, page_close, (), { pageClose(); });
 EM_JS(void, page_show_standing_wave, (bool on), { pageShowStandingWave(on); });
+EM_JS(void, page_show_link, (const char *fragment), { pageShowLink(UTF8ToString(fragment)); });
 EM_JS(void, page_show_option, (const char *input, bool on),
       { pageShowOption(UTF8ToString(input), on); });
 EM_ASYNC_JS(void, page_wait, (int milliseconds), { await pageWait(milliseconds); });
@@ -97,6 +100,10 @@ public:
                 {static_cast<wellen::Input::Kind>(wellen::Input::ScrollF + static_cast<int>(bar)),
                  position});
     }
+    void setItemIndex(wellen::RadioGroupId group, int index) override
+    {
+        page_set_item_index(static_cast<int>(group), index);
+    }
     int itemIndex(wellen::RadioGroupId group) const override
     {
         return page_item_index(static_cast<int>(group));
@@ -108,6 +115,7 @@ public:
     }
     void showFrame() override
     {
+        showLink();
         // What the frame was drawn from, for tests and curious teachers.
         const wellen::Form::DrawnFrame drawn = form.drawnFrame();
         const std::string record
@@ -142,6 +150,7 @@ public:
         while (page_next_input(input)) {
             form.handle({static_cast<wellen::Input::Kind>(input[0]), input[1]});
             showInfo();
+            showLink();
         }
     }
     void closeWindow() override { page_close(); }
@@ -188,6 +197,9 @@ public:
             return;
         }
     }
+
+    // The situation in the address, so that a bookmark or a link opens it again.
+    void showLink() { page_show_link(wellen::stateFragment(form.link()).c_str()); }
 
 private:
     // The presentation's line: f, c and the standing wave's option change without a frame.
@@ -293,6 +305,17 @@ EMSCRIPTEN_KEEPALIVE void wellen_start()
     static WebFrontEnd front;
     frontEnd = &front;
     front.form.FormCreate();
+}
+
+// Shows the situation of the address's fragment, read leniently; the parts not taken, in one
+// line for the page to show (empty when all were).
+EMSCRIPTEN_KEEPALIVE const char *wellen_apply_link(const char *fragment)
+{
+    static std::string ignored;
+    const wellen::ReadLink read = wellen::readStateFragment(fragment);
+    frontEnd->form.applyLink(read.state);
+    ignored = wellen::ignoredLine(read.ignored);
+    return ignored.c_str();
 }
 
 // What the page binds, from the form: the number of each input kind, and the window's keys with

@@ -1,0 +1,157 @@
+#include "form/state_link.h"
+
+#include "form/texts.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <utility>
+
+namespace wellen {
+
+namespace {
+
+constexpr std::array<std::string_view, 3> kEndWords{"unendlich", "fest", "lose"};
+constexpr std::array<std::string_view, 2> kDirectionWords{"oben", "unten"};
+
+// What is quoted back from the fragment: short, and only printable ASCII (the rest as '?'), so
+// that neither length nor characters of a crafted link reach the page beyond a phrase.
+std::string quoted(std::string_view text)
+{
+    std::string out = "„";
+    for (std::size_t i = 0; i < text.size() && i < 24; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        out += c >= 0x20 && c < 0x7f ? static_cast<char>(c) : '?';
+    }
+    if (text.size() > 24)
+        out += "…";
+    return out + "“";
+}
+
+struct Range
+{
+    int LinkState::*field;
+    int minimum;
+    int maximum;
+};
+
+} // namespace
+
+LinkState::LinkState()
+    : f(barSpec(ScrollBarId::SB_f).start)
+    , c(barSpec(ScrollBarId::SB_c).start)
+    , laenge(kStartLength)
+    , ende(kUnendlichLang)
+    , richtung(kNachOben)
+    , t(0)
+{ }
+
+std::string stateFragment(const LinkState &s)
+{
+    const auto flag = [](bool on) { return on ? "1" : "0"; };
+    return "f=" + std::to_string(s.f) + "&c=" + std::to_string(s.c) + "&laenge="
+           + std::to_string(s.laenge) + "&ende=" + std::string(kEndWords[itemOf(s.ende)])
+           + "&richtung=" + std::string(kDirectionWords[itemOf(s.richtung)])
+           + "&t=" + std::to_string(s.t) + "&puls=" + flag(s.puls) + "&knoten=" + flag(s.knoten)
+           + "&sekunden=" + flag(s.sekunden) + "&weiter=" + flag(s.weiter);
+}
+
+ReadLink readStateFragment(std::string_view fragment, const LinkState &start)
+{
+    ReadLink read{start, {}};
+    if (fragment.starts_with('#'))
+        fragment.remove_prefix(1);
+    const Range ranges[] = {
+        {&LinkState::f, barSpec(ScrollBarId::SB_f).minimum, barSpec(ScrollBarId::SB_f).maximum},
+        {&LinkState::c, barSpec(ScrollBarId::SB_c).minimum, barSpec(ScrollBarId::SB_c).maximum},
+        {&LinkState::laenge, kLengthMinimum, kLengthMaximum},
+        {&LinkState::t, 0, kLinkLastStep},
+    };
+    const std::pair<std::string_view, const Range *> numbers[]
+        = {{"f", &ranges[0]}, {"c", &ranges[1]}, {"laenge", &ranges[2]}, {"t", &ranges[3]}};
+    const std::pair<std::string_view, bool LinkState::*> flags[]
+        = {{"puls", &LinkState::puls},
+           {"knoten", &LinkState::knoten},
+           {"sekunden", &LinkState::sekunden},
+           {"weiter", &LinkState::weiter}};
+    // A link of more parts than there are keys is not ours; the rest is not looked at.
+    constexpr int kMostParts = 32;
+    int parts = 0;
+    while (!fragment.empty()) {
+        const std::size_t amp = fragment.find('&');
+        const std::string_view part = fragment.substr(0, amp);
+        fragment = amp == std::string_view::npos ? std::string_view() : fragment.substr(amp + 1);
+        if (part.empty())
+            continue;
+        if (++parts > kMostParts) {
+            read.ignored.push_back("der Rest");
+            break;
+        }
+        const std::size_t eq = part.find('=');
+        const std::string_view key = part.substr(0, eq);
+        const std::string_view value
+            = eq == std::string_view::npos ? std::string_view() : part.substr(eq + 1);
+        const auto number = std::find_if(std::begin(numbers), std::end(numbers),
+                                         [&](const auto &n) { return n.first == key; });
+        if (number != std::end(numbers)) {
+            const Range &range = *number->second;
+            long long n = 0;
+            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), n);
+            if (value.empty() || end != value.data() + value.size()
+                || (error != std::errc() && error != std::errc::result_out_of_range)) {
+                read.ignored.push_back(std::string(key) + "=" + quoted(value));
+                continue;
+            }
+            if (error == std::errc::result_out_of_range)
+                n = value.starts_with('-') ? range.minimum : range.maximum;
+            const int kept
+                = static_cast<int>(std::clamp<long long>(n, range.minimum, range.maximum));
+            if (kept != n || error != std::errc())
+                read.ignored.push_back(std::string(key) + "=" + quoted(value) + " → "
+                                       + std::to_string(kept));
+            read.state.*range.field = kept;
+            continue;
+        }
+        const auto word = [&](const auto &words, auto assign) {
+            for (std::size_t i = 0; i < words.size(); ++i) {
+                if (value == words[i]) {
+                    assign(static_cast<int>(i));
+                    return;
+                }
+            }
+            read.ignored.push_back(std::string(key) + "=" + quoted(value));
+        };
+        if (key == "ende") {
+            word(kEndWords, [&](int i) { read.state.ende = endModeOf(i); });
+            continue;
+        }
+        if (key == "richtung") {
+            word(kDirectionWords, [&](int i) { read.state.richtung = directionOf(i); });
+            continue;
+        }
+        const auto flag = std::find_if(std::begin(flags), std::end(flags),
+                                       [&](const auto &f) { return f.first == key; });
+        if (flag != std::end(flags) && (value == "0" || value == "1")) {
+            read.state.*flag->second = value == "1";
+            continue;
+        }
+        read.ignored.push_back(quoted(part));
+    }
+    return read;
+}
+
+std::string ignoredLine(const std::vector<std::string> &ignored)
+{
+    if (ignored.empty())
+        return {};
+    std::string line = std::string(texts::kLinkIgnored);
+    for (std::size_t i = 0; i < ignored.size() && i < 8; ++i) {
+        line += i == 0 ? " " : ", ";
+        line += ignored[i];
+    }
+    if (ignored.size() > 8)
+        line += " …";
+    return line;
+}
+
+} // namespace wellen

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "model/wave.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wellen {
+
+/// A situation as a link keeps it, in the address's fragment:
+/// `f=15&c=20&laenge=300&ende=fest&richtung=unten&t=25&puls=0&knoten=0&sekunden=0&weiter=0`.
+struct LinkState
+{
+    int f;
+    int c;
+    int laenge;
+    EndMode ende;
+    Direction richtung;
+    int t;
+    bool puls = false;
+    bool knoten = false;
+    bool sekunden = false;
+    bool weiter = false; ///< "Stehende Welle weiterlaufen lassen"
+
+    /// The program's start: the scroll bars' start values, the start length, step 0.
+    LinkState();
+};
+
+/// The highest step a link may name.
+inline constexpr int kLinkLastStep = 100000;
+
+/// The fragment of a situation, every key written.
+std::string stateFragment(const LinkState &state);
+
+/// What a fragment says, read leniently: the state with every key it understands (values out of
+/// range clamped to the range), the rest from `start`; and one short German phrase for each part
+/// it ignored or changed. Nothing of the fragment is ever more than text.
+struct ReadLink
+{
+    LinkState state;
+    std::vector<std::string> ignored;
+};
+/// With or without its leading '#'. Keys may come in any order; a repeated key counts last.
+ReadLink readStateFragment(std::string_view fragment, const LinkState &start = LinkState());
+
+/// The ignored parts in one line for the page: "Nicht übernommen: …"; empty when none.
+std::string ignoredLine(const std::vector<std::string> &ignored);
+
+} // namespace wellen

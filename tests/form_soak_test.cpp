@@ -127,6 +127,11 @@ private:
         case 10:
             return {Input::Area, between(-400, 1100)};
         case 11:
+            // Now and then a lesson option switched on, off or over.
+            if (pick(15) == 0) {
+                constexpr Input::Kind options[] = {Input::Pulse, Input::Nodes, Input::Seconds};
+                return {options[pick(3)], pick(3) - 1};
+            }
             return {Input::StepBack};
         default:
             return {Input::MoveEnd, pick(2) == 0 ? 10 : -10};
@@ -149,7 +154,8 @@ private:
             why << "f, c, pause differ from their scroll bars";
         else if (ui_->caption(CaptionId::L_f) != "Frequenz : " + std::to_string(s.f) + " Hz"
                  || ui_->caption(CaptionId::L_c)
-                        != "Ausbreitungsgeschwindigkeit : " + std::to_string(s.c) + " px/klick")
+                        != "Ausbreitungsgeschwindigkeit : " + std::to_string(s.c) + " px/klick"
+                               + (s.sekunden ? " = " + std::to_string(100 * s.c) + " px/s" : ""))
             why << "labels do not show f and c";
         else if (s.t < 0)
             why << "t " << s.t << " below 0";

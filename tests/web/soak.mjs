@@ -52,6 +52,7 @@ function runChunk([state, count]) {
               ['ArrowLeft', 'ArrowRight', 'PageUp', 'PageDown', 'Home'][pick(5)]),
     () => key(document, ['ArrowLeft', 'ArrowUp', 'ArrowDown'][pick(3)], { ctrlKey: true }),
     () => key(document, 'w'),
+    () => key(document, ['p', 'k', 'z'][pick(3)]),
     () => $('stehendeWelleBox').click(),
     () => { $('menubar').querySelectorAll('.menutitle')[1].click(); $('stehendeWelle').click(); },
     () => key(document, 'F5'),
@@ -125,7 +126,9 @@ test('random input through the page\'s events keeps it consistent', async () => 
       const drawn = await page.evaluate(() => window.wellen.drawn);
       const args = ['--f', drawn.f, '--c', drawn.c, '--t', drawn.t, '--length', drawn.laenge,
                     '--end', ['infinite', 'fixed', 'free'][drawn.end],
-                    '--direction', ['up', 'down'][drawn.direction]].map(String);
+                    '--direction', ['up', 'down'][drawn.direction],
+                    ...(drawn.puls ? ['--pulse'] : []), ...(drawn.knoten ? ['--nodes'] : []),
+                    ...(drawn.sekunden ? ['--seconds'] : [])].map(String);
       if (exact && drawn.t <= 100000) {
         assert.equal(await shownFrame(page), toolFrame(args),
                      `seed ${seed}, after ${done + chunk} inputs: ${args.join(' ')}`);

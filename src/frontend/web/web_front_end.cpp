@@ -123,7 +123,10 @@ public:
               + ",\"t\":" + std::to_string(drawn.state.t)
               + ",\"laenge\":" + std::to_string(drawn.state.laenge)
               + ",\"end\":" + std::to_string(wellen::itemOf(drawn.mode))
-              + ",\"direction\":" + std::to_string(wellen::itemOf(drawn.direction)) + "}";
+              + ",\"direction\":" + std::to_string(wellen::itemOf(drawn.direction))
+              + ",\"puls\":" + std::to_string(int{drawn.state.puls})
+              + ",\"knoten\":" + std::to_string(int{drawn.state.knoten})
+              + ",\"sekunden\":" + std::to_string(int{drawn.state.sekunden}) + "}";
         if (page_begin_vectors()) {
             // Shown at another size than its pixels: the same frame drawn again as vectors.
             BrowserCanvas canvas;

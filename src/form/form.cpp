@@ -154,10 +154,13 @@ void Form::setLessonOption(Input::Kind option, int value)
     if (!flag)
         return;
     const bool on = value == kSwitch ? !*flag : value != 0;
-    front_.showLessonOption(option, on);
-    if (on == *flag)
-        return;
+    const bool changed = on != *flag;
+    // Set before it is shown: a front end whose entry tells the form of its change then finds
+    // the form already there.
     *flag = on;
+    front_.showLessonOption(option, on);
+    if (!changed)
+        return;
     // The frame shown changes at once: the pulse its rows, the other two what is drawn.
     if (option == Input::Seconds)
         showSpeed();

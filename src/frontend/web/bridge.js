@@ -59,9 +59,11 @@ function pump() {
   if (busy || ended) return;
   if (pendingLink !== null) {
     // The fragment is only ever text to the program; what it did not take is said as text.
-    const fragment = pendingLink.slice(0, 200000);
+    const kLongest = 4000;
+    const fragment = pendingLink.slice(0, kLongest);
+    const cut = pendingLink.length > kLongest;
     pendingLink = null;
-    const note = program.applyLink(fragment);
+    const note = program.applyLink(fragment, cut);
     $('linkNote').textContent = note;
     $('linkNote').title = note;
     $('linkNote').hidden = note === '';

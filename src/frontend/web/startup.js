@@ -8,7 +8,10 @@ const program = {
   runPending: () => Module.ccall('wellen_run_pending', null, [], [], { async: true }),
   start: () => Module.ccall('wellen_start', null, [], [], { async: true }),
   // Shows the situation a link's fragment names; what it did not take, in one line.
-  applyLink: (fragment) => Module.ccall('wellen_apply_link', 'string', ['string'], [fragment]),
+  // A string argument is copied onto the program's stack (64 KB on newer Emscripten): the page
+  // passes only the beginning of a long fragment, far longer than any real link.
+  applyLink: (fragment, cut) => Module.ccall('wellen_apply_link', 'string', ['string', 'number'],
+                                             [fragment, cut ? 1 : 0]),
   // The frame again, for a new size of the drawing area (status.redrawing meanwhile).
   showFrame: () => {
     status.redrawing = true;

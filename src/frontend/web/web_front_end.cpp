@@ -311,11 +311,14 @@ EMSCRIPTEN_KEEPALIVE void wellen_start()
 }
 
 // Shows the situation of the address's fragment, read leniently; the parts not taken, in one
-// line for the page to show (empty when all were).
-EMSCRIPTEN_KEEPALIVE const char *wellen_apply_link(const char *fragment)
+// line for the page to show (empty when all were). `cut`: the page passed only the fragment's
+// beginning.
+EMSCRIPTEN_KEEPALIVE const char *wellen_apply_link(const char *fragment, int cut)
 {
     static std::string ignored;
-    const wellen::ReadLink read = wellen::readStateFragment(fragment);
+    wellen::ReadLink read = wellen::readStateFragment(fragment);
+    if (cut && (read.ignored.empty() || read.ignored.back() != "der Rest"))
+        read.ignored.push_back("der Rest");
     frontEnd->form.applyLink(read.state);
     ignored = wellen::ignoredLine(read.ignored);
     return ignored.c_str();

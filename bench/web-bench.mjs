@@ -1,7 +1,11 @@
 // The web page in each engine: time from opening the page to its first frame, the time a frame
 // costs beyond its wait at the fastest playback (1 ms), the same at 1920 x 1080 on a density-2
-// screen (drawn as vectors), and the page's size. Medians of five runs. After scripts/build-web.sh
-// and scripts/install-deps.sh (WebKit needs an X display, hence xvfb-run):
+// screen (drawn as vectors), and the page's size. Medians of five runs, each in a new tab.
+// A run starts once the page has been open for two seconds, as a teacher's first run would:
+// a browser's new window does work of its own in its first second (Chromium, headless, loads its
+// address bar's popup then), which on two cores falls into a run started at once; that figure is
+// printed too. After scripts/build-web.sh and scripts/install-deps.sh (WebKit needs an X display,
+// hence xvfb-run):
 //   xvfb-run -a -s "-screen 0 3840x2400x24" node bench/web-bench.mjs [chromium] [firefox] [webkit]
 import { statSync } from 'node:fs';
 import { pathToFileURL } from 'node:url';
@@ -14,9 +18,10 @@ const idle = (tab) => until(tab, () => window.wellen.frames >= 1 && !window.well
 
 // One run at the fastest playback, c at its least (the longest run over the start length):
 // [first frame after opening, mean time per frame beyond its wait].
-async function measure(engine, width, height) {
+async function measure(engine, width, height, settle) {
   const tab = await engine.open(pathToFileURL(page).href, { width, height });
   await idle(tab);
+  if (settle) await until(tab, () => performance.now() > 2000 && !window.wellen.warmingUp, null, 'two seconds');
   const firstFrame = await tab.evaluate(() => window.wellen.firstFrameAt);
   for (const id of ['#SB_speed', '#SB_c']) {
     await tab.click(id);
@@ -43,19 +48,21 @@ const line = (what, values, unit, digits) =>
 const chosen = process.argv.slice(2).length ? process.argv.slice(2) : engineNames;
 for (const name of chosen) {
   console.log(name);
-  const plain = [[], []];
+  const plain = [[], [], []];
   let engine = await startEngine(name);
   for (let run = 0; run < runs; run++) {
-    const [first, beyond] = await measure(engine, 774, 566);
+    const [first, beyond] = await measure(engine, 774, 566, true);
     plain[0].push(first);
     plain[1].push(beyond);
+    plain[2].push((await measure(engine, 774, 566, false))[1]);
   }
   await engine.close();
   line('first frame after opening', plain[0], 'ms', 1);
   line('per frame beyond the 1 ms wait, at one device pixel per frame pixel', plain[1], 'ms', 3);
+  line('the same, the run started as soon as the page is idle', plain[2], 'ms', 3);
   const sharp = [];
   engine = await startEngine(name, { scale: 2 });
-  for (let run = 0; run < runs; run++) sharp.push((await measure(engine, 1920, 1080))[1]);
+  for (let run = 0; run < runs; run++) sharp.push((await measure(engine, 1920, 1080, true))[1]);
   await engine.close();
   line('per frame beyond the wait, 1920 x 1080 at density 2 (vectors)', sharp, 'ms', 3);
 }

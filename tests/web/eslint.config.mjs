@@ -15,7 +15,8 @@ const pageShared = {
   presentationKeys: 'writable', status: 'readonly', menuIsOpen: 'readonly', setUpMenu: 'readonly',
   pageShowStandingWave: 'readonly', pageShowDialog: 'readonly', download: 'readonly',
   cancelled: 'writable', pageFrameShown: 'readonly', ended: 'writable', noteProblem: 'readonly',
-  formZoom: 'writable', vectors: 'writable', strokePath: 'readonly',
+  formZoom: 'writable', vectors: 'writable', strokePath: 'readonly', queue: 'readonly',
+  warmUpVectors: 'readonly',
 };
 
 export default [
@@ -27,7 +28,7 @@ export default [
     languageOptions: { sourceType: 'script', globals: { ...globals.browser, ...pageShared } },
     rules: {
       // What the program calls (EM_JS in web_front_end.cpp) or another script uses.
-      'no-unused-vars': ['error', { varsIgnorePattern: '^(page[A-Z]\\w*|program|setUp|bindKeys|ScrollBar|fit|layoutRadioGroup|post|keyBindings|presentationKeys|menuIsOpen|setUpMenu|pageBeginVectors|vectorLine|vectorRectangle|vectorText|formZoom)$' }],
+      'no-unused-vars': ['error', { varsIgnorePattern: '^(page[A-Z]\\w*|program|setUp|bindKeys|ScrollBar|fit|layoutRadioGroup|post|keyBindings|presentationKeys|menuIsOpen|setUpMenu|pageBeginVectors|warmUpVectors|vectorLine|vectorRectangle|vectorText|formZoom)$' }],
       'no-redeclare': ['error', { builtinGlobals: false }],
     },
   },

@@ -70,6 +70,10 @@ describe('the page in ' + engineName, () => {
       assert.equal(await tab.evaluate(() => document.title), 'Ausbreitung und Reflexion von Wellen');
       assert.equal(await textOf(tab, '#L_c'), 'Ausbreitungsgeschwindigkeit : 20 px/klick');
       assert.equal(await textOf(tab, '#b_lauf'), 'Zeichne');
+      // The warm-up after the start works on copies: nothing shown, the start frame unchanged.
+      await until(tab, () => !window.wellen.warmingUp, null, 'the warm-up');
+      assert.ok(await tab.evaluate(() => window.wellen.warmedUp) > 0);
+      assert.deepEqual(await tab.evaluate(() => [window.wellen.frames, window.testRecorded.length]), [1, 0]);
       assert.equal(await shownFrame(tab), toolFrame([]));
       await tab.click('#b_step');
       await idle(tab);
@@ -142,6 +146,22 @@ describe('the page in ' + engineName + ' on other screens', () => {
       try {
         const tab = await engine.open(server.url, { width, height });
         await idle(tab);
+        // The warm-up draws its vectors elsewhere: the area is what a fresh drawing gives.
+        await until(tab, () => !window.wellen.warmingUp, null, 'the warm-up');
+        const digestAfterFreshDrawing = () => tab.evaluate(() => {
+          const canvas = document.getElementById('PB1');
+          const digest = () => {
+            const bytes = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+            let h = 0x811c9dc5;
+            for (let i = 0; i < bytes.length; i++) h = Math.imul(h ^ bytes[i], 0x01000193) >>> 0;
+            return h;
+          };
+          const before = digest();
+          dispatchEvent(new Event('resize'));
+          return [before, digest()];
+        });
+        const [shownAfterWarmUp, fresh] = await digestAfterFreshDrawing();
+        assert.equal(shownAfterWarmUp, fresh);
         // Clicks land where the zoomed controls are: the fixed end and twelve steps.
         await tab.click('#RG1 input[value="1"]');
         for (let i = 0; i < 12; i++) {

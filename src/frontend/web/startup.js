@@ -12,6 +12,15 @@ const program = {
   // passes only the beginning of a long fragment, far longer than any real link.
   applyLink: (fragment, cut) => Module.ccall('wellen_apply_link', 'string', ['string', 'number'],
                                              [fragment, cut ? 1 : 0]),
+  // The work of a few steps of a run on copies, shown nowhere: the vectors, when the page
+  // draws them, go to a small canvas of its own meanwhile.
+  warmUp: (frames) => {
+    const shown = vectors;
+    const sharp = warmUpVectors();
+    Module.ccall('wellen_warm_up', 'number', ['number', 'number'], [frames, sharp ? 1 : 0]);
+    strokePath();
+    vectors = shown;
+  },
   // The frame again, for a new size of the drawing area (status.redrawing meanwhile).
   showFrame: () => {
     status.redrawing = true;
@@ -43,5 +52,24 @@ Module.onRuntimeInitialized = () => {
     busy = false;
     if (location.hash.length > 1) pendingLink = location.hash;
     pump();
+    warmUp(kWarmUpRounds);
   });
 };
+
+// A browser compiles the program quickly first and what runs often again, optimized, in the
+// background. Left to the first run, that compiling falls into it and competes for the processor
+// (Chromium on two cores: its frames cost about twice the time beyond their wait). So right after
+// the start the page does the work of 500 steps on copies, in five parts while nothing else is
+// to be done, a few milliseconds in all; status.warmingUp is true until then, status.warmedUp
+// counts the steps done.
+const kWarmUpRounds = 5;
+const kWarmUpSteps = 100;
+function warmUp(rounds) {
+  status.warmingUp = rounds > 0 && !ended;
+  if (!status.warmingUp) return;
+  if (!busy && queue.length === 0) {
+    program.warmUp(kWarmUpSteps);
+    status.warmedUp = (status.warmedUp || 0) + kWarmUpSteps;
+  }
+  setTimeout(() => warmUp(rounds - 1), 0);
+}

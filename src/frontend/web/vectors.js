@@ -36,11 +36,27 @@ function pageBeginVectors() {
     vectors = null;
     return 0;
   }
-  vectors = context;
+  drawVectorsOn(context, w, h);
+  return 1;
+}
+
+// The vectors go to this context, in the frame's coordinates scaled to w x h device pixels.
+function drawVectorsOn(target, w, h) {
+  vectors = target;
   vectors.setTransform(w / kWidth, 0, 0, h / kHeight, 0, 0);
   vectors.font = `11px ${getComputedStyle(document.body).fontFamily}`;
   vectors.textBaseline = 'alphabetic';
-  return 1;
+}
+
+// For the warm-up (startup.js): when the frame is drawn as vectors now, they go to a small canvas
+// of the page's own, in the frame's coordinates at the same scale; true then.
+let warmUpCanvas = null;
+function warmUpVectors() {
+  const size = deviceSize();
+  if (size[0] === kWidth && size[1] === kHeight) return false;
+  if (!warmUpCanvas) warmUpCanvas = document.createElement('canvas').getContext('2d');
+  drawVectorsOn(warmUpCanvas, size[0], size[1]);
+  return true;
 }
 
 // A curve comes as hundreds of short lines of one colour, each starting where the last ended:

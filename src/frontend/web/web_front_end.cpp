@@ -13,6 +13,7 @@
 #include "output/values_file.h"
 #include "picture/frame.h"
 #include "picture/print_picture.h"
+#include "picture/raster_canvas.h"
 #include "picture/svg_canvas.h"
 #include "picture/worksheet.h"
 
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -116,30 +118,61 @@ public:
     void showFrame() override
     {
         showLink();
-        // What the frame was drawn from, for tests and curious teachers.
         const wellen::Form::DrawnFrame drawn = form.drawnFrame();
-        const std::string record
-            = "{\"f\":" + std::to_string(drawn.state.f) + ",\"c\":" + std::to_string(drawn.state.c)
-              + ",\"t\":" + std::to_string(drawn.state.t)
-              + ",\"laenge\":" + std::to_string(drawn.state.laenge)
-              + ",\"end\":" + std::to_string(wellen::itemOf(drawn.mode))
-              + ",\"direction\":" + std::to_string(wellen::itemOf(drawn.direction))
-              + ",\"puls\":" + std::to_string(int{drawn.state.puls})
-              + ",\"knoten\":" + std::to_string(int{drawn.state.knoten})
-              + ",\"sekunden\":" + std::to_string(int{drawn.state.sekunden}) + "}";
+        const std::string record = drawnRecord(drawn);
         if (page_begin_vectors()) {
             // Shown at another size than its pixels: the same frame drawn again as vectors.
-            BrowserCanvas canvas;
-            wellen::WaveState state = drawn.state;
-            wellen::Loesche(canvas);
-            if (state.f != 0)
-                wellen::Zeichne(canvas, state, drawn.mode);
+            drawVectors(drawn);
             page_frame_shown(form.frameDescription().c_str(), record.c_str());
             return;
         }
         page_show_frame(form.frame().pixels(), wellen::kAreaWidth * wellen::kAreaHeight * 4,
                         form.frameDescription().c_str(), record.c_str());
     }
+
+    // What a frame was drawn from, for tests and curious teachers.
+    static std::string drawnRecord(const wellen::Form::DrawnFrame &drawn)
+    {
+        return "{\"f\":" + std::to_string(drawn.state.f) + ",\"c\":" + std::to_string(drawn.state.c)
+               + ",\"t\":" + std::to_string(drawn.state.t)
+               + ",\"laenge\":" + std::to_string(drawn.state.laenge)
+               + ",\"end\":" + std::to_string(wellen::itemOf(drawn.mode))
+               + ",\"direction\":" + std::to_string(wellen::itemOf(drawn.direction))
+               + ",\"puls\":" + std::to_string(int{drawn.state.puls})
+               + ",\"knoten\":" + std::to_string(int{drawn.state.knoten})
+               + ",\"sekunden\":" + std::to_string(int{drawn.state.sekunden}) + "}";
+    }
+
+    static void drawVectors(const wellen::Form::DrawnFrame &drawn)
+    {
+        BrowserCanvas canvas;
+        wellen::WaveState state = drawn.state;
+        wellen::Loesche(canvas);
+        if (state.f != 0)
+            wellen::Zeichne(canvas, state, drawn.mode);
+    }
+
+    // The work of the next `frames` steps of a run, on copies, shown nowhere; as vectors too
+    // when the page draws them (onto a canvas of its own meanwhile). Browsers first compile the
+    // program quickly and compile what runs often again, optimized, in the background: done
+    // while the page waits for its first input, so that this does not fall into the first run.
+    // Returns the length of the texts made, so that none of the work is left out.
+    int warmUp(int frames, bool vectors)
+    {
+        wellen::Form::DrawnFrame step = form.drawnFrame();
+        const auto raster = std::make_unique<wellen::RasterCanvas>(wellen::PixelOrder::Abgr);
+        std::size_t made = 0;
+        for (int i = 0; i < frames; ++i) {
+            step.state.t = wellen::stepAfter(step.state.t);
+            wellen::redraw(*raster, step.state, step.mode, step.direction);
+            if (vectors)
+                drawVectors(step);
+            made += drawnRecord(step).size() + form.frameDescription().size()
+                    + wellen::stateFragment(form.link()).size() + form.presentationInfo().size();
+        }
+        return static_cast<int>(made);
+    }
+
     void wait(int milliseconds) override
     {
         // Back to the browser, which shows the frame and queues input meanwhile.
@@ -353,6 +386,12 @@ EMSCRIPTEN_KEEPALIVE const char *wellen_page_setup()
         return text + "}";
     }();
     return json.c_str();
+}
+
+// See WebFrontEnd::warmUp; the page calls it a few times after the start while no handler runs.
+EMSCRIPTEN_KEEPALIVE int wellen_warm_up(int frames, int vectors)
+{
+    return frontEnd != nullptr ? frontEnd->warmUp(frames, vectors != 0) : 0;
 }
 
 // Shows the frame again, as pixels or as vectors for the size the drawing area has now; the page

@@ -7,7 +7,9 @@
 // printed too. After scripts/build-web.sh and scripts/install-deps.sh (WebKit needs an X display,
 // hence xvfb-run):
 //   xvfb-run -a -s "-screen 0 3840x2400x24" node bench/web-bench.mjs [chromium] [firefox] [webkit]
-import { statSync } from 'node:fs';
+import { mkdtempSync, statSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { engineNames, startEngine, until } from '../tests/web/engines.mjs';
 
@@ -41,6 +43,18 @@ async function measure(engine, width, height, settle) {
   return [firstFrame, (times[times.length - 1] - times[0]) / (times.length - 1) - 1];
 }
 
+// The browser's own share of the first frame: when the script of an empty page runs, opened the
+// same way (a new tab, its process, the document's start).
+const emptyPage = join(mkdtempSync(join(tmpdir(), 'wellen-bench-')), 'empty.html');
+writeFileSync(emptyPage, '<!doctype html><title>leer</title><script>window.scriptAt = performance.now();</script>');
+async function emptyPageScript(engine) {
+  const tab = await engine.open(pathToFileURL(emptyPage).href, { width: 774, height: 566 });
+  await until(tab, () => window.scriptAt !== undefined, null, 'the empty page');
+  const at = await tab.evaluate(() => window.scriptAt);
+  await tab.close();
+  return at;
+}
+
 const line = (what, values, unit, digits) =>
   console.log(`  ${what}: ${median(values).toFixed(digits)} ${unit} (median of ${values.length}; ` +
               `all: ${values.map((v) => v.toFixed(digits)).join(', ')})`);
@@ -48,9 +62,10 @@ const line = (what, values, unit, digits) =>
 const chosen = process.argv.slice(2).length ? process.argv.slice(2) : engineNames;
 for (const name of chosen) {
   console.log(name);
-  const plain = [[], [], []];
+  const plain = [[], [], [], []];
   let engine = await startEngine(name);
   for (let run = 0; run < runs; run++) {
+    plain[3].push(await emptyPageScript(engine));
     const [first, beyond] = await measure(engine, 774, 566, true);
     plain[0].push(first);
     plain[1].push(beyond);
@@ -58,6 +73,7 @@ for (const name of chosen) {
   }
   await engine.close();
   line('first frame after opening', plain[0], 'ms', 1);
+  line('  the script of an empty page, opened the same way', plain[3], 'ms', 1);
   line('per frame beyond the 1 ms wait, at one device pixel per frame pixel', plain[1], 'ms', 3);
   line('the same, the run started as soon as the page is idle', plain[2], 'ms', 3);
   const sharp = [];

@@ -30,6 +30,15 @@ export default [
       // What the program calls (EM_JS in web_front_end.cpp) or another script uses.
       'no-unused-vars': ['error', { varsIgnorePattern: '^(page[A-Z]\\w*|program|setUp|bindKeys|ScrollBar|fit|layoutRadioGroup|post|keyBindings|presentationKeys|menuIsOpen|setUpMenu|pageBeginVectors|warmUpVectors|vectorLine|vectorRectangle|vectorText|formZoom)$' }],
       'no-redeclare': ['error', { builtinGlobals: false }],
+      // Debian 12's Emscripten (3.1.6) minifies `(a ?? b) + c` to `a ?? b + c`: no ?? where
+      // its parentheses matter.
+      'no-restricted-syntax': ['error',
+        { selector: "BinaryExpression > LogicalExpression[operator='??']",
+          message: "Emscripten 3.1.6's minifier drops the parentheses around ?? here" },
+        { selector: "LogicalExpression[operator!='??'] > LogicalExpression[operator='??']",
+          message: "Emscripten 3.1.6's minifier drops the parentheses around ?? here" },
+        { selector: "UnaryExpression > LogicalExpression[operator='??']",
+          message: "Emscripten 3.1.6's minifier drops the parentheses around ?? here" }],
     },
   },
   {

@@ -24,10 +24,12 @@ function fnv(bytes) {
 
 const toolFrame = (args) => fnv(toolRgba(args));
 
-// In the page: the digest of every frame from now on, taken as it is put on the canvas.
+// In the page: the digest of every frame from now on, taken as it is put on the canvas (its
+// device pixels where it is drawn as vectors).
 const recordFrames = (tab) => tab.evaluate(() => {
   window.testFnv = () => {
-    const bytes = document.getElementById('PB1').getContext('2d').getImageData(0, 0, 650, 260).data;
+    const canvas = document.getElementById('PB1');
+    const bytes = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
     let h = 0x811c9dc5;
     for (let i = 0; i < bytes.length; i++) h = Math.imul(h ^ bytes[i], 0x01000193) >>> 0;
     return h;
@@ -148,20 +150,10 @@ describe('the page in ' + engineName + ' on other screens', () => {
         await idle(tab);
         // The warm-up draws its vectors elsewhere: the area is what a fresh drawing gives.
         await until(tab, () => !window.wellen.warmingUp, null, 'the warm-up');
-        const digestAfterFreshDrawing = () => tab.evaluate(() => {
-          const canvas = document.getElementById('PB1');
-          const digest = () => {
-            const bytes = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-            let h = 0x811c9dc5;
-            for (let i = 0; i < bytes.length; i++) h = Math.imul(h ^ bytes[i], 0x01000193) >>> 0;
-            return h;
-          };
-          const before = digest();
-          dispatchEvent(new Event('resize'));
-          return [before, digest()];
-        });
-        const [shownAfterWarmUp, fresh] = await digestAfterFreshDrawing();
-        assert.equal(shownAfterWarmUp, fresh);
+        await recordFrames(tab);
+        const shownAfterWarmUp = await shownFrame(tab);
+        await tab.evaluate(() => dispatchEvent(new Event('resize')));
+        assert.equal(await shownFrame(tab), shownAfterWarmUp);
         // Clicks land where the zoomed controls are: the fixed end and twelve steps.
         await tab.click('#RG1 input[value="1"]');
         for (let i = 0; i < 12; i++) {

@@ -143,6 +143,8 @@ public:
                + ",\"sekunden\":" + std::to_string(int{drawn.state.sekunden}) + "}";
     }
 
+    // The frame drawn as vectors (BrowserCanvas), onto the canvas the page has set up for them;
+    // nothing but the background before the form has drawn its first frame.
     static void drawVectors(const wellen::Form::DrawnFrame &drawn)
     {
         BrowserCanvas canvas;
@@ -160,6 +162,8 @@ public:
     int warmUp(int frames, bool vectors)
     {
         wellen::Form::DrawnFrame step = form.drawnFrame();
+        if (step.state.f == 0)
+            return 0;
         const auto raster = std::make_unique<wellen::RasterCanvas>(wellen::PixelOrder::Abgr);
         std::size_t made = 0;
         for (int i = 0; i < frames; ++i) {

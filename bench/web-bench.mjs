@@ -62,20 +62,20 @@ const line = (what, values, unit, digits) =>
 const chosen = process.argv.slice(2).length ? process.argv.slice(2) : engineNames;
 for (const name of chosen) {
   console.log(name);
-  const plain = [[], [], [], []];
+  const figures = { first: [], empty: [], beyond: [], atOnce: [] };
   let engine = await startEngine(name);
   for (let run = 0; run < runs; run++) {
-    plain[3].push(await emptyPageScript(engine));
+    figures.empty.push(await emptyPageScript(engine));
     const [first, beyond] = await measure(engine, 774, 566, true);
-    plain[0].push(first);
-    plain[1].push(beyond);
-    plain[2].push((await measure(engine, 774, 566, false))[1]);
+    figures.first.push(first);
+    figures.beyond.push(beyond);
+    figures.atOnce.push((await measure(engine, 774, 566, false))[1]);
   }
   await engine.close();
-  line('first frame after opening', plain[0], 'ms', 1);
-  line('  the script of an empty page, opened the same way', plain[3], 'ms', 1);
-  line('per frame beyond the 1 ms wait, at one device pixel per frame pixel', plain[1], 'ms', 3);
-  line('the same, the run started as soon as the page is idle', plain[2], 'ms', 3);
+  line('first frame after opening', figures.first, 'ms', 1);
+  line('  the script of an empty page, opened the same way', figures.empty, 'ms', 1);
+  line('per frame beyond the 1 ms wait, at one device pixel per frame pixel', figures.beyond, 'ms', 3);
+  line('the same, the run started as soon as the page is idle', figures.atOnce, 'ms', 3);
   const sharp = [];
   engine = await startEngine(name, { scale: 2 });
   for (let run = 0; run < runs; run++) sharp.push((await measure(engine, 1920, 1080, true))[1]);

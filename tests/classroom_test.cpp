@@ -37,8 +37,13 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <csignal>
+#include <cstring>
 #include <functional>
 #include <tuple>
 
@@ -104,6 +109,8 @@ private slots:
     void menuEntriesDuringARun_data();
     void menuEntriesDuringARun();
     void cancelledOrFailedSavesLeaveNoFile();
+    void fullDiskKeepsTheOldFile_data();
+    void fullDiskKeepsTheOldFile();
     void operatingNotesAreTheReadmes();
     void presentationKeys_data();
     void presentationKeys();
@@ -225,6 +232,58 @@ void ClassroomTest::cancelledOrFailedSavesLeaveNoFile()
     QVERIFY(w.errors[1].contains("fehlt"));
     QVERIFY(w.errors[2].startsWith("Werte speichern: "));
     QVERIFY(QDir(w.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+void ClassroomTest::fullDiskKeepsTheOldFile_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("Bild speichern") << "bildSpeichern";
+    QTest::newRow("Animation speichern") << "animationSpeichern";
+    QTest::newRow("Werte speichern") << "werteSpeichern";
+    QTest::newRow("Werte über die Zeit speichern") << "werteUeberDieZeitSpeichern";
+    QTest::newRow("Druckbild speichern") << "druckbildSpeichern";
+    QTest::newRow("Arbeitsblatt") << "arbeitsblatt";
+}
+
+// Saving over an existing file onto a disk that runs full (a file-size limit stands for it):
+// a message under the dialog's title says why, and the old file stays byte for byte.
+void ClassroomTest::fullDiskKeepsTheOldFile()
+{
+    QFETCH(QString, entry);
+    Window w;
+    // festes Ende: the worksheet needs an end
+    QTest::mouseClick(w.form.RG1->item(wellen::itemOf(wellen::kFestesEnde)), Qt::LeftButton);
+    const QString target = w.dir.filePath(QStringLiteral("old"));
+    const QByteArray old(3000, 'o');
+    {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    w.form.setAskSaveFile(
+        [&](const QString &, const QString &, const QStringList &filters) -> TForm1::SaveChoice {
+            // The name with the extension of the format offered first: that format is written.
+            const QString extension
+                = filters[0].mid(filters[0].lastIndexOf(QLatin1String("(*")) + 2).chopped(1);
+            QFile::rename(target, target + extension);
+            return {target + extension};
+        });
+    w.form.setAskWidth([](const QString &, int) { return 2000; });
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit full{200, saved.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    w.form.action(entry.toLatin1().constData())->trigger();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+
+    QCOMPARE(w.errors.size(), 1);
+    QVERIFY2(w.errors[0].contains(QString::fromLocal8Bit(std::strerror(EFBIG))),
+             qPrintable(w.errors[0]));
+    const QStringList left = QDir(w.dir.path()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(left.size(), 1);
+    QCOMPARE(contents(w.dir.filePath(left[0])), old);
 }
 
 // Hilfe > Bedienung shows the text of the README's "Bedienung", from one file.

@@ -3,6 +3,7 @@
 
 #include "fake_front_end.h"
 #include "form/keys.h"
+#include "form/printable.h"
 #include "form/texts.h"
 
 #include <gtest/gtest.h>
@@ -618,6 +619,43 @@ TEST_F(FormTest, ApplyingALinkShowsItsSituation)
     wellen::redraw(canvas, fresh, kLosesEnde, kNachUnten);
     EXPECT_TRUE(std::equal(canvas.pixels(), canvas.pixels() + std::size_t{kAreaWidth} * kAreaHeight,
                            ui.form.frame().pixels()));
+}
+
+} // namespace
+} // namespace wellen
+
+namespace wellen {
+namespace {
+
+// Input quoted in a message: printable text kept, everything that could break the line, move
+// the terminal's cursor or turn the text's direction replaced, and the length bounded.
+TEST(Printable, KeepsTextAndReplacesWhatIsNot)
+{
+    const struct
+    {
+        std::string in;
+        std::size_t most;
+        std::string out;
+    } cases[] = {
+        {"festes Ende – λ/2 ≈ 62,5 px", 80, "festes Ende – λ/2 ≈ 62,5 px"},
+        {"up\nwellen-frame: ok\r", 80, "up?wellen-frame: ok?"},
+        {"\x1b[2J\x07\x7f", 80, "?[2J??"},
+        {"\xc2\x9b"
+         "31m",
+         80, "?31m"}, // C1 control, as UTF-8
+        {"\xe2\x80\xae"
+         "abc\xe2\x81\xa6",
+         80, "?abc?"}, // direction overrides
+        {"\xff\xc3(\xed\xa0\x80\xe2\x82", 80,
+         "?"
+         "?(?????"},                                // broken, surrogate, cut short
+        {"\xc0\xaf\xf4\x90\x80\x80", 80, "??????"}, // overlong, beyond U+10FFFF
+        {"abcdef", 4, "abcd…"},
+        {"äöüß", 3, "äöü…"},
+        {"abcd", 4, "abcd"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(printable(c.in, c.most), c.out) << c.in;
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -19,7 +20,14 @@
 #include <gif_lib.h>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+#include <cerrno>
 #include <cmath>
+#include <csignal>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,11 +42,23 @@ struct Result
     QString err;
 };
 
-Result runTool(const QStringList &args,
-               const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
+// What the tool's process meets besides its arguments: its environment, its standard output, and
+// limits set in the child before it starts.
+struct Setting
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QString standardOutput;             ///< a file for standard output; empty: read by the test
+    std::function<void()> inChild = {}; ///< run in the child before the tool starts
+};
+
+Result runTool(const QStringList &args, const Setting &setting = {})
 {
     QProcess process;
-    process.setProcessEnvironment(env);
+    process.setProcessEnvironment(setting.env);
+    if (!setting.standardOutput.isEmpty())
+        process.setStandardOutputFile(setting.standardOutput);
+    if (setting.inChild)
+        process.setChildProcessModifier(setting.inChild);
     process.start(QStringLiteral(WELLEN_FRAME_PATH), args);
     process.waitForFinished(30000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
@@ -216,10 +236,10 @@ TEST_F(FrameTool, FramesDoNotDependOnTheSystemsFonts)
     ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
     empty.write("<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n");
     empty.close();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("FONTCONFIG_FILE", path("fonts.conf"));
-    env.insert("FONTCONFIG_PATH", dir.path());
-    ASSERT_EQ(runTool(args + QStringList{path("c.png")}, env).status, 0);
+    Setting fonts;
+    fonts.env.insert("FONTCONFIG_FILE", path("fonts.conf"));
+    fonts.env.insert("FONTCONFIG_PATH", dir.path());
+    ASSERT_EQ(runTool(args + QStringList{path("c.png")}, fonts).status, 0);
 
     const QByteArray a = contents(path("a.png"));
     ASSERT_FALSE(a.isEmpty());
@@ -318,6 +338,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "--worksheet shows a reflection"},
         BadInput{
             "printWidthTooLarge", {"--print-png", "OLD", "--width", "4001"}, "--width must be"},
+        BadInput{"sameFileTwice", {"--png", "OLD", "--svg", "OLD"}, "name the same file"},
+        BadInput{"seriesOverAFile",
+                 {"--png", "DIR/run-0007.png", "--png-series", "DIR/run"},
+                 "names a file of --png-series"},
+        BadInput{"stateKeyTwice", {"--state", "f=15&f=16", "--png", "OLD"}, "more than once"},
         BadInput{"badValueAfterGoodOutput",
                  {"--csv", "NEW", "--png", "OLD", "--end", "x"},
                  "--end must be"}),
@@ -342,6 +367,171 @@ TEST_F(FrameTool, UnwritableFolderExitsOne)
     EXPECT_TRUE(r.err.contains("/proc/wellen-rows.csv")) << r.err.toStdString();
     EXPECT_FALSE(QFile::exists(QStringLiteral("/proc/wellen-rows.csv")));
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// A disk that runs full: a file-size limit set in the tool's process makes every write past it
+// fail, as a full disk does in the middle of a file.
+Setting diskFullAfter(rlim_t bytes)
+{
+    Setting setting;
+    setting.inChild = [bytes] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, bytes};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    };
+    return setting;
+}
+
+struct FullDiskCase
+{
+    const char *name;
+    QStringList args; // OLD is the file that exists already
+};
+
+class FrameToolFullDisk : public FrameTool, public testing::WithParamInterface<FullDiskCase>
+{ };
+
+// Every kind of output onto a full disk: exit 1 with one line naming the file and the reason,
+// the old file byte for byte as it was, and nothing else left in the folder.
+TEST_P(FrameToolFullDisk, KeepsTheOldFile)
+{
+    const QByteArray old(3000, 'o');
+    QStringList args = GetParam().args;
+    const QString target = args.contains("--png-series") ? path("run-0000.png") : path("old");
+    QFile existing(target);
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write(old);
+    existing.close();
+    args.replaceInStrings("OLD", path("old")).replaceInStrings("SERIES", path("run"));
+    const Result r = runTool(args, diskFullAfter(1000));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
+    EXPECT_TRUE(r.err.startsWith("wellen-frame: cannot write '" + dir.path()))
+        << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QString::fromLocal8Bit(std::strerror(EFBIG))))
+        << r.err.toStdString();
+    EXPECT_EQ(contents(target), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QFileInfo(target).fileName()});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryOutput, FrameToolFullDisk,
+    testing::Values(FullDiskCase{"png", {"--end", "fixed", "--t", "31", "--png", "OLD"}},
+                    FullDiskCase{"svg", {"--end", "fixed", "--t", "31", "--svg", "OLD"}},
+                    FullDiskCase{"csv", {"--end", "fixed", "--csv", "OLD"}},
+                    FullDiskCase{"valuesOverTime", {"--at", "5", "--until", "300", "--csv", "OLD"}},
+                    FullDiskCase{"gif", {"--end", "fixed", "--gif", "OLD"}},
+                    FullDiskCase{"pngSeries", {"--end", "fixed", "--png-series", "SERIES"}},
+                    FullDiskCase{"printSvg", {"--end", "fixed", "--print-svg", "OLD"}},
+                    FullDiskCase{"printPng", {"--end", "fixed", "--print-png", "OLD"}},
+                    FullDiskCase{"worksheet", {"--end", "fixed", "--worksheet", "OLD"}}),
+    [](const auto &tested) { return std::string(tested.param.name); });
+
+// Several outputs of one command: one that cannot be written (a name too long for the file
+// system) leaves every old file as it was, however many were ready.
+TEST_F(FrameTool, OneFailedOutputReplacesNone)
+{
+    for (const char *name : {"a.png", "keep.csv"}) {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("old");
+    }
+    const Result r = runTool({"--end", "fixed", "--png", path("a.png"), "--csv", path("keep.csv"),
+                              "--gif", path("") + QString(300, 'b') + ".gif"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
+    EXPECT_LT(r.err.size(), 250) << "the name is cut in the message";
+    EXPECT_EQ(contents(path("a.png")), "old");
+    EXPECT_EQ(contents(path("keep.csv")), "old");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"a.png", "keep.csv"}));
+}
+
+// A device node given as output is written into and stays a device: one of the test's own
+// (making it needs root), never the system's /dev/null. A named pipe likewise stays a pipe.
+TEST_F(FrameTool, DevicesAndPipesAreWrittenIntoNotReplaced)
+{
+    const QString node = path("null");
+    if (mknod(QFile::encodeName(node).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
+        const Result r
+            = runTool({"--end", "free", "--t", "31", "--csv", node, "--png", path("frame.png")});
+        EXPECT_EQ(r.status, 0) << r.err.toStdString();
+        struct stat st = {};
+        ASSERT_EQ(lstat(QFile::encodeName(node).constData(), &st), 0);
+        EXPECT_TRUE(S_ISCHR(st.st_mode)) << "the device node was replaced";
+        EXPECT_EQ(st.st_rdev, makedev(1, 3));
+        EXPECT_TRUE(QFile::exists(path("frame.png")));
+    }
+    const QString pipe = path("pipe");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QProcess reader;
+    reader.start(QStringLiteral("cat"), {pipe});
+    ASSERT_TRUE(reader.waitForStarted());
+    const Result r = runTool({"--end", "fixed", "--t", "25", "--csv", pipe});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    ASSERT_TRUE(reader.waitForFinished(10000));
+    EXPECT_EQ(reader.readAllStandardOutput(),
+              runTool({"--end", "fixed", "--t", "25", "--csv", "-"}).out);
+    EXPECT_TRUE(QFileInfo(pipe).isFile() == false && QFileInfo::exists(pipe));
+}
+
+// A long series under the usual limit of open files (and a far smaller one): each frame's file
+// is closed once written.
+TEST_F(FrameTool, LongSeriesKeepsFewFilesOpen)
+{
+    Setting few;
+    few.inChild = [] {
+        const rlimit limit{64, 64};
+        setrlimit(RLIMIT_NOFILE, &limit);
+    };
+    const Result r
+        = runTool({"--end", "fixed", "--until", "150", "--png-series", path("run")}, few);
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 151);
+}
+
+// Standard output is checked like a file: a failed write is an error, never a silent success.
+TEST_F(FrameTool, FullStandardOutputIsAnError)
+{
+    for (const QStringList &args :
+         {QStringList{"--csv", "-"}, QStringList{"--help"}, QStringList{"--version"}}) {
+        Setting full;
+        full.standardOutput = QStringLiteral("/dev/full");
+        const Result r = runTool(args, full);
+        EXPECT_EQ(r.status, 1) << args.join(' ').toStdString();
+        EXPECT_EQ(r.err, "wellen-frame: cannot write to standard output: "
+                             + QString::fromLocal8Bit(std::strerror(ENOSPC)) + "\n");
+    }
+}
+
+// A value quoted back in a message is one line of printable text of bounded length, whatever
+// bytes it held: no line of its own, no terminal escape, no broken UTF-8.
+TEST_F(FrameTool, MessagesQuoteInputCleanly)
+{
+    const QByteArray cases[] = {
+        "up\nwellen-frame: wrote a.png OK",
+        "\x1b[2J\x1b]0;title\x07fixed",
+        "\xff\xfe\xc3(\xed\xa0\x80 half \xe2\x82",
+        "\xe2\x80\xaereversed",
+        QByteArray(120000, 'a'),
+    };
+    for (const QByteArray &value : cases) {
+        QProcess process;
+        process.start(QStringLiteral(WELLEN_FRAME_PATH),
+                      {"--end", QString::fromLocal8Bit(value), "--png", path("x.png")});
+        ASSERT_TRUE(process.waitForFinished(30000));
+        EXPECT_EQ(process.exitCode(), 2);
+        const QByteArray err = process.readAllStandardError();
+        EXPECT_EQ(err.count('\n'), 1) << err.left(200).toStdString();
+        EXPECT_TRUE(err.endsWith('\n'));
+        EXPECT_LT(err.size(), 300);
+        for (const char ch : err.chopped(1))
+            EXPECT_TRUE(static_cast<unsigned char>(ch) >= 0x20 && ch != 0x7f)
+                << "control byte " << int(ch) << " in " << err.toStdString();
+        EXPECT_TRUE(QString::fromUtf8(err).toUtf8() == err) << "not valid UTF-8";
+        EXPECT_FALSE(QString::fromUtf8(err).contains(QChar(0x202e)));
+    }
 }
 
 QImage frameAt(const char *end, std::int32_t t)

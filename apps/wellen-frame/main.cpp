@@ -3,10 +3,12 @@
 
 #include "options.h"
 
+#include "form/printable.h"
 #include "model/wave.h"
 #include "output/pdf_file.h"
 #include "output/png_file.h"
 #include "output/run_animation.h"
+#include "output/staged_files.h"
 #include "output/values_file.h"
 #include "picture/frame.h"
 #include "picture/print_picture.h"
@@ -15,14 +17,13 @@
 #include "picture/worksheet.h"
 #include "print_png/print_png.h"
 
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QString>
 
 #include <algorithm>
-#include <charconv>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -42,45 +43,35 @@ struct WriteError
     std::string message;
 };
 
-// Files written into temporaries beside their targets; nothing replaces a target until all are
-// written, so a failure leaves none behind.
-class StagedFiles
+[[noreturn]] void fail(const wellen::StagedFiles &files)
 {
-public:
-    QSaveFile &open(const std::string &name)
-    {
-        files_.push_back(std::make_unique<QSaveFile>(QString::fromStdString(name)));
-        QSaveFile &file = *files_.back();
-        if (!file.open(QIODevice::WriteOnly))
-            fail(file);
-        return file;
-    }
+    throw WriteError{"cannot write '" + wellen::printable(files.failure().file)
+                     + "': " + files.failure().reason};
+}
 
-    void write(const std::string &name, const std::string &data)
-    {
-        QSaveFile &file = open(name);
-        if (file.write(data.data(), static_cast<qint64>(data.size()))
-            != static_cast<qint64>(data.size()))
-            fail(file);
-    }
+void write(wellen::StagedFiles &files, const std::string &name, const std::string &bytes)
+{
+    if (!files.write(name, bytes))
+        fail(files);
+}
 
-    void commitAll()
-    {
-        for (auto &file : files_) {
-            if (!file->commit())
-                fail(*file);
-        }
-    }
+// Standard output is a file like any other: a write or a close that fails is an error, not a
+// success with nothing written.
+bool finishStandardOutput()
+{
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout) && std::fclose(stdout) == 0)
+        return true;
+    std::cerr << "wellen-frame: cannot write to standard output: "
+              << std::strerror(errno != 0 ? errno : EIO) << '\n';
+    return false;
+}
 
-    [[noreturn]] static void fail(const QSaveFile &file, const std::string &reason = {})
-    {
-        throw WriteError{"cannot write '" + file.fileName().toStdString()
-                         + "': " + (reason.empty() ? file.errorString().toStdString() : reason)};
-    }
-
-private:
-    std::vector<std::unique_ptr<QSaveFile>> files_;
-};
+int print(std::string_view text)
+{
+    errno = 0;
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return finishStandardOutput() ? 0 : 1;
+}
 
 wellen::WaveState stateOf(const Options &options)
 {
@@ -100,29 +91,29 @@ std::int32_t lastStep(const Options &options)
     return options.until >= 0 ? options.until : wellen::stopStep(stateOf(options));
 }
 
-void writeGif(const Options &options, StagedFiles &files)
+void writeGif(const Options &options, wellen::StagedFiles &files)
 {
-    QSaveFile &file = files.open(options.gif);
-    const wellen::ByteSink sink = [&file](const char *data, std::size_t size) {
-        return file.write(data, static_cast<qint64>(size)) == static_cast<qint64>(size);
-    };
-    const std::string error = wellen::writeRunGif(
-        sink, stateOf(options), options.mode, options.direction, options.pause, lastStep(options));
-    if (!error.empty())
-        StagedFiles::fail(file, error);
+    if (!files.write(options.gif, [&](const wellen::ByteSink &sink) {
+            return wellen::writeRunGif(sink, stateOf(options), options.mode, options.direction,
+                                       options.pause, lastStep(options));
+        }))
+        fail(files);
 }
 
-void writeSeries(const Options &options, StagedFiles &files)
+// Each frame is written and closed before the next: a long series holds no files open.
+void writeSeries(const Options &options, wellen::StagedFiles &files)
 {
-    wellen::forEachRunFrame(
-        stateOf(options), options.mode, options.direction, lastStep(options),
-        [&](int index, const wellen::RasterCanvas &frame) {
-            const std::string name
-                = options.pngSeries + "-"
-                  + QStringLiteral("%1").arg(index, 4, 10, QLatin1Char('0')).toStdString() + ".png";
-            files.write(name, wellen::pngFile(frame));
-            return true;
-        });
+    bool written = true;
+    wellen::forEachRunFrame(stateOf(options), options.mode, options.direction, lastStep(options),
+                            [&](int index, const wellen::RasterCanvas &frame) {
+                                std::string number = std::to_string(index);
+                                number.insert(0, number.size() < 4 ? 4 - number.size() : 0, '0');
+                                written = files.write(options.pngSeries + "-" + number + ".png",
+                                                      wellen::pngFile(frame));
+                                return written;
+                            });
+    if (!written)
+        fail(files);
 }
 
 wellen::VectorPicture printPicture(const Options &options)
@@ -142,7 +133,7 @@ std::string worksheetPdf(const Options &options)
                            wellen::kWorksheetTitle);
 }
 
-void writePrintPng(const Options &options, StagedFiles &files)
+void writePrintPng(const Options &options, wellen::StagedFiles &files)
 {
     // Text needs Qt's fonts, and those a GUI application; one without a screen will do.
     int argc = 3;
@@ -158,7 +149,7 @@ void writePrintPng(const Options &options, StagedFiles &files)
         printPicture(options), options.width >= 0 ? options.width : wellen::kPrintWidthDefault);
     if (png.isEmpty())
         throw WriteError{"cannot write '" + options.printPng + "': the PNG could not be encoded"};
-    files.write(options.printPng, png.toStdString());
+    write(files, options.printPng, png.toStdString());
 }
 
 int run(const Options &options)
@@ -172,32 +163,35 @@ int run(const Options &options)
                                         options.at, lastStep(options));
     else if (!options.csv.empty())
         csv = wellen::valuesCsv(state, options.mode);
+    // Every file is made and staged first; standard output gets its part next, and only then
+    // are the files put in place: a failure anywhere before leaves every old file as it was.
     try {
-        StagedFiles files;
+        wellen::StagedFiles files;
         if (!options.png.empty())
-            files.write(options.png, wellen::pngFile(canvas));
+            write(files, options.png, wellen::pngFile(canvas));
         if (!options.svg.empty())
-            files.write(options.svg,
-                        wellen::frameSvg(stateOf(options), options.mode, options.direction));
+            write(files, options.svg,
+                  wellen::frameSvg(stateOf(options), options.mode, options.direction));
         if (!options.printSvg.empty())
-            files.write(options.printSvg, wellen::vectorSvg(printPicture(options)));
+            write(files, options.printSvg, wellen::vectorSvg(printPicture(options)));
         if (!options.printPng.empty())
             writePrintPng(options, files);
         if (!options.worksheet.empty())
-            files.write(options.worksheet, worksheetPdf(options));
+            write(files, options.worksheet, worksheetPdf(options));
         if (!options.csv.empty() && options.csv != "-")
-            files.write(options.csv, csv);
+            write(files, options.csv, csv);
         if (!options.gif.empty())
             writeGif(options, files);
         if (!options.pngSeries.empty())
             writeSeries(options, files);
-        files.commitAll();
+        if (options.csv == "-" && print(csv) != 0)
+            return 1;
+        if (!files.commit())
+            fail(files);
     } catch (const WriteError &e) {
         std::cerr << "wellen-frame: " << e.message << '\n';
         return 1;
     }
-    if (options.csv == "-")
-        std::cout << csv << std::flush;
     return 0;
 }
 
@@ -206,10 +200,8 @@ int run(const Options &options)
 int main(int argc, char **argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
-    if (std::find(args.begin(), args.end(), "--version") != args.end()) {
-        std::cout << "wellen-frame " << WELLEN_VERSION << '\n';
-        return 0;
-    }
+    if (std::find(args.begin(), args.end(), "--version") != args.end())
+        return print("wellen-frame " WELLEN_VERSION "\n");
     std::optional<Options> options;
     try {
         options = wellen::frame_tool::parseOptions(args);
@@ -217,9 +209,7 @@ int main(int argc, char **argv)
         std::cerr << "wellen-frame: " << e.message << '\n';
         return 2;
     }
-    if (!options) {
-        std::cout << wellen::frame_tool::usageText();
-        return 0;
-    }
+    if (!options)
+        return print(wellen::frame_tool::usageText());
     return run(*options);
 }

@@ -1,5 +1,6 @@
 #include "options.h"
 
+#include "form/printable.h"
 #include "form/state_link.h"
 #include "form/texts.h"
 #include "model/wave.h"
@@ -90,12 +91,21 @@ const std::map<std::string_view, bool Options::*> kFlags = {
 
 constexpr int kLastWorksheetStep = 200000;
 
+// Input quoted back in a message: one line, printable, bounded.
+std::string echoed(std::string_view value)
+{
+    std::string text = printable(value);
+    text.insert(text.begin(), '\'');
+    text.push_back('\'');
+    return text;
+}
+
 // --steps: four whole steps, separated by commas.
 std::vector<int> parseSteps(const std::string &value)
 {
     const std::string wanted = "--steps must be four whole steps from 0 to "
                                + std::to_string(kLastWorksheetStep)
-                               + " separated by commas (e.g. 20,22,25,27), got '" + value + "'";
+                               + " separated by commas (e.g. 20,22,25,27), got " + echoed(value);
     std::vector<int> steps;
     const char *at = value.data();
     const char *end = value.data() + value.size();
@@ -154,7 +164,7 @@ void setOption(Options &options, std::string_view name, const std::string &value
         const char *end = value.data() + value.size();
         const auto [ptr, ec] = std::from_chars(value.data(), end, number);
         if (value.empty() || ptr != end || ec != std::errc() || number < o.min || number > o.max)
-            throw UsageError{flag + " must be " + rangeText(o) + ", got '" + value + "'"};
+            throw UsageError{flag + " must be " + rangeText(o) + ", got " + echoed(value)};
         options.*o.field = static_cast<int>(number);
         return;
     }
@@ -165,7 +175,7 @@ void setOption(Options &options, std::string_view name, const std::string &value
                 return;
             }
         }
-        throw UsageError{flag + " must be " + wordsText(it->second) + ", got '" + value + "'"};
+        throw UsageError{flag + " must be " + wordsText(it->second) + ", got " + echoed(value)};
     }
     if (name == "steps") {
         options.steps = parseSteps(value);
@@ -184,7 +194,7 @@ void setOption(Options &options, std::string_view name, const std::string &value
         throw UsageError{flag + " needs a file name; '-' (standard output) is only for --csv"};
     std::error_code error;
     if (value != "-" && name != "png-series" && std::filesystem::is_directory(value, error))
-        throw UsageError{flag + " must name a file, '" + value + "' is a folder"};
+        throw UsageError{flag + " must name a file, " + echoed(value) + " is a folder"};
     options.*it->second = value;
 }
 
@@ -200,6 +210,9 @@ void applyState(Options &options, const std::vector<std::string> &given)
     const ReadLink read = readStateFragment(options.state);
     if (!read.ignored.empty())
         throw UsageError{"--state: " + ignoredLine(read.ignored)};
+    // As an option, a key counts once.
+    if (!read.repeated.empty())
+        throw UsageError{"--state names '" + read.repeated.front() + "' more than once"};
     const auto unless = [&](const char *name, auto assign) {
         if (std::find(given.begin(), given.end(), name) == given.end())
             assign();
@@ -216,6 +229,50 @@ void applyState(Options &options, const std::vector<std::string> &given)
     unless("seconds", [&] { options.seconds = s.sekunden; });
 }
 
+// Two outputs that name one file would overwrite each other: refused, whichever way the names
+// reach it (a relative and an absolute name, a link, a file of the PNG series).
+void refuseSharedOutputs(const Options &options)
+{
+    namespace fs = std::filesystem;
+    const auto where = [](const std::string &name) {
+        std::error_code error;
+        const fs::path path = fs::weakly_canonical(fs::absolute(name, error), error);
+        return error ? fs::absolute(name).lexically_normal() : path;
+    };
+    std::vector<std::pair<std::string_view, fs::path>> outputs;
+    for (const auto &[name, field] : kFileOptions) {
+        const std::string &value = options.*field;
+        if (!value.empty() && value != "-" && name != "png-series")
+            outputs.emplace_back(name, where(value));
+    }
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        for (std::size_t j = i + 1; j < outputs.size(); ++j) {
+            if (outputs[i].second == outputs[j].second)
+                throw UsageError{"--" + std::string(outputs[i].first) + " and --"
+                                 + std::string(outputs[j].first) + " name the same file "
+                                 + echoed(outputs[i].second.string())};
+        }
+    }
+    if (options.pngSeries.empty())
+        return;
+    // The series' files are PREFIX-0000.png, PREFIX-0001.png, ...: digits, at least four.
+    const fs::path first = where(options.pngSeries + "-0000.png");
+    const std::string stem
+        = first.filename().string().substr(0, first.filename().string().size() - 9);
+    for (const auto &[name, path] : outputs) {
+        const std::string file = path.filename().string();
+        if (path.parent_path() != first.parent_path() || !file.starts_with(stem + "-")
+            || !file.ends_with(".png"))
+            continue;
+        const std::string number = file.substr(stem.size() + 1, file.size() - stem.size() - 5);
+        const bool digits = std::all_of(number.begin(), number.end(),
+                                        [](char ch) { return ch >= '0' && ch <= '9'; });
+        if (digits && (number.size() == 4 || (number.size() > 4 && number[0] != '0')))
+            throw UsageError{"--" + std::string(name)
+                             + " names a file of --png-series: " + echoed(path.string())};
+    }
+}
+
 } // namespace
 
 std::optional<Options> parseOptions(const std::vector<std::string> &args)
@@ -229,12 +286,12 @@ std::optional<Options> parseOptions(const std::vector<std::string> &args)
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string &arg = args[i];
         if (!arg.starts_with("--"))
-            throw UsageError{"unexpected argument '" + arg + "' (see --help)"};
+            throw UsageError{"unexpected argument " + echoed(arg) + " (see --help)"};
         const std::size_t eq = arg.find('=');
         const std::string name
             = arg.substr(2, eq == std::string::npos ? std::string::npos : eq - 2);
         if (!isKnown(name))
-            throw UsageError{"unknown option '--" + name + "' (see --help)"};
+            throw UsageError{"unknown option " + echoed("--" + name) + " (see --help)"};
         if (std::find(seen.begin(), seen.end(), name) != seen.end())
             throw UsageError{"--" + name + " is given more than once"};
         seen.push_back(name);
@@ -281,6 +338,7 @@ std::optional<Options> parseOptions(const std::vector<std::string> &args)
     if (options.until >= 0 && options.until < options.t)
         throw UsageError{"--until must not be less than --t (" + std::to_string(options.t)
                          + "), got '" + std::to_string(options.until) + "'"};
+    refuseSharedOutputs(options);
     return options;
 }
 
@@ -342,7 +400,8 @@ std::string usageText()
              "  --steps A,B,C,D  the worksheet's four moments as steps instead\n"
              "  --gif FILE       write the run from --t on as an animated GIF\n"
              "  --png-series PREFIX\n"
-             "                   write the same frames as PREFIX-0000.png, PREFIX-0001.png, ...\n"
+             "                   write the same frames as PREFIX-0000.png, PREFIX-0001.png, ...;\n"
+             "                   on a failure none of them replaces an old file\n"
              "  --until STEP     last step of --gif, --png-series and --at, from --t to 200000 "
              "(default: "
              "the\n"
@@ -357,7 +416,8 @@ std::string usageText()
              "\n"
              "At least one of --png, --svg, --csv, --gif, --png-series, --print-svg, --print-png\n"
              "and --worksheet is required. Options take their value as '--opt VALUE' or\n"
-             "'--opt=VALUE'.\n";
+             "'--opt=VALUE'. Files are written whole or not at all: if any output fails (exit\n"
+             "status 1), every old file stays as it was.\n";
 }
 
 } // namespace wellen::frame_tool

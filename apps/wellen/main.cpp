@@ -1,3 +1,4 @@
+#include "form/printable.h"
 #include "form/state_link.h"
 #include "frontend/qt/tform1.h"
 #include "frontend/qt/translations.h"
@@ -7,10 +8,13 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <string_view>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -42,6 +46,11 @@ int main(int argc, char **argv)
                 std::cerr << "wellen: --state: " << wellen::ignoredLine(read.ignored) << '\n';
                 return 2;
             }
+            if (!read.repeated.empty()) {
+                std::cerr << "wellen: --state: „" << read.repeated.front()
+                          << "“ steht mehr als einmal darin\n";
+                return 2;
+            }
             link = read.state;
         }
         if (arg == "--version") {
@@ -57,7 +66,27 @@ int main(int argc, char **argv)
     // Fontconfig reads its configuration and font caches while Qt connects to the display: the
     // window's labels need them before it can be shown.
     std::thread fonts([] { FcInit(); });
+    // Without a screen Qt would print its own lines and abort: one line and exit status 1
+    // instead. Its notes while it starts are held back until it has started.
+    static std::vector<std::pair<QtMsgType, QString>> notes;
+    static const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext &, const QString &text) {
+            if (type != QtFatalMsg) {
+                notes.emplace_back(type, text);
+                return;
+            }
+            const char *display = std::getenv("DISPLAY");
+            std::cerr << "wellen: kein Bildschirm erreichbar"
+                      << (display ? " (DISPLAY=" + wellen::printable(display, 40) + ")" : "")
+                      << "; ohne Bildschirm: xvfb-run wellen, oder wellen-frame für Bilder und "
+                         "Dateien\n";
+            std::_Exit(1);
+        });
     QApplication app(argc, argv);
+    qInstallMessageHandler(previous);
+    for (const auto &[type, text] : notes)
+        previous(type, QMessageLogContext(), text);
+    notes.clear();
     fonts.join();
     QApplication::setApplicationName(QStringLiteral("wellen"));
     QApplication::setApplicationVersion(QStringLiteral(WELLEN_VERSION));

@@ -58,7 +58,7 @@ std::string stateFragment(const LinkState &s)
 
 ReadLink readStateFragment(std::string_view fragment, const LinkState &start)
 {
-    ReadLink read{start, {}};
+    ReadLink read{start, {}, {}};
     if (fragment.starts_with('#'))
         fragment.remove_prefix(1);
     const Range ranges[] = {
@@ -77,6 +77,9 @@ ReadLink readStateFragment(std::string_view fragment, const LinkState &start)
     // A link of more parts than there are keys is not ours; the rest is not looked at.
     constexpr int kMostParts = 32;
     int parts = 0;
+    constexpr std::array<std::string_view, 10> known{"f", "c",    "laenge", "ende",     "richtung",
+                                                     "t", "puls", "knoten", "sekunden", "weiter"};
+    std::vector<std::string_view> seen;
     while (!fragment.empty()) {
         const std::size_t amp = fragment.find('&');
         const std::string_view part = fragment.substr(0, amp);
@@ -91,6 +94,13 @@ ReadLink readStateFragment(std::string_view fragment, const LinkState &start)
         const std::string_view key = part.substr(0, eq);
         const std::string_view value
             = eq == std::string_view::npos ? std::string_view() : part.substr(eq + 1);
+        if (std::find(known.begin(), known.end(), key) != known.end()) {
+            if (std::find(seen.begin(), seen.end(), key) == seen.end())
+                seen.push_back(key);
+            else if (std::find(read.repeated.begin(), read.repeated.end(), key)
+                     == read.repeated.end())
+                read.repeated.emplace_back(key);
+        }
         const auto number = std::find_if(std::begin(numbers), std::end(numbers),
                                          [&](const auto &n) { return n.first == key; });
         if (number != std::end(numbers)) {

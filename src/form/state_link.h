@@ -40,6 +40,8 @@ struct ReadLink
 {
     LinkState state;
     std::vector<std::string> ignored;
+    /// Keys given more than once (each named once): a strict reader refuses them.
+    std::vector<std::string> repeated;
 };
 /// With or without its leading '#'. Keys may come in any order; a repeated key counts last.
 ReadLink readStateFragment(std::string_view fragment, const LinkState &start = LinkState());

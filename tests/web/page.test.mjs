@@ -588,6 +588,9 @@ describe('input during a run', () => {
     { name: 'Reset', act: ['b_reset'], t: 0, caption: 'Zeichne', frames: 6 },
     { name: 'end mode change', act: ['RG1:1'], t: 0, caption: 'Zeichne', frames: 6, end: 'fixed' },
     { name: 'area click moves the end', act: ['PB1:300'], t: 30, caption: 'Stop', frames: 31, length: 300 },
+    // An address changed by hand is shown at once, not overwritten by the run and taken at Stop.
+    { name: 'address changed by hand', act: ['HASH:f=15&ende=fest&t=12'], t: 12, caption: 'Zeichne', frames: 6,
+      end: 'fixed', f: 15 },
   ];
   for (const c of cases) {
     test(c.name, () => withPage(async (page) => {
@@ -597,7 +600,9 @@ describe('input during a run', () => {
           if (++window.frameCount !== 5) return;
           for (const a of act) {
             const [id, value] = a.split(':');
-            if (id === 'PB1') {
+            if (id === 'HASH') {
+              location.hash = value;
+            } else if (id === 'PB1') {
               const r = document.getElementById('PB1').getBoundingClientRect();
               const x = r.left + (Number(value) + 0.5) * r.width / 650;
               document.getElementById('PB1').dispatchEvent(new PointerEvent('pointerdown',
@@ -617,7 +622,13 @@ describe('input during a run', () => {
       const args = ['--t', String(c.t)];
       if (c.end) args.push('--end', c.end);
       if (c.length) args.push('--length', String(c.length));
+      if (c.f) args.push('--f', String(c.f));
       assert.equal(await shownFrame(page), toolFrame(args));
+      if (c.f) {
+        await page.waitForFunction(() => location.hash.startsWith('#f=15&c=20&laenge=400&ende=fest&richtung=oben&t=12&'));
+        await page.waitForTimeout(500);
+        assert.equal(await page.evaluate(() => window.wellen.frames), 1 + c.frames, 'nothing was taken later');
+      }
     }));
   }
 

@@ -11,6 +11,7 @@
 #include "output/pdf_file.h"
 #include "output/png_file.h"
 #include "output/run_animation.h"
+#include "output/staged_files.h"
 #include "output/values_file.h"
 #include "picture/print_picture.h"
 #include "picture/svg_canvas.h"
@@ -19,11 +20,11 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProgressDialog>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -53,13 +54,16 @@ void TForm1::saveFrame(bool svgFirst)
                                       : png));
 }
 
-// A file, whole or not at all; a failure is reported under the dialog's title.
+// A file, whole or not at all, and an old file of that name kept on any failure; a failure is
+// reported under the dialog's title.
 void TForm1::writeFile(const QString &title, const QString &what, const QString &file,
                        const QByteArray &bytes)
 {
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) < bytes.size() || !out.commit())
-        reportFailure(title, what, file, out.errorString());
+    wellen::StagedFiles files;
+    if (!files.write(QFile::encodeName(file).toStdString(),
+                     std::string_view(bytes.data(), bytes.size()))
+        || !files.commit())
+        reportFailure(title, what, file, QString::fromLocal8Bit(files.failure().reason));
 }
 
 void TForm1::savePrintPicture()
@@ -172,37 +176,27 @@ void TForm1::saveAnimation()
     // From the step shown to the end of the wave's course, as wellen-frame --gif writes it; with
     // the standing wave going on, one second (100 steps) of it beyond, which loops without a
     // jump. The file appears only once it is complete.
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly)) {
-        reportFailure(text(texts::kSaveAnimation), text(texts::kTheAnimation), file,
-                      out.errorString());
-        return;
-    }
     QProgressDialog progress(text(texts::kSavingAnimation), text(texts::kCancel), 0, 1, this);
     progress.setObjectName(QStringLiteral("animationProgress"));
     progress.setWindowTitle(text(texts::kSaveAnimation));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
     const wellen::WaveState &s = form_.state();
-    const wellen::ByteSink sink = [&out](const char *bytes, std::size_t size) {
-        return out.write(bytes, static_cast<qint64>(size)) == static_cast<qint64>(size);
-    };
-    const std::string error
-        = wellen::writeRunGif(sink, s, form_.endMode(), form_.direction(), s.pause,
-                              form_.animationLastStep(), [&progress](int done, int total) {
-                                  progress.setMaximum(total);
-                                  progress.setValue(done);
-                                  return !progress.wasCanceled();
-                              });
-    if (progress.wasCanceled()) {
-        out.cancelWriting();
+    wellen::StagedFiles files;
+    const bool written = files.write(
+        QFile::encodeName(file).toStdString(), [&](const wellen::ByteSink &sink) {
+            return wellen::writeRunGif(sink, s, form_.endMode(), form_.direction(), s.pause,
+                                       form_.animationLastStep(), [&progress](int done, int total) {
+                                           progress.setMaximum(total);
+                                           progress.setValue(done);
+                                           return !progress.wasCanceled();
+                                       });
+        });
+    if (progress.wasCanceled())
         return;
-    }
-    if (!error.empty() || !out.commit()) {
-        out.cancelWriting();
+    if (!written || !files.commit())
         reportFailure(text(texts::kSaveAnimation), text(texts::kTheAnimation), file,
-                      error.empty() ? out.errorString() : QString::fromStdString(error));
-    }
+                      QString::fromLocal8Bit(files.failure().reason));
 }
 
 void TForm1::saveValues()

@@ -43,31 +43,42 @@ function post(kind, value) {
   pump();
 }
 
-// The situation a link asks for, once no handler runs: at the start, and when the address's
-// fragment is changed by hand or by a link on the same page.
+// The situation a link asks for: at the start, and when the address's fragment is changed by
+// hand or by a link on the same page. Taken once no handler runs, or during a run with the
+// next pending input, so that the run shows it at once instead of overwriting it.
 let pendingLink = null;
 let shownLink = '';
+const kLinkInput = -1;
 addEventListener('hashchange', () => {
   if (location.hash.slice(1) === shownLink) return;
   pendingLink = location.hash;
+  if (busy) queue.push([kLinkInput, 0]);
   pump();
 });
+
+// The pending link's fragment for the program, as UTF-8 after one byte that says whether it was
+// cut; null when none is pending. The fragment is only ever text to the program; a long one is
+// passed as far as any real link goes.
+function pageTakeLink() {
+  if (pendingLink === null) return null;
+  const kLongest = 4000;
+  const bytes = new TextEncoder().encode((pendingLink.length > kLongest ? '1' : '0') + pendingLink.slice(0, kLongest));
+  pendingLink = null;
+  return bytes;
+}
+
+// What the program did not take of a link, in one line below the drawing area, as text.
+function pageShowLinkNote(note) {
+  $('linkNote').textContent = note;
+  $('linkNote').title = note;
+  $('linkNote').hidden = note === '';
+}
 
 // Hands the queue to the form unless a handler runs; one that waits returns to the browser
 // and takes the queue itself when it processes pending events.
 function pump() {
   if (busy || ended) return;
-  if (pendingLink !== null) {
-    // The fragment is only ever text to the program; what it did not take is said as text.
-    const kLongest = 4000;
-    const fragment = pendingLink.slice(0, kLongest);
-    const cut = pendingLink.length > kLongest;
-    pendingLink = null;
-    const note = program.applyLink(fragment, cut);
-    $('linkNote').textContent = note;
-    $('linkNote').title = note;
-    $('linkNote').hidden = note === '';
-  }
+  if (pendingLink !== null) program.applyPendingLink();
   if (queue.length === 0) return;
   busy = true;
   program.runPending().then(() => {
@@ -80,6 +91,10 @@ function pump() {
 function pageNextInput() {
   while (queue.length > 0 && !ended) {
     const [kind, value] = queue.shift();
+    if (kind === kLinkInput) {
+      if (pendingLink === null) continue;
+      return [kind, value];
+    }
     if (kind <= Input.ScrollSpeed) {
       if (formPositions[kind] === value) continue;
       formPositions[kind] = value;

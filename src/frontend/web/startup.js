@@ -7,11 +7,9 @@ const program = {
   // Hands the queued input to the form; resolves when no handler runs any more.
   runPending: () => Module.ccall('wellen_run_pending', null, [], [], { async: true }),
   start: () => Module.ccall('wellen_start', null, [], [], { async: true }),
-  // Shows the situation a link's fragment names; what it did not take, in one line.
-  // A string argument is copied onto the program's stack (64 KB on newer Emscripten): the page
-  // passes only the beginning of a long fragment, far longer than any real link.
-  applyLink: (fragment, cut) => Module.ccall('wellen_apply_link', 'string', ['string', 'number'],
-                                             [fragment, cut ? 1 : 0]),
+  // Shows the situation of the link the page holds (pageTakeLink); what it did not take, in one
+  // line.
+  applyPendingLink: () => Module.ccall('wellen_apply_pending_link', null, [], []),
   // The work of a few steps of a run on copies, shown nowhere: the vectors, when the page
   // draws them, go to a small canvas of its own meanwhile.
   warmUp: (frames) => {

@@ -80,10 +80,24 @@ EM_JS(void, page_save_svg, (const char *name, const char *svg),
 EM_ASYNC_JS(int, page_ask_print, (int offered), { return await pageAskPrint(offered); });
 EM_JS(void, page_save_print_png, (const char *name, const char *svg, int width, int height),
       { pageSavePrintPng(UTF8ToString(name), UTF8ToString(svg), width, height); });
+// The pending link's fragment into buffer (size bytes): 1, or 0 when none is pending.
+EM_JS(int, page_take_link, (char *buffer, int size), {
+    const bytes = pageTakeLink();
+    if (!bytes)
+        return 0;
+    const length = Math.min(bytes.length, size - 1);
+    HEAPU8.set(bytes.subarray(0, length), buffer);
+    HEAPU8[buffer + length] = 0;
+    return 1;
+});
+EM_JS(void, page_show_link_note, (const char *note), { pageShowLinkNote(UTF8ToString(note)); });
 EM_JS(void, page_show_message, (const char *title, const char *text),
       { pageShowMessage(UTF8ToString(title), UTF8ToString(text)); });
 
 namespace {
+
+// What the page's queue holds in place of an input when the address's fragment was changed.
+constexpr int kLinkInput = -1;
 
 class WebFrontEnd final : public wellen::FrontEnd
 {
@@ -188,12 +202,31 @@ public:
         // the input over; a value that did not change is not handed over.
         int input[2];
         while (page_next_input(input)) {
+            if (input[0] == kLinkInput) {
+                applyPendingLink();
+                continue;
+            }
             form.handle({static_cast<wellen::Input::Kind>(input[0]), input[1]});
             showInfo();
             showLink();
         }
     }
     void closeWindow() override { page_close(); }
+
+    // The situation of the address's fragment the page holds, read leniently; the parts not
+    // taken are said in one line below the drawing area.
+    void applyPendingLink()
+    {
+        // 4000 characters of a fragment, each at most three bytes, and the byte before them.
+        static char buffer[12008];
+        if (!page_take_link(buffer, sizeof buffer))
+            return;
+        wellen::ReadLink read = wellen::readStateFragment(buffer + 1);
+        if (buffer[0] == '1' && (read.ignored.empty() || read.ignored.back() != "der Rest"))
+            read.ignored.push_back("der Rest");
+        form.applyLink(read.state);
+        page_show_link_note(wellen::ignoredLine(read.ignored).c_str());
+    }
     void showStandingWaveGoesOn(bool on) override
     {
         page_show_standing_wave(on);
@@ -347,18 +380,11 @@ EMSCRIPTEN_KEEPALIVE void wellen_start()
     front.form.FormCreate();
 }
 
-// Shows the situation of the address's fragment, read leniently; the parts not taken, in one
-// line for the page to show (empty when all were). `cut`: the page passed only the fragment's
-// beginning.
-EMSCRIPTEN_KEEPALIVE const char *wellen_apply_link(const char *fragment, int cut)
+// Shows the situation of the link the page holds; the page calls it while no handler runs.
+EMSCRIPTEN_KEEPALIVE void wellen_apply_pending_link()
 {
-    static std::string ignored;
-    wellen::ReadLink read = wellen::readStateFragment(fragment);
-    if (cut && (read.ignored.empty() || read.ignored.back() != "der Rest"))
-        read.ignored.push_back("der Rest");
-    frontEnd->form.applyLink(read.state);
-    ignored = wellen::ignoredLine(read.ignored);
-    return ignored.c_str();
+    if (frontEnd != nullptr)
+        frontEnd->applyPendingLink();
 }
 
 // What the page binds, from the form: the number of each input kind, and the window's keys with

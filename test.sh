@@ -2,16 +2,21 @@
 # Installs what is missing, builds, and runs every test through ctest: once in a Release build
 # with the web page and its browser tests, once more with AddressSanitizer and
 # UndefinedBehaviorSanitizer.
+#   WELLEN_SANITIZER=0     leaves out the second build (the bare systems of scripts/test-fresh.sh,
+#                          which prove the install; CI runs it once, on this system)
+#   WELLEN_SOAK_INPUTS=N   the soak tests' number of random inputs (each has its own default)
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/install-deps.sh
+scripts/install-deps.sh test
 jobs=$(nproc)
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DWELLEN_WERROR=ON -DWELLEN_REQUIRE_ALL_TESTS=ON
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DWELLEN_BUILD_TESTS=ON -DWELLEN_BUILD_BENCH=ON \
+  -DWELLEN_WERROR=ON -DWELLEN_REQUIRE_ALL_TESTS=ON
 cmake --build build -j "$jobs"
 scripts/build-web.sh
 ctest --test-dir build --output-on-failure -j "$jobs"
 
+[ "${WELLEN_SANITIZER:-1}" = 0 ] && exit 0
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWELLEN_WERROR=ON \
   -DWELLEN_SANITIZE=ON -DWELLEN_BUILD_BENCH=OFF -DWELLEN_REQUIRE_ALL_TESTS=ON
 cmake --build build-sanitize -j "$jobs"

@@ -1,50 +1,64 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing wellen need, and only what is missing.
-#   scripts/install-deps.sh          build, run, test
-#   scripts/install-deps.sh --docs   also what scripts/make-pictures.sh needs
-#   scripts/install-deps.sh --fresh  also what scripts/test-fresh.sh needs (debootstrap)
+# Installs what wellen needs, and only what is missing, for one of four purposes:
+#   scripts/install-deps.sh run     building and running the window and wellen-frame (./run.sh)
+#   scripts/install-deps.sh test    also everything the tests need (./test.sh; the default)
+#   scripts/install-deps.sh fresh   also what scripts/test-fresh.sh needs (debootstrap)
+#   scripts/install-deps.sh docs    also what scripts/make-pictures.sh needs
 set -euo pipefail
+
+profile=${1:-test}
+case "$profile" in
+  run | test | fresh | docs) ;;
+  --fresh | --docs) profile=${profile#--} ;; # the older spelling
+  *) echo "usage: scripts/install-deps.sh [run|test|fresh|docs]" >&2; exit 2 ;;
+esac
 
 packages=(
   g++ cmake make              # compiler and build
-  clang-format-19             # the code style check: one version decides
-  qt6-base-dev                # Qt 6 Core, Gui, Widgets, Test and the platform plugins
-  libgtest-dev libgmock-dev   # GoogleTest
-  libbenchmark-dev            # Google Benchmark
-  xvfb xauth x11-utils        # real-window tests: virtual X server, xvfb-run, xwininfo
-  valgrind                    # memory check of the frame tool
-  dpkg-dev lintian            # building and checking the Debian package
-  desktop-file-utils          # checking its desktop entry
+  qt6-base-dev                # Qt 6 Core, Gui, Widgets and the platform plugins
   libgif-dev zlib1g-dev       # animated GIFs and PNG files
-  emscripten                  # the browser build (scripts/build-web.sh)
-  chromium                    # the browser tests, headless
-  firefox-esr                 # the page's tests in Firefox (its own WebDriver BiDi)
-  webkit2gtk-driver           # the page's tests in WebKit (WebKitWebDriver and its MiniBrowser)
   fonts-liberation2           # Liberation Sans: the window font and the source of the picture's glyphs
   libfontconfig-dev           # the window starts reading the fonts early
-  libfreetype-dev             # renders the glyphs when they are regenerated and checked
   qt6-translations-l10n       # Qt's own German texts in file dialogs and message boxes
-  librsvg2-bin                # rsvg-convert: the tests rasterize the SVG pictures
-  poppler-utils               # pdftotext, pdftoppm, pdfinfo: the tests read the worksheets
 )
-
+if [ "$profile" != run ]; then
+  packages+=(
+    clang-format-19             # the code style check: one version decides
+    libgtest-dev libgmock-dev   # GoogleTest
+    libbenchmark-dev            # Google Benchmark
+    xvfb xauth x11-utils        # real-window tests: virtual X server, xvfb-run, xwininfo
+    valgrind                    # memory check of the frame tool
+    dpkg-dev lintian            # building and checking the Debian package
+    desktop-file-utils          # checking its desktop entry
+    emscripten                  # the browser build (scripts/build-web.sh)
+    chromium                    # the browser tests, headless
+    firefox-esr                 # the page's tests in Firefox (its own WebDriver BiDi)
+    webkit2gtk-driver           # the page's tests in WebKit (WebKitWebDriver and its MiniBrowser)
+    libfreetype-dev             # renders the glyphs when they are regenerated and checked
+    librsvg2-bin                # rsvg-convert: the tests rasterize the SVG pictures
+    poppler-utils               # pdftotext, pdftoppm, pdfinfo: the tests read the worksheets
+  )
+fi
 # scripts/make-pictures.sh also drives the window and takes screenshots.
-case "${1:-}" in
-  --docs) packages+=(xdotool imagemagick) ;;
-  --fresh) packages+=(debootstrap) ;;
+case "$profile" in
+  docs) packages+=(xdotool imagemagick) ;;
+  fresh) packages+=(debootstrap) ;;
 esac
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
   echo "install-deps: this system has no apt. Please install by hand: a C++20 compiler, CMake 3.25+," \
-       "Qt 6 (Core, Gui, Widgets, Test) with its translations, GoogleTest, Google Benchmark, Xvfb with xauth and" \
-       "xwininfo, rsvg-convert (librsvg), poppler-utils, and the Liberation Sans font." >&2
+       "Qt 6 (Core, Gui, Widgets) with its translations, giflib, zlib, fontconfig and the Liberation" \
+       "Sans font; for the tests also GoogleTest, Google Benchmark, Xvfb with xauth and xwininfo," \
+       "rsvg-convert (librsvg), poppler-utils, Emscripten, Node.js and the browsers." >&2
   exit 1
 fi
 
 # Node.js runs Emscripten and the browser tests (Debian 12's Node 18 and Debian 13's Node 20 both
 # do); a machine that has its own Node keeps it.
-command -v node >/dev/null 2>&1 || packages+=(nodejs)
-command -v npm >/dev/null 2>&1 || packages+=(npm)
+if [ "$profile" != run ]; then
+  command -v node >/dev/null 2>&1 || packages+=(nodejs)
+  command -v npm >/dev/null 2>&1 || packages+=(npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -52,8 +66,9 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-# The browser tests' npm package, exactly as locked.
+# The browser tests' npm packages, exactly as locked.
 web_tests() {
+  [ "$profile" != run ] || return 0
   local dir
   dir="$(dirname "$0")/../tests/web"
   if [ ! -d "$dir/node_modules/playwright-core" ] || [ "$dir/package-lock.json" -nt "$dir/node_modules" ]; then

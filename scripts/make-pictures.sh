@@ -3,7 +3,7 @@
 # wellen-frame, the window in a fixed-end run under xvfb-run, and the web page.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh --docs
+scripts/install-deps.sh docs
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j "$(nproc)" --target wellen wellen-frame
 mkdir -p docs

@@ -1,22 +1,33 @@
 #!/usr/bin/env bash
-# Runs ./test.sh as a newcomer would: in a bare Debian root made with debootstrap from this
-# system's Debian archive, with the current commit cloned into it and nothing else installed.
-#   scripts/test-fresh.sh bookworm|trixie        (as root)
+# Runs the two commands as a newcomer would: in a bare Debian root made with debootstrap from
+# this system's Debian archive, with the current commit cloned into it and nothing else
+# installed. First ./run.sh, which must install nothing of the tests (no browser, Emscripten or
+# valgrind) and start the program; then ./test.sh in the same root.
+#   scripts/test-fresh.sh [--session-bus] bookworm|trixie        (as root)
+#   --session-bus       run ./test.sh inside a D-Bus session bus of its own, as on a desktop
 # Environment:
 #   WELLEN_FRESH_DIR    where roots, the cached bare root and the built pages go
 #                       (default /var/tmp/wellen-fresh)
 #   WELLEN_FRESH_KEEP=1 keep the root afterwards (unmounted) to look into it
+#   WELLEN_FRESH_FULL=1 the full ./test.sh: the sanitizer build and the soaks' full counts (by
+#                       default the bare root proves the install: no sanitizer build, and the
+#                       soaks take WELLEN_SOAK_INPUTS, 2000 unless set)
 # The built page is copied to $WELLEN_FRESH_DIR/pages/SUITE.html, so that pages built with each
 # system's Emscripten can be compared (tests/web/pages-agree.mjs).
 set -euo pipefail
 
+session_bus=0
+if [ "${1:-}" = --session-bus ]; then
+  session_bus=1
+  shift
+fi
 suite=${1:-}
 case "$suite" in
   bookworm | trixie) ;;
-  *) echo "usage: scripts/test-fresh.sh bookworm|trixie" >&2; exit 2 ;;
+  *) echo "usage: scripts/test-fresh.sh [--session-bus] bookworm|trixie" >&2; exit 2 ;;
 esac
 [ "$(id -u)" -eq 0 ] || { echo "test-fresh: needs root (debootstrap, chroot, mount)" >&2; exit 1; }
-command -v debootstrap >/dev/null 2>&1 || "$(dirname "$0")/install-deps.sh" --fresh
+command -v debootstrap >/dev/null 2>&1 || "$(dirname "$0")/install-deps.sh" fresh
 
 top=$(git -C "$(dirname "$0")" rev-parse --show-toplevel)
 commit=$(git -C "$top" rev-parse HEAD)
@@ -111,11 +122,51 @@ env_in=(HOME=/root LANG=C.UTF-8 TERM=dumb PATH=/usr/local/sbin:/usr/local/bin:/u
 for v in http_proxy https_proxy no_proxy HTTP_PROXY HTTPS_PROXY NO_PROXY CI; do
   [ -n "${!v:-}" ] && env_in+=("$v=${!v}")
 done
+in_root() { chroot "$root" /usr/bin/env -i "${env_in[@]}" "$@" </dev/null; }
 
-echo "test-fresh: ./test.sh in a bare $suite ($(cut -c1-12 <<<"$commit"))"
+# ./run.sh alone: the program is built and starts (on Qt's offscreen platform, there being no
+# screen), and nothing of the tests was installed.
+echo "test-fresh: ./run.sh in a bare $suite ($(cut -c1-12 <<<"$commit"))"
 status=0
-chroot "$root" /usr/bin/env -i "${env_in[@]}" bash -c 'cd /root/wellen && ./test.sh' </dev/null \
+in_root QT_QPA_PLATFORM=offscreen bash -c '
+  cd /root/wellen
+  ./run.sh & pid=$!
+  # run.sh becomes the program once it is built: give it two seconds, then end it.
+  while kill -0 $pid 2>/dev/null; do
+    if [ "$(cat /proc/$pid/comm 2>/dev/null)" = wellen ]; then
+      sleep 2
+      kill -0 $pid 2>/dev/null || break
+      kill $pid; wait $pid 2>/dev/null; echo "test-fresh: the program started"; exit 0
+    fi
+    sleep 1
+  done
+  wait $pid; echo "test-fresh: ./run.sh ended (status $?) before the program ran" >&2; exit 1' \
   || status=$?
+installed=$(in_root dpkg-query -W -f='${Package} ${Status}\n' chromium firefox-esr emscripten valgrind \
+  webkit2gtk-driver libgtest-dev 2>/dev/null | awk '/install ok installed/ {print $1}')
+if [ -n "$installed" ]; then
+  echo "test-fresh: ./run.sh installed what only the tests need: $installed" >&2
+  status=1
+fi
+ran=$SECONDS
+
+if [ "$status" -eq 0 ]; then
+  if [ "${WELLEN_FRESH_FULL:-0}" != 1 ]; then
+    env_in+=(WELLEN_SANITIZER=0 "WELLEN_SOAK_INPUTS=${WELLEN_SOAK_INPUTS:-2000}")
+  fi
+  test_command=(./test.sh)
+  if [ "$session_bus" = 1 ]; then
+    # A session bus of its own, as a desktop has one; Debian's dbus-run-session ends it afterwards.
+    in_root bash -c 'export DEBIAN_FRONTEND=noninteractive
+      apt-get update -qq && apt-get install -y -qq --no-install-recommends dbus-bin dbus-daemon >/dev/null' \
+      || status=$?
+    test_command=(dbus-run-session -- ./test.sh)
+  fi
+  if [ "$status" -eq 0 ]; then
+    echo "test-fresh: ${test_command[*]} in the same $suite"
+    in_root bash -c 'cd /root/wellen && "$@"' test "${test_command[@]}" || status=$?
+  fi
+fi
 tested=$SECONDS
 [ -f "$root/root/wellen/build-web/wellen.html" ] \
   && cp "$root/root/wellen/build-web/wellen.html" "$work/pages/$suite.html"
@@ -123,5 +174,6 @@ tested=$SECONDS
 verdict=passed
 [ "$status" -eq 0 ] || verdict="FAILED (exit $status)"
 echo "test-fresh: $suite $verdict in $((tested - started)) s" \
-     "(bare root $((root_made - started)) s, set-up, build and tests $((tested - root_made)) s)"
+     "(bare root $((root_made - started)) s, ./run.sh $((ran - root_made)) s," \
+     "./test.sh $((tested - ran)) s)"
 exit "$status"

@@ -19,7 +19,6 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include <chrono>
 #include <memory>
 #include <random>
 #include <thread>
@@ -29,7 +28,13 @@ namespace {
 using wellen::test::postClick;
 using wellen::test::postMouse;
 
-constexpr int kEvents = 20000;
+// 20,000 events, or WELLEN_SOAK_INPUTS.
+int soakEvents()
+{
+    const QByteArray given = qgetenv("WELLEN_SOAK_INPUTS");
+    return given.isEmpty() ? 20000 : given.toInt();
+}
+const int kEvents = soakEvents();
 
 class Soak : public QObject
 {
@@ -97,9 +102,9 @@ private:
         form_ = std::make_unique<TForm1>();
         state_ = &form_->state();
         form_->setWait([this](int) {
-            // A real blocking wait, but 1 ms whatever "Wiedergabegeschw." says, which the soak
-            // moves up to 300 ms.
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            // No time passes, whatever "Wiedergabegeschw." says (the soak moves it up to
+            // 300 ms): the thread only gives way, as a wait does, and events stay queued.
+            std::this_thread::yield();
             check("after a frame");
             // Queue a few events for the loop's event processing now and then.
             if (sent_ < kEvents && pick(4) == 0) {

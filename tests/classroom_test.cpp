@@ -449,7 +449,7 @@ void ClassroomTest::standingWaveGoesOnFromTheMenuAndByW()
     QAction *standing = w.form.action("stehendeWelle");
     QVERIFY(standing && standing->isCheckable() && !standing->isChecked());
     standing->trigger();
-    QVERIFY(w.form.form().standingWaveGoesOn());
+    QVERIFY(w.form.form().option(wellen::Input::StandingWave));
     w.onWait = [&](int wait) {
         if (wait == 75)
             QMetaObject::invokeMethod(
@@ -463,7 +463,7 @@ void ClassroomTest::standingWaveGoesOnFromTheMenuAndByW()
     w.form.action("praesentation")->trigger();
     QTest::keyClick(w.form.presentation(), Qt::Key_W);
     QVERIFY(!standing->isChecked());
-    QVERIFY(!w.form.form().standingWaveGoesOn());
+    QVERIFY(!w.form.form().option(wellen::Input::StandingWave));
     QTest::keyClick(w.form.presentation(), Qt::Key_Right);
     QCOMPARE(w.state.t, 75);
     QTest::keyClick(w.form.presentation(), Qt::Key_W);
@@ -486,15 +486,15 @@ void ClassroomTest::lessonOptionsFromTheMenuAndByKey()
         QVERIFY2(entry && entry->isCheckable() && !entry->isChecked(), name);
         QCOMPARE(entry->shortcut(), QKeySequence(key));
         entry->trigger();
-        QVERIFY2(w.form.form().lessonOption(option), name);
+        QVERIFY2(w.form.form().option(option), name);
         QTest::keyClick(&w.form, key);
         QVERIFY2(!entry->isChecked(), name);
-        QVERIFY2(!w.form.form().lessonOption(option), name);
+        QVERIFY2(!w.form.form().option(option), name);
     }
     w.form.action("praesentation")->trigger();
     for (const auto &[name, option, key] : options) {
         QTest::keyClick(w.form.presentation(), key);
-        QVERIFY2(w.form.action(name)->isChecked() && w.form.form().lessonOption(option), name);
+        QVERIFY2(w.form.action(name)->isChecked() && w.form.form().option(option), name);
     }
     QVERIFY(w.errors.isEmpty());
 }
@@ -516,16 +516,16 @@ void ClassroomTest::viewOptionsAreKeptBetweenStarts()
         Window w;
         w.form.rememberViewOptions();
         QVERIFY(w.form.action("knotenUndBaeuche")->isChecked());
-        QVERIFY(w.form.form().lessonOption(wellen::Input::Nodes));
-        QVERIFY(w.form.form().standingWaveGoesOn());
-        QVERIFY(!w.form.form().lessonOption(wellen::Input::Pulse));
+        QVERIFY(w.form.form().option(wellen::Input::Nodes));
+        QVERIFY(w.form.form().option(wellen::Input::StandingWave));
+        QVERIFY(!w.form.form().option(wellen::Input::Pulse));
         QCOMPARE(w.state.t, 0);
         w.form.action("knotenUndBaeuche")->trigger();
     }
     // A window that is not asked to remember keeps nothing and finds nothing.
     Window forgetful;
     QVERIFY(!forgetful.form.action("stehendeWelle")->isChecked());
-    QVERIFY(!forgetful.form.form().lessonOption(wellen::Input::Nodes));
+    QVERIFY(!forgetful.form.form().option(wellen::Input::Nodes));
 }
 
 void ClassroomTest::savedFilesGetTheirFormatsExtension_data()
@@ -654,7 +654,7 @@ void ClassroomTest::printPicturesAndWorksheetAsTheToolWritesThem()
     QVERIFY(blackAndWhite->isCheckable());
     QVERIFY(!blackAndWhite->isChecked());
     blackAndWhite->trigger();
-    QVERIFY(w.form.form().printBlackAndWhite());
+    QVERIFY(w.form.form().option(wellen::Input::PrintBlackAndWhite));
     format = 1; // PNG
     w.form.action("druckbildSpeichern")->trigger();
     QCOMPARE(written, w.dir.filePath("welle-festes-ende-t3-druck.png"));
@@ -743,9 +743,9 @@ void ClassroomTest::windowKeysAsTheFormBindsThem()
     QCOMPARE(standing->shortcut(), QKeySequence(Qt::Key_W));
     QTest::keyClick(&w.form, Qt::Key_W);
     QVERIFY(standing->isChecked());
-    QVERIFY(w.form.form().standingWaveGoesOn());
+    QVERIFY(w.form.form().option(wellen::Input::StandingWave));
     QTest::keyClick(&w.form, Qt::Key_W);
-    QVERIFY(!w.form.form().standingWaveGoesOn());
+    QVERIFY(!w.form.form().option(wellen::Input::StandingWave));
 
     QTest::keyClick(&w.form, Qt::Key_Up, Qt::ControlModifier);
     QCOMPARE(w.state.laenge, 400 + wellen::kKeyboardEndStep);
@@ -768,10 +768,7 @@ void ClassroomTest::windowKeysAsTheFormBindsThem()
             return a->shortcuts().contains(keySequence(binding));
         });
         const bool entry = std::any_of(actions.begin(), actions.end(), [&](QAction *a) {
-            return !a->objectName().isEmpty()
-                   && (a->data() == int(binding.input.kind)
-                       || (a->data() == int(wellen::Input::StandingWave)
-                           && binding.input.kind == wellen::Input::ToggleStandingWave));
+            return !a->objectName().isEmpty() && a->data() == int(binding.input.kind);
         });
         QCOMPARE(shown, entry);
     }

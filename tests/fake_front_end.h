@@ -35,7 +35,6 @@ public:
     int framesShown = 0;
     bool closed = false;
     /// What "Stehende Welle weiterlaufen lassen" shows.
-    bool standingWaveShown = false;
     std::map<Input::Kind, bool> optionsShown;
     /// The commands handed to the front end, in order.
     std::vector<Input::Kind> commands;
@@ -96,8 +95,7 @@ public:
         closed = true;
         form.windowClosed();
     }
-    void showStandingWaveGoesOn(bool on) override { standingWaveShown = on; }
-    void showLessonOption(Input::Kind option, bool on) override { optionsShown[option] = on; }
+    void showOption(Input::Kind option, bool on) override { optionsShown[option] = on; }
     void runCommand(Input::Kind command) override { commands.push_back(command); }
 
     /// Hands one input to the form as the toolkit would: a closed window takes none, a radio
@@ -121,9 +119,6 @@ public:
             selected = input.value;
             break;
         }
-        case Input::StandingWave:
-            standingWaveShown = input.value != 0;
-            break;
         default:
             break;
         }

@@ -111,7 +111,7 @@ private:
             // "Ende" is rare: it closes the window. The standing wave going on is switched now
             // and then; while it is on, runs end only by input.
             if (pick(2000) == 0)
-                return {Input::Ende};
+                return {Input::Quit};
             return pick(40) == 0 ? Input{Input::StandingWave, pick(2)} : Input{Input::Step};
         case 5:
             return {Input::Mode, pick(3)};

@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                    400},
         // The window is closed: the run ends before its next frame.
         QueuedCase{
-            "EndeClosesAndEndsTheRun", {{Input::Ende}, {Input::Step}}, 5, true, 5, 5, true, 400}),
+            "EndeClosesAndEndsTheRun", {{Input::Quit}, {Input::Step}}, 5, true, 5, 5, true, 400}),
     [](const auto &tested) { return std::string(tested.param.name); });
 
 struct AreaCase
@@ -439,11 +439,11 @@ TEST_F(FormTest, KeysOfBothViewsReachTheForm)
     press(View::Presentation, Key::Home, false, false);
     EXPECT_EQ(s().t, 0);
     press(View::Window, Key::W, false, false);
-    EXPECT_TRUE(ui.form.standingWaveGoesOn());
-    EXPECT_TRUE(ui.standingWaveShown);
+    EXPECT_TRUE(ui.form.option(Input::StandingWave));
+    EXPECT_TRUE(ui.optionsShown.at(Input::StandingWave));
     press(View::Presentation, Key::W, false, false);
-    EXPECT_FALSE(ui.form.standingWaveGoesOn());
-    EXPECT_FALSE(ui.standingWaveShown);
+    EXPECT_FALSE(ui.form.option(Input::StandingWave));
+    EXPECT_FALSE(ui.optionsShown.at(Input::StandingWave));
     EXPECT_TRUE(ui.commands.empty());
     press(View::Window, Key::S, true, false);
     press(View::Window, Key::S, true, true);
@@ -486,10 +486,10 @@ TEST_F(FormTest, LessonOptionsSwitchShowAndRedraw)
     const std::vector<Rgb> plain(ui.form.frame().pixels(), ui.form.frame().pixels() + size);
     for (const Input::Kind option : {Input::Pulse, Input::Nodes, Input::Seconds}) {
         SCOPED_TRACE(inputName(option));
-        EXPECT_FALSE(ui.form.lessonOption(option));
+        EXPECT_FALSE(ui.form.option(option));
         const int frames = ui.framesShown;
         ui.user({option, kSwitch});
-        EXPECT_TRUE(ui.form.lessonOption(option));
+        EXPECT_TRUE(ui.form.option(option));
         EXPECT_TRUE(ui.optionsShown.at(option));
         EXPECT_EQ(ui.framesShown, frames + 1);
         EXPECT_EQ(s().t, 30) << "the same step, drawn anew";
@@ -497,7 +497,7 @@ TEST_F(FormTest, LessonOptionsSwitchShowAndRedraw)
         ui.user({option, 1}); // already on: shown, not drawn again
         EXPECT_EQ(ui.framesShown, frames + 1);
         ui.user({option, 0});
-        EXPECT_FALSE(ui.form.lessonOption(option));
+        EXPECT_FALSE(ui.form.option(option));
         EXPECT_FALSE(ui.optionsShown.at(option));
         EXPECT_TRUE(std::equal(plain.begin(), plain.end(), ui.form.frame().pixels()))
             << "off, the frame is as before";
@@ -526,7 +526,7 @@ TEST(StateLink, WritesEveryKeyAndReadsLeniently)
     state.ende = kFestesEnde;
     state.richtung = kNachUnten;
     state.t = 25;
-    state.knoten = true;
+    state.options[Input::Nodes] = true;
     const std::string fragment = stateFragment(state);
     EXPECT_EQ(fragment, "f=15&c=20&laenge=300&ende=fest&richtung=unten&t=25&puls=0&knoten=1"
                         "&sekunden=0&weiter=0");
@@ -602,10 +602,10 @@ TEST_F(FormTest, ApplyingALinkShowsItsSituation)
     EXPECT_EQ(ui.itemIndex(RadioGroupId::RG2), itemOf(kNachUnten));
     EXPECT_EQ(s().laenge, 300);
     EXPECT_EQ(s().t, 77);
-    EXPECT_TRUE(ui.form.lessonOption(Input::Pulse));
+    EXPECT_TRUE(ui.form.option(Input::Pulse));
     EXPECT_TRUE(ui.optionsShown.at(Input::Seconds));
     EXPECT_FALSE(ui.optionsShown.at(Input::Nodes));
-    EXPECT_TRUE(ui.standingWaveShown);
+    EXPECT_TRUE(ui.optionsShown.at(Input::StandingWave));
     EXPECT_EQ(ui.caption(CaptionId::L_c), "Ausbreitungsgeschwindigkeit : 9 px/klick = 900 px/s");
     EXPECT_EQ(stateFragment(ui.form.link()), stateFragment(link));
     WaveState fresh;

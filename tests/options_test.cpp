@@ -61,10 +61,10 @@ TEST(Options, ValuesTakeBothSpellingsAndHelpWins)
     EXPECT_EQ(print->printPng, "p.png");
     EXPECT_EQ(print->printSvg, "p.svg");
     EXPECT_EQ(print->width, 4000);
-    EXPECT_TRUE(print->blackAndWhite);
+    EXPECT_TRUE(print->on[Input::PrintBlackAndWhite]);
     EXPECT_EQ(print->worksheet, "w.pdf");
     EXPECT_EQ(print->steps, (std::vector<int>{0, 25, 200000, 7}));
-    EXPECT_FALSE(parseOptions({"--print-svg", "p.svg"})->blackAndWhite);
+    EXPECT_FALSE(parseOptions({"--print-svg", "p.svg"})->on[Input::PrintBlackAndWhite]);
     EXPECT_EQ(parseOptions({"--print-png", "p.png"})->width, -1);
     // A link's state, with or without '#'; options given beside it win, in either order.
     const std::optional<Options> linked = parseOptions(
@@ -77,9 +77,9 @@ TEST(Options, ValuesTakeBothSpellingsAndHelpWins)
     EXPECT_EQ(linked->mode, kFestesEnde);
     EXPECT_EQ(linked->direction, kNachUnten);
     EXPECT_EQ(linked->t, 30);
-    EXPECT_TRUE(linked->pulse);
-    EXPECT_TRUE(linked->nodes);
-    EXPECT_FALSE(linked->seconds);
+    EXPECT_TRUE(linked->on[Input::Pulse]);
+    EXPECT_TRUE(linked->on[Input::Nodes]);
+    EXPECT_FALSE(linked->on[Input::Seconds]);
     EXPECT_EQ(parseOptions({"--state=ende=lose", "--end", "fixed", "--png", "p.png"})->mode,
               kFestesEnde);
 }

@@ -3,6 +3,7 @@
 
 #include "options.h"
 
+#include "form/menu.h"
 #include "form/printable.h"
 #include "model/wave.h"
 #include "output/pdf_file.h"
@@ -80,9 +81,10 @@ wellen::WaveState stateOf(const Options &options)
     state.c = options.c;
     state.laenge = options.length;
     state.t = options.t;
-    state.puls = options.pulse;
-    state.knoten = options.nodes;
-    state.sekunden = options.seconds;
+    for (const wellen::MenuEntry &entry : wellen::menuEntries()) {
+        if (entry.flag)
+            state.*entry.flag = options.on[entry.input];
+    }
     return state;
 }
 
@@ -120,7 +122,7 @@ wellen::VectorPicture printPicture(const Options &options)
 {
     wellen::WaveState state = stateOf(options);
     return wellen::printPicture(state, options.mode, options.direction,
-                                {.blackAndWhite = options.blackAndWhite});
+                                {.blackAndWhite = options.on[wellen::Input::PrintBlackAndWhite]});
 }
 
 std::string worksheetPdf(const Options &options)

@@ -1,5 +1,6 @@
 #include "options.h"
 
+#include "form/menu.h"
 #include "form/printable.h"
 #include "form/state_link.h"
 #include "form/texts.h"
@@ -51,10 +52,10 @@ const std::map<std::string_view, IntOption> kIntOptions = {
     {"f", {&Options::f, bar(ScrollBarId::SB_f).minimum, bar(ScrollBarId::SB_f).maximum}},
     {"c", {&Options::c, bar(ScrollBarId::SB_c).minimum, bar(ScrollBarId::SB_c).maximum}},
     {"length", {&Options::length, kLengthMinimum, kLengthMaximum}},
-    {"t", {&Options::t, 0, 100000}},
+    {"t", {&Options::t, 0, kLinkLastStep}},
     {"pause",
      {&Options::pause, bar(ScrollBarId::SB_speed).minimum, bar(ScrollBarId::SB_speed).maximum}},
-    {"until", {&Options::until, 0, 200000}},
+    {"until", {&Options::until, 0, kLastRunStep}},
     {"at", {&Options::at, 0, kLastPosition}},
     {"width", {&Options::width, kPrintWidthMinimum, kPrintWidthMaximum}},
 };
@@ -81,15 +82,15 @@ const std::map<std::string_view, std::string Options::*> kFileOptions = {
     {"worksheet", &Options::worksheet},
 };
 
-// Options that take no value.
-const std::map<std::string_view, bool Options::*> kFlags = {
-    {"bw", &Options::blackAndWhite},
-    {"pulse", &Options::pulse},
-    {"nodes", &Options::nodes},
-    {"seconds", &Options::seconds},
-};
-
-constexpr int kLastWorksheetStep = 200000;
+// Options that take no value: the options of the menu that have a flag (menu.h).
+const MenuEntry *flagOption(std::string_view name)
+{
+    for (const MenuEntry &entry : menuEntries()) {
+        if (entry.toolFlag != nullptr && name == entry.toolFlag)
+            return &entry;
+    }
+    return nullptr;
+}
 
 // Input quoted back in a message: one line, printable, bounded.
 std::string echoed(std::string_view value)
@@ -104,7 +105,7 @@ std::string echoed(std::string_view value)
 std::vector<int> parseSteps(const std::string &value)
 {
     const std::string wanted = "--steps must be four whole steps from 0 to "
-                               + std::to_string(kLastWorksheetStep)
+                               + std::to_string(kLastRunStep)
                                + " separated by commas (e.g. 20,22,25,27), got " + echoed(value);
     std::vector<int> steps;
     const char *at = value.data();
@@ -112,7 +113,7 @@ std::vector<int> parseSteps(const std::string &value)
     while (true) {
         long long number = 0;
         const auto [ptr, ec] = std::from_chars(at, end, number);
-        if (ptr == at || ec != std::errc() || number < 0 || number > kLastWorksheetStep)
+        if (ptr == at || ec != std::errc() || number < 0 || number > kLastRunStep)
             throw UsageError{wanted};
         steps.push_back(static_cast<int>(number));
         if (ptr == end)
@@ -201,7 +202,7 @@ void setOption(Options &options, std::string_view name, const std::string &value
 bool isKnown(std::string_view name)
 {
     return kIntOptions.contains(name) || kWordOptions.contains(name) || kFileOptions.contains(name)
-           || kFlags.contains(name) || name == "steps" || name == "state";
+           || flagOption(name) != nullptr || name == "steps" || name == "state";
 }
 
 // --state sets what the options given beside it do not.
@@ -224,9 +225,10 @@ void applyState(Options &options, const std::vector<std::string> &given)
     unless("end", [&] { options.mode = s.ende; });
     unless("direction", [&] { options.direction = s.richtung; });
     unless("t", [&] { options.t = s.t; });
-    unless("pulse", [&] { options.pulse = s.puls; });
-    unless("nodes", [&] { options.nodes = s.knoten; });
-    unless("seconds", [&] { options.seconds = s.sekunden; });
+    for (const MenuEntry &entry : menuEntries()) {
+        if (entry.toolFlag && entry.linkKey)
+            unless(entry.toolFlag, [&] { options.on[entry.input] = s.options[entry.input]; });
+    }
 }
 
 // Two outputs that name one file would overwrite each other: refused, whichever way the names
@@ -295,10 +297,10 @@ std::optional<Options> parseOptions(const std::vector<std::string> &args)
         if (std::find(seen.begin(), seen.end(), name) != seen.end())
             throw UsageError{"--" + name + " is given more than once"};
         seen.push_back(name);
-        if (auto flag = kFlags.find(name); flag != kFlags.end()) {
+        if (const MenuEntry *flag = flagOption(name)) {
             if (eq != std::string::npos)
                 throw UsageError{"--" + name + " takes no value"};
-            options.*flag->second = true;
+            options.on[flag->input] = true;
             continue;
         }
         std::string value;
@@ -322,7 +324,8 @@ std::optional<Options> parseOptions(const std::vector<std::string> &args)
                          "--print-svg, --print-png or --worksheet (see --help)"};
     if (options.width >= 0 && options.printPng.empty())
         throw UsageError{"--width is the width of --print-png; give --print-png"};
-    if (options.blackAndWhite && options.printSvg.empty() && options.printPng.empty())
+    if (options.on[Input::PrintBlackAndWhite] && options.printSvg.empty()
+        && options.printPng.empty())
         throw UsageError{"--bw is a style of --print-svg and --print-png; give one of them"};
     if (!options.steps.empty() && options.worksheet.empty())
         throw UsageError{"--steps are the moments of --worksheet; give --worksheet"};
@@ -344,77 +347,89 @@ std::optional<Options> parseOptions(const std::vector<std::string> &args)
 
 std::string usageText()
 {
-    const auto range = [](ScrollBarId id) {
-        return std::to_string(bar(id).minimum) + ".." + std::to_string(bar(id).maximum);
+    const auto range = [](int minimum, int maximum) {
+        return std::to_string(minimum) + ".." + std::to_string(maximum);
     };
-    const auto pad = [](std::string text, std::size_t width) {
-        text.resize(std::max(width, text.size()), ' ');
-        return text;
-    };
+    const auto bars = [&](ScrollBarId id) { return range(bar(id).minimum, bar(id).maximum); };
     const auto start = [](ScrollBarId id) { return std::to_string(bar(id).start); };
-    return "Usage: wellen-frame [options]\n"
-           "Draws a wave travelling along a medium and its reflection at the end: one frame\n"
-           "as a 650 x 260 PNG or as SVG, the displacements as CSV, or the whole run from step\n"
-           "--t to the end of the wave's course as an animated GIF or a series of PNGs.\n"
-           "\n"
-           "  --f HZ           "
-           + pad("frequency, " + range(ScrollBarId::SB_f), 43) + "(default "
-           + start(ScrollBarId::SB_f) + ")\n  --c PX           "
-           + pad("propagation speed in px per step, " + range(ScrollBarId::SB_c), 43) + "(default "
-           + start(ScrollBarId::SB_c) + ")\n  --length PX      "
-           + pad("length of the medium, " + std::to_string(kLengthMinimum) + ".."
-                     + std::to_string(kLengthMaximum),
-                 43)
-           + "(default " + std::to_string(kStartLength)
-           + ")\n"
-             "  --end MODE       infinite | fixed | free                    (default infinite)\n"
-             "  --direction DIR  up | down                                  (default up)\n"
-             "  --t STEP         step count, 0..100000                      (default 0)\n"
-             "  --state LINK     the situation of a link to the web page, e.g.\n"
-             "                   'f=15&c=20&laenge=300&ende=fest&richtung=unten&t=25'; options\n"
-             "                   given beside it win\n"
-             "  --pulse          a single crest (half a period) instead of the continuous sine\n"
-             "  --nodes          mark the standing wave's nodes (K), antinodes (B) and envelope\n"
-             "  --seconds        show the step also as time (1 step = 1/100 s) and c in px/s\n"
-             "  --png FILE       write the frame as a 650 x 260 PNG\n"
-             "  --svg FILE       write the frame as SVG: the same picture as vectors, for print\n"
-             "  --csv FILE       write the values as CSV; '-' is standard output\n"
-             "  --at X           with --csv: the values at place X over the run, one line per\n"
-             "                   step from --t to --until (a y-t diagram); X from 0 to the length\n"
-             "                   (660 on the infinite medium)\n"
-             "  --print-svg FILE write the frame as a picture for print (SVG): the curves from "
-             "the\n"
-             "                   continuous waves and a caption with f, c, lambda, length, end, "
-             "step\n"
-             "  --print-png FILE the same picture as PNG, drawn as vectors\n"
-             "  --width PX       width of --print-png, "
-           + std::to_string(kPrintWidthMinimum) + ".." + std::to_string(kPrintWidthMaximum)
-           + " (default " + std::to_string(kPrintWidthDefault)
-           + ")\n"
-             "  --bw             line styles for black-and-white print: reflected dashed, sum\n"
-             "                   thicker (with --print-svg, --print-png)\n"
-             "  --worksheet FILE write a worksheet (PDF, A4, two pages: the task and its "
-             "solution)\n"
-             "                   with four moments of the run a quarter period apart; needs\n"
-             "                   --end fixed or free\n"
-             "  --steps A,B,C,D  the worksheet's four moments as steps instead\n"
-             "  --gif FILE       write the run from --t on as an animated GIF\n"
-             "  --png-series PREFIX\n"
-             "                   write the same frames as PREFIX-0000.png, PREFIX-0001.png, ...;\n"
-             "                   on a failure none of them replaces an old file\n"
-             "  --until STEP     last step of --gif, --png-series and --at, from --t to 200000 "
-             "(default: "
-             "the\n"
-             "                   step at which the wave has run its course; later steps show the "
-             "standing\n"
-             "                   wave going on)\n"
-             "  --pause MS       wait per frame of the GIF in milliseconds, "
-           + range(ScrollBarId::SB_speed) + " (default " + start(ScrollBarId::SB_speed)
-           + ")\n"
-             "  --help           this text\n"
-             "  --version        the version of wellen-frame\n"
-             "\n"
-             "At least one of --png, --svg, --csv, --gif, --png-series, --print-svg, --print-png\n"
+
+    std::string text
+        = "Usage: wellen-frame [options]\n"
+          "Draws a wave travelling along a medium and its reflection at the end: one "
+          "frame\nas a 650 x 260 PNG or as SVG, the displacements as CSV, or the whole "
+          "run from step\n--t to the end of the wave's course as an animated GIF or a "
+          "series of PNGs.\n\n";
+    // One option: its name and value in the first 17 columns (a longer one on a line of its
+    // own), then its meaning, whose further lines ('\n') are indented to the same column; a
+    // default stands at column 62.
+    const auto option
+        = [&text](std::string_view name, std::string meaning, const std::string &byDefault = {}) {
+              text += "  " + std::string(name);
+              if (name.size() < 17)
+                  text.append(17 - name.size(), ' ');
+              else
+                  text += "\n" + std::string(19, ' ');
+              if (!byDefault.empty()) {
+                  const std::size_t end = std::min(meaning.find('\n'), meaning.size());
+                  meaning.insert(end, std::string(end < 43 ? 43 - end : 1, ' ') + "(default "
+                                          + byDefault + ")");
+              }
+              for (std::size_t at; (at = meaning.find('\n')) != std::string::npos;)
+                  meaning.replace(at, 1, "\1" + std::string(19, ' '));
+              for (char &ch : meaning)
+                  ch = ch == '\1' ? '\n' : ch;
+              text += meaning + "\n";
+          };
+
+    option("--f HZ", "frequency, " + bars(ScrollBarId::SB_f), start(ScrollBarId::SB_f));
+    option("--c PX", "propagation speed in px per step, " + bars(ScrollBarId::SB_c),
+           start(ScrollBarId::SB_c));
+    option("--length PX", "length of the medium, " + range(kLengthMinimum, kLengthMaximum),
+           std::to_string(kStartLength));
+    option("--end MODE", "infinite | fixed | free", "infinite");
+    option("--direction DIR", "up | down", "up");
+    option("--t STEP", "step count, " + range(0, kLinkLastStep), "0");
+    option("--state LINK", "the situation of a link to the web page, e.g.\n"
+                           "'f=15&c=20&laenge=300&ende=fest&richtung=unten&t=25'; options\n"
+                           "given beside it win");
+    // The options of the menu that wellen-frame offers, from the form's table.
+    for (const MenuEntry &entry : menuEntries()) {
+        if (entry.toolFlag)
+            option("--" + std::string(entry.toolFlag), entry.toolHelp);
+    }
+    option("--png FILE", "write the frame as a 650 x 260 PNG");
+    option("--svg FILE", "write the frame as SVG: the same picture as vectors, for print");
+    option("--csv FILE", "write the values as CSV; '-' is standard output");
+    option("--at X", "with --csv: the values at place X over the run, one line per\n"
+                     "step from --t to --until (a y-t diagram); X from 0 to the length\n"
+                     "(" + std::to_string(kLastPosition)
+                         + " on the infinite medium)");
+    option("--print-svg FILE",
+           "write the frame as a picture for print (SVG): the curves from the\n"
+           "continuous waves and a caption with f, c, lambda, length, end, step");
+    option("--print-png FILE", "the same picture as PNG, drawn as vectors");
+    option("--width PX", "width of --print-png, " + range(kPrintWidthMinimum, kPrintWidthMaximum)
+                             + " (default " + std::to_string(kPrintWidthDefault) + ")");
+    option("--worksheet FILE", "write a worksheet (PDF, A4, two pages: the task and its solution)\n"
+                               "with four moments of the run a quarter period apart; needs\n"
+                               "--end fixed or free");
+    option("--steps A,B,C,D", "the worksheet's four moments as steps instead");
+    option("--gif FILE", "write the run from --t on as an animated GIF");
+    option("--png-series PREFIX",
+           "write the same frames as PREFIX-0000.png, PREFIX-0001.png, ...;\n"
+           "on a failure none of them replaces an old file");
+    option("--until STEP", "last step of --gif, --png-series and --at, from --t to "
+                               + std::to_string(kLastRunStep)
+                               + " (default: the\n"
+                                 "step at which the wave has run its course; later steps show the "
+                                 "standing\nwave going on)");
+    option("--pause MS", "wait per frame of the GIF in milliseconds, " + bars(ScrollBarId::SB_speed)
+                             + " (default " + start(ScrollBarId::SB_speed) + ")");
+    option("--help", "this text");
+    option("--version", "the version of wellen-frame");
+    return text
+           + "\nAt least one of --png, --svg, --csv, --gif, --png-series, --print-svg, "
+             "--print-png\n"
              "and --worksheet is required. Options take their value as '--opt VALUE' or\n"
              "'--opt=VALUE'. Files are written whole or not at all: if any output fails (exit\n"
              "status 1), every old file stays as it was.\n";

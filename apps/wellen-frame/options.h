@@ -1,7 +1,9 @@
 #pragma once
 
+#include "form/input.h"
 #include "model/wave.h"
 
+#include <bitset>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,10 +30,8 @@ struct Options
     std::string printSvg;
     std::string printPng;
     int width = -1; ///< not given: the print picture's default width
-    bool blackAndWhite = false;
-    bool pulse = false;   ///< a single crest instead of the continuous sine
-    bool nodes = false;   ///< nodes, antinodes and the envelope marked
-    bool seconds = false; ///< the time in seconds and c in px/s in the frame
+    /// The options of the menu given by their flags (menu.h), by their input.
+    std::bitset<kInputKinds> on;
     std::string worksheet;
     std::vector<int> steps; ///< empty: the worksheet's own four moments
     std::string state;      ///< a situation as the page's link writes it; empty: none

@@ -1,5 +1,6 @@
 #include "form/form.h"
 
+#include "form/menu.h"
 #include "form/texts.h"
 #include "picture/frame.h"
 #include "picture/print_picture.h"
@@ -46,7 +47,7 @@ void Form::handle(const Input &input)
         return b_stepClick();
     case Input::Reset:
         return b_resetClick();
-    case Input::Ende:
+    case Input::Quit:
         return b_endeClick();
     case Input::Mode:
         return RG1Click();
@@ -65,17 +66,11 @@ void Form::handle(const Input &input)
         return front_.setPosition(ScrollBarId::SB_c,
                                   front_.position(ScrollBarId::SB_c) + input.value);
     case Input::StandingWave:
-        return setStandingWaveGoesOn(input.value != 0);
-    case Input::ToggleStandingWave:
-        setStandingWaveGoesOn(!standingWaveGoesOn_);
-        return front_.showStandingWaveGoesOn(standingWaveGoesOn_);
+    case Input::PrintBlackAndWhite:
     case Input::Pulse:
     case Input::Nodes:
     case Input::Seconds:
-        return setLessonOption(input.kind, input.value);
-    case Input::PrintBlackAndWhite:
-        printBlackAndWhite_ = input.value != 0;
-        return;
+        return setOption(input.kind, input.value);
     case Input::SavePicture:
     case Input::SaveSvg:
     case Input::CopyPicture:
@@ -122,49 +117,33 @@ void Form::showSpeed()
     front_.setCaption(CaptionId::L_c, caption);
 }
 
-namespace {
-
-// The state's flag of a lesson option; null for any other input.
-template<class State>
-auto lessonFlag(State &s, Input::Kind option) -> decltype(&s.puls)
+bool Form::option(Input::Kind option) const
 {
-    switch (option) {
-    case Input::Pulse:
-        return &s.puls;
-    case Input::Nodes:
-        return &s.knoten;
-    case Input::Seconds:
-        return &s.sekunden;
-    default:
-        return nullptr;
-    }
+    const MenuEntry *entry = menuEntry(option);
+    if (entry == nullptr || !entry->option)
+        return false;
+    return entry->flag ? s.*entry->flag : options_[option];
 }
 
-} // namespace
-
-bool Form::lessonOption(Input::Kind option) const
+void Form::setOption(Input::Kind option, int value)
 {
-    const bool *flag = lessonFlag(s, option);
-    return flag && *flag;
-}
-
-void Form::setLessonOption(Input::Kind option, int value)
-{
-    bool *flag = lessonFlag(s, option);
-    if (!flag)
+    const MenuEntry *entry = menuEntry(option);
+    if (entry == nullptr || !entry->option)
         return;
-    const bool on = value == kSwitch ? !*flag : value != 0;
-    const bool changed = on != *flag;
+    const bool was = this->option(option);
+    const bool on = value == kSwitch ? !was : value != 0;
     // Set before it is shown: a front end whose entry tells the form of its change then finds
     // the form already there.
-    *flag = on;
-    front_.showLessonOption(option, on);
-    if (!changed)
+    if (entry->flag)
+        s.*entry->flag = on;
+    else
+        options_[option] = on;
+    front_.showOption(option, on);
+    if (on == was)
         return;
-    // The frame shown changes at once: the pulse its rows, the other two what is drawn.
-    if (option == Input::Seconds)
-        showSpeed();
-    redraw();
+    showSpeed();
+    if (entry->redraws)
+        redraw();
 }
 
 void Form::b_laufClick()
@@ -271,7 +250,7 @@ std::string Form::fileStem() const
 
 std::int32_t Form::animationLastStep() const
 {
-    return standingWaveGoesOn_ ? std::max(s.t, stopStep(s)) + 99 : stopStep(s);
+    return option(Input::StandingWave) ? std::max(s.t, stopStep(s)) + 99 : stopStep(s);
 }
 
 std::int32_t Form::valuesOverTimeLastStep() const
@@ -288,7 +267,7 @@ VectorPicture Form::printPicture() const
 {
     const DrawnFrame drawn = drawnFrame();
     return wellen::printPicture(drawn.state, drawn.mode, drawn.direction,
-                                {.blackAndWhite = printBlackAndWhite_});
+                                {.blackAndWhite = option(Input::PrintBlackAndWhite)});
 }
 
 std::string Form::printFileStem() const
@@ -319,10 +298,10 @@ LinkState Form::link() const
     link.ende = endMode();
     link.richtung = direction();
     link.t = s.t;
-    link.puls = s.puls;
-    link.knoten = s.knoten;
-    link.sekunden = s.sekunden;
-    link.weiter = standingWaveGoesOn_;
+    for (const MenuEntry &entry : menuEntries()) {
+        if (entry.linkKey)
+            link.options[entry.input] = option(entry.input);
+    }
     return link;
 }
 
@@ -335,13 +314,15 @@ void Form::applyLink(const LinkState &link)
     front_.setPosition(ScrollBarId::SB_c, link.c);
     s.laenge = std::clamp(link.laenge, kLengthMinimum, kLengthMaximum);
     s.t = std::clamp(link.t, 0, kLinkLastStep);
-    s.puls = link.puls;
-    s.knoten = link.knoten;
-    s.sekunden = link.sekunden;
-    for (const Input::Kind option : {Input::Pulse, Input::Nodes, Input::Seconds})
-        front_.showLessonOption(option, lessonOption(option));
-    standingWaveGoesOn_ = link.weiter;
-    front_.showStandingWaveGoesOn(link.weiter);
+    for (const MenuEntry &entry : menuEntries()) {
+        if (!entry.linkKey)
+            continue;
+        if (entry.flag)
+            s.*entry.flag = link.options[entry.input];
+        else
+            options_[entry.input] = link.options[entry.input];
+        front_.showOption(entry.input, link.options[entry.input]);
+    }
     showSpeed();
     redraw();
 }
@@ -353,7 +334,7 @@ std::string Form::presentationInfo() const
                        + std::string(barSpec(ScrollBarId::SB_c).unit);
     if (s.sekunden)
         info += " = " + std::to_string(100 * s.c) + " px/s";
-    if (standingWaveGoesOn_)
+    if (option(Input::StandingWave))
         info += " · " + std::string(texts::kStandingWaveGoesOn);
     return info;
 }
@@ -390,7 +371,7 @@ void Form::wait()
 // The stop test, unless the standing wave is to go on; read afresh before every step.
 bool Form::mayStep() const
 {
-    return standingWaveGoesOn_ || !hasRunItsCourse(s);
+    return option(Input::StandingWave) || !hasRunItsCourse(s);
 }
 
 void Form::setRunning(bool running)

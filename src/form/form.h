@@ -6,6 +6,7 @@
 #include "picture/raster_canvas.h"
 #include "picture/vector_picture.h"
 
+#include <bitset>
 #include <string>
 #include <vector>
 
@@ -87,14 +88,14 @@ public:
     std::int32_t valuesOverTimeLastStep() const;
     /// The file name offered for the values over time at place x: <fileStem>-x<x>.csv.
     std::string valuesOverTimeFileName(int x) const;
-    /// "Stehende Welle weiterlaufen lassen": while on, the run and "Schritt" go on past the stop
-    /// test, and the standing wave the two waves make keeps oscillating, until stopped.
-    /// Switched off during a run, the run ends at the next stop test. Off at start.
-    void setStandingWaveGoesOn(bool on) { standingWaveGoesOn_ = on; }
-    bool standingWaveGoesOn() const { return standingWaveGoesOn_; }
-    /// "für Schwarzweißdruck" (Input::PrintBlackAndWhite): pictures for print in line styles that
-    /// stay apart in grey. Off at start.
-    bool printBlackAndWhite() const { return printBlackAndWhite_; }
+    /// An option of the menu (menu.h): "Stehende Welle weiterlaufen lassen" (the run and
+    /// "Schritt" go on past the stop test until stopped; switched off during a run, the run ends
+    /// at the next stop test), "für Schwarzweißdruck" and the lesson's options. Each is off at
+    /// start.
+    bool option(Input::Kind option) const;
+    /// Switches one on (value 1), off (0) or over (kSwitch), shows it, and redraws the frame
+    /// where the option changes it.
+    void setOption(Input::Kind option, int value);
     /// The frame shown as a picture for print, in the style chosen.
     VectorPicture printPicture() const;
     /// The file name offered for it, without its extension: <fileStem>-druck.
@@ -104,10 +105,6 @@ public:
     std::vector<VectorPicture> worksheetPages() const;
     /// The file name offered for it: <fileStem>-arbeitsblatt.pdf.
     std::string worksheetFileName() const;
-    /// The lesson's options (Input::Pulse, Nodes, Seconds), each off at start.
-    bool lessonOption(Input::Kind option) const;
-    /// Switches one on (value 1), off (0) or over (kSwitch), shows it, and redraws the frame.
-    void setLessonOption(Input::Kind option, int value);
     /// The situation shown, as a link keeps it (the scroll bars' f and c, the radio groups, the
     /// options).
     LinkState link() const;
@@ -136,8 +133,8 @@ private:
     EndMode drawnMode_ = kUnendlichLang;
     Direction drawnDirection_ = kNachOben;
     bool closed_ = false;
-    bool standingWaveGoesOn_ = false;
-    bool printBlackAndWhite_ = false;
+    /// The options that the wave state does not hold.
+    std::bitset<kInputKinds> options_;
 };
 
 } // namespace wellen

@@ -39,10 +39,8 @@ public:
     virtual void processEvents() = 0;
     /// Closes the window; the program ends once control is back in the toolkit's event loop.
     virtual void closeWindow() = 0;
-    /// Shows whether the standing wave goes on, as "Stehende Welle weiterlaufen lassen" checked.
-    virtual void showStandingWaveGoesOn(bool on) = 0;
-    /// Shows whether a lesson option (Input::Pulse, Nodes, Seconds) is on, as its menu entry.
-    virtual void showLessonOption(Input::Kind option, bool on) = 0;
+    /// Shows whether an option of the menu (menu.h) is on, as its entry's check mark.
+    virtual void showOption(Input::Kind option, bool on) = 0;
     /// Carries out a command that only the front end can (Input::SavePicture and the kinds
     /// after it: files, the clipboard, its views). One it does not offer does nothing.
     virtual void runCommand(Input::Kind command) = 0;

@@ -18,8 +18,8 @@ const char *inputName(Input::Kind kind)
         return "Step";
     case Input::Reset:
         return "Reset";
-    case Input::Ende:
-        return "Ende";
+    case Input::Quit:
+        return "Quit";
     case Input::Mode:
         return "Mode";
     case Input::Direction:
@@ -36,8 +36,6 @@ const char *inputName(Input::Kind kind)
         return "ChangeC";
     case Input::StandingWave:
         return "StandingWave";
-    case Input::ToggleStandingWave:
-        return "ToggleStandingWave";
     case Input::PrintBlackAndWhite:
         return "PrintBlackAndWhite";
     case Input::Pulse:

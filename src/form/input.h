@@ -17,21 +17,20 @@ struct Input
         Lauf,        ///< "Zeichne" / "Stop"
         Step,        ///< "Schritt"
         Reset,
-        Ende,
-        Mode,         ///< RG1's item value is now selected
-        Direction,    ///< RG2's item value is now selected
-        Area,         ///< a press of a mouse button in the drawing area at column value
-        StepBack,     ///< "Schritt" backwards
-        MoveEnd,      ///< the end moved by value pixels
-        ChangeF,      ///< SB_f moved by value steps, as its arrows do
-        ChangeC,      ///< SB_c moved by value steps
-        StandingWave, ///< "Stehende Welle weiterlaufen lassen" switched on (value 1) or off
-        ToggleStandingWave,
-        PrintBlackAndWhite, ///< "für Schwarzweißdruck" switched on (value 1) or off
-        // The lesson's options: value 1 switches on, 0 off, kSwitch over.
-        Pulse,   ///< "Einzelner Wellenberg"
-        Nodes,   ///< "Knoten und Bäuche"
-        Seconds, ///< "Zeit in Sekunden"
+        Quit,      ///< "Ende": the program ends (not the medium's end)
+        Mode,      ///< RG1's item value is now selected
+        Direction, ///< RG2's item value is now selected
+        Area,      ///< a press of a mouse button in the drawing area at column value
+        StepBack,  ///< "Schritt" backwards
+        MoveEnd,   ///< the end moved by value pixels
+        ChangeF,   ///< SB_f moved by value steps, as its arrows do
+        ChangeC,   ///< SB_c moved by value steps
+        // The options (menu.h): value 1 switches on, 0 off, kSwitch over.
+        StandingWave,       ///< "Stehende Welle weiterlaufen lassen"
+        PrintBlackAndWhite, ///< "für Schwarzweißdruck"
+        Pulse,              ///< "Einzelner Wellenberg"
+        Nodes,              ///< "Knoten und Bäuche"
+        Seconds,            ///< "Zeit in Sekunden"
         // Commands that only a front end can carry out: files, the clipboard, its views.
         SavePicture,
         SaveSvg,
@@ -50,7 +49,7 @@ struct Input
     int value = 0;
 };
 
-/// The value of a lesson option's input that switches it over.
+/// The value of an option's input that switches it over.
 inline constexpr int kSwitch = -1;
 
 /// The name of an input kind, as the page's script names it ("ScrollF", "Lauf", ...).

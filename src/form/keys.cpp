@@ -12,14 +12,14 @@ constexpr KeyBinding kWindowKeys[] = {
     {Key::ArrowLeft, true, false, {Input::StepBack}},
     {Key::ArrowUp, true, false, {Input::MoveEnd, +kKeyboardEndStep}},
     {Key::ArrowDown, true, false, {Input::MoveEnd, -kKeyboardEndStep}},
-    {Key::W, false, false, {Input::ToggleStandingWave}},
+    {Key::W, false, false, {Input::StandingWave, kSwitch}},
     {Key::P, false, false, {Input::Pulse, kSwitch}},
     {Key::K, false, false, {Input::Nodes, kSwitch}},
     {Key::Z, false, false, {Input::Seconds, kSwitch}},
     {Key::S, true, false, {Input::SavePicture}},
     {Key::S, true, true, {Input::SaveSvg}},
     {Key::C, true, false, {Input::CopyPicture}},
-    {Key::Q, true, false, {Input::Ende}},
+    {Key::Q, true, false, {Input::Quit}},
     {Key::F5, false, false, {Input::Presentation}},
     {Key::F1, false, false, {Input::Help}},
 };
@@ -37,7 +37,7 @@ constexpr KeyBinding kPresentationKeys[] = {
     {Key::Home, false, false, {Input::Reset}},
     {Key::ArrowUp, false, false, {Input::MoveEnd, +kKeyboardEndStep}},
     {Key::ArrowDown, false, false, {Input::MoveEnd, -kKeyboardEndStep}},
-    {Key::W, false, false, {Input::ToggleStandingWave}},
+    {Key::W, false, false, {Input::StandingWave, kSwitch}},
     {Key::P, false, false, {Input::Pulse, kSwitch}},
     {Key::K, false, false, {Input::Nodes, kSwitch}},
     {Key::Z, false, false, {Input::Seconds, kSwitch}},
@@ -50,44 +50,58 @@ constexpr KeyBinding kPresentationKeys[] = {
     {Key::F5, false, false, {Input::LeavePresentation}},
 };
 
+// Qt's codes are those of its Qt::Key (key_map.cpp checks them against Qt's own); Return and
+// the keypad's Enter are both Enter.
+constexpr KeyName kKeyNames[] = {
+    {Key::ArrowLeft, "ArrowLeft", "Pfeil links", 0x01000012},
+    {Key::ArrowRight, "ArrowRight", "Pfeil rechts", 0x01000014},
+    {Key::ArrowUp, "ArrowUp", "Pfeil hoch", 0x01000013},
+    {Key::ArrowDown, "ArrowDown", "Pfeil runter", 0x01000015},
+    {Key::PageUp, "PageUp", "Bild auf", 0x01000016},
+    {Key::PageDown, "PageDown", "Bild ab", 0x01000017},
+    {Key::Home, "Home", "Pos1", 0x01000010},
+    {Key::Space, " ", "Leertaste", 0x20},
+    {Key::Enter, "Enter", "Eingabe", 0x01000004, 0x01000005},
+    {Key::Escape, "Escape", "Esc", 0x01000000},
+    {Key::F1, "F1", "F1", 0x01000030},
+    {Key::F5, "F5", "F5", 0x01000034},
+    {Key::B, "b", "B", 0x42},
+    {Key::C, "c", "C", 0x43},
+    {Key::F, "f", "F", 0x46},
+    {Key::K, "k", "K", 0x4b},
+    {Key::P, "p", "P", 0x50},
+    {Key::Q, "q", "Q", 0x51},
+    {Key::S, "s", "S", 0x53},
+    {Key::W, "w", "W", 0x57},
+    {Key::Z, "z", "Z", 0x5a},
+};
+static_assert(std::size(kKeyNames) == kKeys);
+constexpr bool inKeyOrder()
+{
+    for (std::size_t i = 0; i < kKeys; ++i) {
+        if (static_cast<std::size_t>(kKeyNames[i].key) != i)
+            return false;
+    }
+    return true;
+}
+static_assert(inKeyOrder());
+
 } // namespace
+
+std::span<const KeyName> keyNames()
+{
+    return kKeyNames;
+}
 
 const char *keyValue(Key key)
 {
-    static constexpr const char *values[]
-        = {"ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown", "PageUp", "PageDown", "Home",
-           " ",         "Enter",      "Escape",  "F1",        "F5",     "b",        "c",
-           "f",         "k",          "p",       "q",         "s",      "w",        "z"};
-    static_assert(std::size(values) == kKeys);
-    return values[static_cast<std::size_t>(key)];
+    return kKeyNames[static_cast<std::size_t>(key)].value;
 }
 
 std::string keyText(const KeyBinding &binding)
 {
-    static constexpr const char *names[] = {"Pfeil links",
-                                            "Pfeil rechts",
-                                            "Pfeil hoch",
-                                            "Pfeil runter",
-                                            "Bild auf",
-                                            "Bild ab",
-                                            "Pos1",
-                                            "Leertaste",
-                                            "Eingabe",
-                                            "Esc",
-                                            "F1",
-                                            "F5",
-                                            "B",
-                                            "C",
-                                            "F",
-                                            "K",
-                                            "P",
-                                            "Q",
-                                            "S",
-                                            "W",
-                                            "Z"};
-    static_assert(std::size(names) == kKeys);
     return std::string(binding.ctrl ? "Strg+" : "") + (binding.shift ? "Umschalt+" : "")
-           + names[static_cast<std::size_t>(binding.key)];
+           + kKeyNames[static_cast<std::size_t>(binding.key)].german;
 }
 
 std::span<const KeyBinding> keyBindings(View view)

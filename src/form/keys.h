@@ -38,7 +38,21 @@ enum class Key {
 };
 inline constexpr std::size_t kKeys = static_cast<std::size_t>(Key::Z) + 1;
 
-/// The key's W3C key value ("ArrowLeft", " ", "F5", "w"; letters in lower case).
+/// A key as each side names it: the W3C key value that browsers report ("ArrowLeft", " ", "F5",
+/// "w"; letters in lower case), its name on a German keyboard, and Qt's key code (the number
+/// Qt::Key gives it, so that the form needs no Qt; a second one where Qt has two keys for it).
+struct KeyName
+{
+    Key key;
+    const char *value;
+    const char *german;
+    int qtKey;
+    int qtKeyAlternative = 0;
+};
+/// Every key, in the order of Key.
+std::span<const KeyName> keyNames();
+
+/// The key's W3C key value.
 const char *keyValue(Key key);
 
 /// A key, with Ctrl (Cmd on a Mac keyboard) and Shift held or not, and the input it gives.

@@ -1,5 +1,6 @@
 #include "form/state_link.h"
 
+#include "form/menu.h"
 #include "form/texts.h"
 
 #include <algorithm>
@@ -48,12 +49,19 @@ LinkState::LinkState()
 
 std::string stateFragment(const LinkState &s)
 {
-    const auto flag = [](bool on) { return on ? "1" : "0"; };
-    return "f=" + std::to_string(s.f) + "&c=" + std::to_string(s.c) + "&laenge="
-           + std::to_string(s.laenge) + "&ende=" + std::string(kEndWords[itemOf(s.ende)])
-           + "&richtung=" + std::string(kDirectionWords[itemOf(s.richtung)])
-           + "&t=" + std::to_string(s.t) + "&puls=" + flag(s.puls) + "&knoten=" + flag(s.knoten)
-           + "&sekunden=" + flag(s.sekunden) + "&weiter=" + flag(s.weiter);
+    std::string fragment = "f=" + std::to_string(s.f) + "&c=" + std::to_string(s.c)
+                           + "&laenge=" + std::to_string(s.laenge)
+                           + "&ende=" + std::string(kEndWords[itemOf(s.ende)])
+                           + "&richtung=" + std::string(kDirectionWords[itemOf(s.richtung)])
+                           + "&t=" + std::to_string(s.t);
+    for (const MenuEntry &entry : menuEntries()) {
+        if (entry.linkKey) {
+            fragment += '&';
+            fragment += entry.linkKey;
+            fragment += s.options[entry.input] ? "=1" : "=0";
+        }
+    }
+    return fragment;
 }
 
 ReadLink readStateFragment(std::string_view fragment, const LinkState &start)
@@ -69,11 +77,6 @@ ReadLink readStateFragment(std::string_view fragment, const LinkState &start)
     };
     const std::pair<std::string_view, const Range *> numbers[]
         = {{"f", &ranges[0]}, {"c", &ranges[1]}, {"laenge", &ranges[2]}, {"t", &ranges[3]}};
-    const std::pair<std::string_view, bool LinkState::*> flags[]
-        = {{"puls", &LinkState::puls},
-           {"knoten", &LinkState::knoten},
-           {"sekunden", &LinkState::sekunden},
-           {"weiter", &LinkState::weiter}};
     // A link of more parts than there are keys is not ours; the rest is not looked at.
     constexpr int kMostParts = 32;
     int parts = 0;
@@ -139,10 +142,12 @@ ReadLink readStateFragment(std::string_view fragment, const LinkState &start)
             word(kDirectionWords, [&](int i) { read.state.richtung = directionOf(i); });
             continue;
         }
-        const auto flag = std::find_if(std::begin(flags), std::end(flags),
-                                       [&](const auto &f) { return f.first == key; });
-        if (flag != std::end(flags) && (value == "0" || value == "1")) {
-            read.state.*flag->second = value == "1";
+        const auto options = menuEntries();
+        const auto flag = std::find_if(options.begin(), options.end(), [&](const MenuEntry &e) {
+            return e.linkKey != nullptr && key == e.linkKey;
+        });
+        if (flag != options.end() && (value == "0" || value == "1")) {
+            read.state.options[flag->input] = value == "1";
             continue;
         }
         read.ignored.push_back(quoted(part));

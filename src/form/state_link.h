@@ -1,7 +1,9 @@
 #pragma once
 
+#include "form/input.h"
 #include "model/wave.h"
 
+#include <bitset>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,17 +20,18 @@ struct LinkState
     EndMode ende;
     Direction richtung;
     int t;
-    bool puls = false;
-    bool knoten = false;
-    bool sekunden = false;
-    bool weiter = false; ///< "Stehende Welle weiterlaufen lassen"
+    /// The options of the menu that have a link key (menu.h), by their input; the rest is off.
+    std::bitset<kInputKinds> options;
 
     /// The program's start: the scroll bars' start values, the start length, step 0.
     LinkState();
 };
 
-/// The highest step a link may name.
+/// The highest step a link (and wellen-frame's --t) may name.
 inline constexpr int kLinkLastStep = 100000;
+/// The highest step a run saved as files may reach (wellen-frame's --until and --steps): a run
+/// from the highest step a link names, and as long again.
+inline constexpr int kLastRunStep = 2 * kLinkLastStep;
 
 /// The fragment of a situation, every key written.
 std::string stateFragment(const LinkState &state);

@@ -13,7 +13,7 @@ const pageShared = {
   post: 'readonly', pump: 'readonly', program: 'readonly', ScrollBar: 'readonly',
   layoutRadioGroup: 'readonly', fit: 'readonly', setUp: 'readonly', bindKeys: 'readonly',
   presentationKeys: 'writable', status: 'readonly', menuIsOpen: 'readonly', setUpMenu: 'readonly',
-  pageShowStandingWave: 'readonly', pageShowDialog: 'readonly', download: 'readonly',
+  pageShowOption: 'readonly', pageShowDialog: 'readonly', download: 'readonly',
   cancelled: 'writable', pageFrameShown: 'readonly', ended: 'writable', noteProblem: 'readonly',
   formZoom: 'writable', vectors: 'writable', strokePath: 'readonly', queue: 'readonly',
   warmUpVectors: 'readonly',

@@ -2,50 +2,23 @@
 
 #include <QKeyEvent>
 
-#include <array>
-#include <utility>
-
 namespace {
 
-// Qt's key for each of the form's keys; Return and the keypad's Enter are both Enter.
-constexpr std::pair<wellen::Key, int> kQtKeys[] = {
-    {wellen::Key::ArrowLeft, Qt::Key_Left},
-    {wellen::Key::ArrowRight, Qt::Key_Right},
-    {wellen::Key::ArrowUp, Qt::Key_Up},
-    {wellen::Key::ArrowDown, Qt::Key_Down},
-    {wellen::Key::PageUp, Qt::Key_PageUp},
-    {wellen::Key::PageDown, Qt::Key_PageDown},
-    {wellen::Key::Home, Qt::Key_Home},
-    {wellen::Key::Space, Qt::Key_Space},
-    {wellen::Key::Enter, Qt::Key_Return},
-    {wellen::Key::Enter, Qt::Key_Enter},
-    {wellen::Key::Escape, Qt::Key_Escape},
-    {wellen::Key::F1, Qt::Key_F1},
-    {wellen::Key::F5, Qt::Key_F5},
-    {wellen::Key::B, Qt::Key_B},
-    {wellen::Key::C, Qt::Key_C},
-    {wellen::Key::F, Qt::Key_F},
-    {wellen::Key::K, Qt::Key_K},
-    {wellen::Key::P, Qt::Key_P},
-    {wellen::Key::Q, Qt::Key_Q},
-    {wellen::Key::S, Qt::Key_S},
-    {wellen::Key::W, Qt::Key_W},
-    {wellen::Key::Z, Qt::Key_Z},
-};
-// Every key once, Enter twice.
-static_assert(std::size(kQtKeys) == wellen::kKeys + 1);
+// The form's key table names Qt's key codes by number; they are Qt's own.
+static_assert(Qt::Key_Left == 0x01000012 && Qt::Key_Right == 0x01000014 && Qt::Key_Up == 0x01000013
+              && Qt::Key_Down == 0x01000015 && Qt::Key_PageUp == 0x01000016
+              && Qt::Key_PageDown == 0x01000017 && Qt::Key_Home == 0x01000010
+              && Qt::Key_Space == 0x20 && Qt::Key_Return == 0x01000004
+              && Qt::Key_Enter == 0x01000005 && Qt::Key_Escape == 0x01000000
+              && Qt::Key_F1 == 0x01000030 && Qt::Key_F5 == 0x01000034 && Qt::Key_B == 0x42
+              && Qt::Key_C == 0x43 && Qt::Key_F == 0x46 && Qt::Key_K == 0x4b && Qt::Key_P == 0x50
+              && Qt::Key_Q == 0x51 && Qt::Key_S == 0x53 && Qt::Key_W == 0x57 && Qt::Key_Z == 0x5a);
 
 } // namespace
 
 QKeySequence keySequence(const wellen::KeyBinding &binding)
 {
-    int key = 0;
-    for (const auto &[ours, qt] : kQtKeys) {
-        if (ours == binding.key) {
-            key = qt;
-            break;
-        }
-    }
+    const int key = wellen::keyNames()[static_cast<std::size_t>(binding.key)].qtKey;
     Qt::KeyboardModifiers modifiers;
     if (binding.ctrl)
         modifiers |= Qt::ControlModifier;
@@ -59,9 +32,10 @@ std::optional<wellen::Input> inputForKeyEvent(wellen::View view, const QKeyEvent
     const Qt::KeyboardModifiers modifiers = event.modifiers();
     if (modifiers & (Qt::AltModifier | Qt::MetaModifier))
         return std::nullopt;
-    for (const auto &[ours, qt] : kQtKeys) {
-        if (qt == event.key())
-            return wellen::inputForKey(view, ours, (modifiers & Qt::ControlModifier) != 0,
+    for (const wellen::KeyName &name : wellen::keyNames()) {
+        if (name.qtKey == event.key()
+            || (name.qtKeyAlternative != 0 && name.qtKeyAlternative == event.key()))
+            return wellen::inputForKey(view, name.key, (modifiers & Qt::ControlModifier) != 0,
                                        (modifiers & Qt::ShiftModifier) != 0);
     }
     return std::nullopt;

@@ -3,6 +3,8 @@
 
 #include "frontend/qt/tform1.h"
 
+#include "form/menu.h"
+
 #include "form/texts.h"
 #include "frontend/qt/paint_box.h"
 #include "frontend/qt/presentation_view.h"
@@ -61,7 +63,7 @@ TForm1::TForm1(QWidget *parent)
     connect(b_lauf, &QPushButton::clicked, this, [&f] { f.handle({Input::Lauf}); });
     connect(b_step, &QPushButton::clicked, this, [&f] { f.handle({Input::Step}); });
     connect(b_reset, &QPushButton::clicked, this, [&f] { f.handle({Input::Reset}); });
-    connect(b_ende, &QPushButton::clicked, this, [&f] { f.handle({Input::Ende}); });
+    connect(b_ende, &QPushButton::clicked, this, [&f] { f.handle({Input::Quit}); });
     // Enter presses the focused button, as in the page.
     for (QPushButton *b : {b_lauf, b_step, b_reset, b_ende})
         b->setAutoDefault(true);
@@ -255,31 +257,16 @@ void TForm1::closeWindow()
     QWidget::close();
 }
 
-void TForm1::showStandingWaveGoesOn(bool on)
-{
-    action("stehendeWelle")->setChecked(on);
-    updatePresentationInfo();
-}
-
-namespace {
-
-// The view options as the settings name them: the menu entries' names.
-constexpr const char *kStandingWaveSetting = "ansicht/stehendeWelle";
-constexpr std::pair<const char *, wellen::Input::Kind> kLessonSettings[] = {
-    {"ansicht/einzelnerWellenberg", wellen::Input::Pulse},
-    {"ansicht/knotenUndBaeuche", wellen::Input::Nodes},
-    {"ansicht/zeitInSekunden", wellen::Input::Seconds},
-};
-
-} // namespace
-
 void TForm1::rememberViewOptions()
 {
     const QSettings settings(QStringLiteral("wellen"), QStringLiteral("wellen"));
     rememberViewOptions_ = false; // restoring them is no change to keep
-    action("stehendeWelle")->setChecked(settings.value(kStandingWaveSetting, false).toBool());
-    for (const auto &[key, option] : kLessonSettings)
-        form_.handle({option, settings.value(key, false).toBool() ? 1 : 0});
+    for (const wellen::MenuEntry &entry : wellen::menuEntries()) {
+        if (entry.settingsKey)
+            form_.handle(
+                {entry.input,
+                 settings.value(QLatin1String(entry.settingsKey), false).toBool() ? 1 : 0});
+    }
     rememberViewOptions_ = true;
 }
 
@@ -288,12 +275,13 @@ void TForm1::storeViewOptions()
     if (!rememberViewOptions_)
         return;
     QSettings settings(QStringLiteral("wellen"), QStringLiteral("wellen"));
-    settings.setValue(kStandingWaveSetting, form_.standingWaveGoesOn());
-    for (const auto &[key, option] : kLessonSettings)
-        settings.setValue(key, form_.lessonOption(option));
+    for (const wellen::MenuEntry &entry : wellen::menuEntries()) {
+        if (entry.settingsKey)
+            settings.setValue(QLatin1String(entry.settingsKey), form_.option(entry.input));
+    }
 }
 
-void TForm1::showLessonOption(wellen::Input::Kind option, bool on)
+void TForm1::showOption(wellen::Input::Kind option, bool on)
 {
     for (QAction *a : menu_->findChildren<QAction *>()) {
         if (a->isCheckable() && a->data() == int(option))

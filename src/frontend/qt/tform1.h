@@ -112,8 +112,7 @@ private:
     void wait(int milliseconds) override;
     void processEvents() override;
     void closeWindow() override;
-    void showStandingWaveGoesOn(bool on) override;
-    void showLessonOption(wellen::Input::Kind option, bool on) override;
+    void showOption(wellen::Input::Kind option, bool on) override;
     void runCommand(wellen::Input::Kind command) override;
 
     QScrollBar *bar(wellen::ScrollBarId id) const;

@@ -4,6 +4,7 @@
 #include "frontend/qt/tform1.h"
 
 #include "form/keys.h"
+#include "form/menu.h"
 #include "form/texts.h"
 #include "frontend/qt/key_map.h"
 #include "frontend/qt/presentation_view.h"
@@ -22,7 +23,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <tuple>
 
 namespace texts = wellen::texts;
 
@@ -32,69 +32,32 @@ void TForm1::buildMenu()
 {
     menu_ = new QMenuBar(this);
     static_cast<QVBoxLayout *>(layout())->setMenuBar(menu_);
-    const auto add
-        = [this](QMenu *menu, const char *name, const QString &text, wellen::Input::Kind input) {
-              QAction *a = menu->addAction(text);
-              a->setObjectName(QLatin1String(name));
-              a->setData(static_cast<int>(input));
-              // The options tell the form when they are toggled.
-              if (input != wellen::Input::StandingWave && input != wellen::Input::PrintBlackAndWhite
-                  && input != wellen::Input::Pulse && input != wellen::Input::Nodes
-                  && input != wellen::Input::Seconds)
-                  connect(a, &QAction::triggered, this, [this, input] { form_.handle({input}); });
-              return a;
-          };
-    using wellen::Input;
-    // Entries that ask for more before they act end in an ellipsis.
-    const auto asking = [](std::string_view entry) { return text(entry) + QStringLiteral(" …"); };
-    QMenu *file = menu_->addMenu(QLatin1Char('&') + text(texts::kMenuFile));
-    add(file, "bildSpeichern", asking(texts::kSavePicture), Input::SavePicture);
-    add(file, "bildKopieren", text(texts::kCopyPicture), Input::CopyPicture);
-    file->addSeparator();
-    add(file, "animationSpeichern", asking(texts::kSaveAnimation), Input::SaveAnimation);
-    add(file, "werteSpeichern", asking(texts::kSaveValues), Input::SaveValues);
-    add(file, "werteUeberDieZeitSpeichern", asking(texts::kSaveValuesOverTime),
-        Input::SaveValuesOverTime);
-    file->addSeparator();
-    add(file, "druckbildSpeichern", asking(texts::kSavePrintPicture), Input::SavePrintPicture);
-    QAction *blackAndWhite = add(file, "schwarzweissdruck", text(texts::kPrintBlackAndWhite),
-                                 Input::PrintBlackAndWhite);
-    blackAndWhite->setCheckable(true);
-    blackAndWhite->setChecked(form_.printBlackAndWhite());
-    connect(blackAndWhite, &QAction::toggled, this,
-            [this](bool on) { form_.handle({Input::PrintBlackAndWhite, on ? 1 : 0}); });
-    add(file, "arbeitsblatt", asking(texts::kSaveWorksheet), Input::SaveWorksheet);
-    file->addSeparator();
-    add(file, "beenden", text(texts::kQuit), Input::Ende);
-    QMenu *view = menu_->addMenu(QLatin1Char('&') + text(texts::kMenuView));
-    add(view, "praesentation", text(texts::kPresentation), Input::Presentation);
-    QAction *standing = add(view, "stehendeWelle", text(texts::kStandingWave), Input::StandingWave);
-    standing->setCheckable(true);
-    standing->setChecked(form_.standingWaveGoesOn());
-    connect(standing, &QAction::toggled, this, [this](bool on) {
-        form_.handle({Input::StandingWave, on ? 1 : 0});
-        updatePresentationInfo();
-        storeViewOptions();
-    });
-    view->addSeparator();
-    for (const auto &[name, entry, input] :
-         {std::tuple{"einzelnerWellenberg", texts::kPulse, Input::Pulse},
-          std::tuple{"knotenUndBaeuche", texts::kNodes, Input::Nodes},
-          std::tuple{"zeitInSekunden", texts::kSeconds, Input::Seconds}}) {
-        QAction *option = add(view, name, text(entry), input);
-        option->setCheckable(true);
-        option->setChecked(form_.lessonOption(input));
-        // A key switches the form's option, which then checks the entry: the form is told only
-        // what it does not know yet.
-        connect(option, &QAction::toggled, this, [this, input = input](bool on) {
-            if (form_.lessonOption(input) != on)
-                form_.handle({input, on ? 1 : 0});
-            storeViewOptions();
-        });
+    for (const wellen::Menu which : {wellen::Menu::File, wellen::Menu::View, wellen::Menu::Help}) {
+        QMenu *menu = menu_->addMenu(QLatin1Char('&') + text(wellen::menuTitle(which)));
+        for (const wellen::MenuEntry *entry : wellen::entriesOf(which)) {
+            if (entry->separatorBefore)
+                menu->addSeparator();
+            QAction *a = menu->addAction(QString::fromStdString(wellen::menuText(*entry)));
+            a->setObjectName(QLatin1String(entry->name));
+            const wellen::Input::Kind input = entry->input;
+            a->setData(static_cast<int>(input));
+            if (!entry->option) {
+                connect(a, &QAction::triggered, this, [this, input] { form_.handle({input}); });
+                continue;
+            }
+            // An option: its check mark tells the form, which then shows it; a key or a link
+            // switches the form's option, which checks the entry: the form is told only what it
+            // does not know yet.
+            a->setCheckable(true);
+            a->setChecked(form_.option(input));
+            connect(a, &QAction::toggled, this, [this, input](bool on) {
+                if (form_.option(input) != on)
+                    form_.handle({input, on ? 1 : 0});
+                updatePresentationInfo();
+                storeViewOptions();
+            });
+        }
     }
-    QMenu *help = menu_->addMenu(QLatin1Char('&') + text(texts::kMenuHelp));
-    add(help, "bedienung", text(texts::kHelp), Input::Help);
-    add(help, "ueber", text(texts::kAbout), Input::About);
 }
 
 // The window's keys, from the form's table: a menu entry shows the keys of its input; the others
@@ -104,11 +67,8 @@ void TForm1::bindKeys()
 {
     const QList<QAction *> actions = menu_->findChildren<QAction *>();
     for (const wellen::KeyBinding &binding : wellen::keyBindings(wellen::View::Window)) {
-        // The standing wave's key toggles the entry, which then tells the form; so do the lesson
-        // options' keys.
-        const int kind = binding.input.kind == wellen::Input::ToggleStandingWave
-                             ? wellen::Input::StandingWave
-                             : binding.input.kind;
+        // A menu entry shows its keys, and an option's key switches its check mark.
+        const int kind = binding.input.kind;
         const auto entry = std::find_if(actions.begin(), actions.end(), [kind](QAction *a) {
             return !a->objectName().isEmpty() && a->data() == kind;
         });

@@ -3,7 +3,8 @@
 // data, never run.
 //   node assemble_page.mjs SHELL.html TEXTS.json NOTES.md PROGRAM.js PROGRAM.wasm OUT.html
 // In the shell, {{name}} is the text of that name, escaped for HTML; {{css:name}} is put into a
-// style sheet as it is; {{html:bedienung}} is the operating notes (NOTES.md) as HTML.
+// style sheet as it is; {{html:bedienung}} is the operating notes (NOTES.md) as HTML, and
+// {{html:menubar}} the menus as the form's table has them (page_texts makes that HTML).
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { markdownToHtml } from './markdown.mjs';
@@ -19,7 +20,9 @@ if (shell.split(marker).length !== 2) fail(`${shellFile} must hold ${marker} exa
 const texts = JSON.parse(readFileSync(textsFile, 'utf8'));
 const escaped = (text) => text.replace(/[&<>"']/g, (c) => `&#${c.charCodeAt(0)};`);
 const notes = markdownToHtml(readFileSync(notesFile, 'utf8'));
-const filled = shell.replace(/\{\{html:bedienung\}\}/, () => notes).replace(/\{\{(css:)?([\w.]+)\}\}/g, (_, css, name) => {
+if (!('menubar.html' in texts) || /<script/i.test(texts['menubar.html'])) fail('the menu\'s HTML is missing or holds a script');
+const filled = shell.replace(/\{\{html:bedienung\}\}/, () => notes)
+  .replace(/\{\{html:menubar\}\}/, () => texts['menubar.html']).replace(/\{\{(css:)?([\w.]+)\}\}/g, (_, css, name) => {
   if (!(name in texts)) fail(`${shellFile} names the unknown text {{${name}}}`);
   if (css && /[<>{}]/.test(texts[name])) fail(`${name} cannot go into a style sheet`);
   return css ? texts[name] : escaped(texts[name]);

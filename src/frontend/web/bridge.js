@@ -188,12 +188,6 @@ function download(blob, name) {
   setTimeout(() => URL.revokeObjectURL(link.href), 10000);
 }
 
-// "Stehende Welle weiterlaufen lassen" shown by its box and its menu entry alike.
-function pageShowStandingWave(on) {
-  $('stehendeWelleBox').checked = Boolean(on);
-  $('stehendeWelle').setAttribute('aria-checked', on ? 'true' : 'false');
-}
-
 // The situation in the address: replaced, not added to the history, and at most about twice a
 // second during a run (browsers limit how often a page may change its address).
 let linkTimer = 0;
@@ -206,10 +200,12 @@ function pageShowLink(fragment) {
   }, 400);
 }
 
-// A lesson option shown by its menu entry (the entry whose data-toggle names its input).
+// An option shown by its menu entry and by any box for it (each names its input in data-toggle).
 function pageShowOption(input, on) {
-  const entry = document.querySelector('[data-toggle="' + input + '"]');
-  if (entry) entry.setAttribute('aria-checked', on ? 'true' : 'false');
+  for (const element of document.querySelectorAll('[data-toggle="' + input + '"]')) {
+    if (element.type === 'checkbox') element.checked = Boolean(on);
+    else element.setAttribute('aria-checked', on ? 'true' : 'false');
+  }
 }
 
 function pageSaveText(name, text, type) {

@@ -39,7 +39,7 @@ function setUp() {
   bars = [new ScrollBar($('SB_f'), Input.ScrollF), new ScrollBar($('SB_c'), Input.ScrollC),
           new ScrollBar($('SB_speed'), Input.ScrollSpeed)];
   const buttons = { b_lauf: Input.Lauf, b_step: Input.Step, b_reset: Input.Reset,
-                    b_ende: Input.Ende };
+                    b_ende: Input.Quit };
   for (const id in buttons) $(id).addEventListener('click', () => post(buttons[id]));
   ['RG1', 'RG2'].forEach((name, group) => {
     const g = $(name);
@@ -63,12 +63,12 @@ function setUp() {
   });
   canvas.addEventListener('contextmenu', (e) => e.preventDefault());
 
-  // "Stehende Welle weiterlaufen lassen" by its box; its menu entry and the key W toggle it
+  // "Stehende Welle weiterlaufen lassen" by its box too; its menu entry and the key W switch it
   // through the form.
   const standing = $('stehendeWelleBox');
   standing.addEventListener('change', () => {
-    pageShowStandingWave(standing.checked);
-    post(Input.StandingWave, standing.checked ? 1 : 0);
+    pageShowOption(standing.dataset.toggle, standing.checked);
+    post(Input[standing.dataset.toggle], standing.checked ? 1 : 0);
   });
 
   bindKeys();

@@ -1,6 +1,6 @@
 // The menu bar, as the window's: by mouse or finger, and by keyboard as menus are (F10 or Alt
 // opens it, the arrows move, Enter chooses, Esc closes); as there, Tab passes it by. Each entry is the input of the window's
-// action of the same name; "Bild speichern …" first asks for the format.
+// action of the same name (the form's table, menu.h); "Bild speichern …" first asks for the format.
 function menuIsOpen() {
   return document.querySelector('#menubar .items:not([hidden])') !== null;
 }
@@ -22,7 +22,7 @@ function setUpMenu() {
   };
   const choose = (item) => {
     close();
-    if (item.dataset.command === 'choosePicture') {
+    if (item.dataset.input === 'SavePicture') {
       pageShowDialog('pictureDialog');
     } else if (item.dataset.toggle) {
       // An option of the form: the entry shows it, the form is told.

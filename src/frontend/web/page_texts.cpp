@@ -2,10 +2,10 @@
 // and strings; assemble_page.mjs puts them into the page when it is built. Run with Node.js.
 
 #include "form/keys.h"
+#include "form/menu.h"
 #include "form/texts.h"
 #include "picture/print_picture.h"
 
-#include <cctype>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -28,6 +28,65 @@ std::string json(std::string_view text)
         }
     }
     return out + "\"";
+}
+
+std::string html(std::string_view text)
+{
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+// The window's keys of an input, as a German keyboard names them: "Strg+S".
+std::string keysOf(wellen::Input::Kind input)
+{
+    std::string keys;
+    for (const wellen::KeyBinding &b : wellen::keyBindings(wellen::View::Window)) {
+        if (b.input.kind == input)
+            keys += (keys.empty() ? "" : ", ") + wellen::keyText(b);
+    }
+    return keys;
+}
+
+// The menus as the form's table has them: a title button and its entries, each the input of the
+// window's action of the same name; an option is a menu item with a check mark.
+std::string menuHtml()
+{
+    std::string out;
+    for (const wellen::Menu menu : {wellen::Menu::File, wellen::Menu::View, wellen::Menu::Help}) {
+        out += "    <div class=\"menu\">\n      <button class=\"menutitle\" tabindex=\"-1\" "
+               "aria-haspopup=\"menu\" aria-expanded=\"false\">"
+               + html(wellen::menuTitle(menu))
+               + "</button>\n      <div class=\"items\" role=\"menu\" hidden>\n";
+        for (const wellen::MenuEntry *entry : wellen::entriesOf(menu)) {
+            const std::string input = wellen::inputName(entry->input);
+            out += std::string("        <button role=\"")
+                   + (entry->option ? "menuitemcheckbox\" tabindex=\"-1\" aria-checked=\"false\""
+                                    : "menuitem\" tabindex=\"-1\"")
+                   + " id=\"" + entry->name + "\" data-" + (entry->option ? "toggle" : "input")
+                   + "=\"" + input + "\">" + html(wellen::menuText(*entry)) + "<kbd>"
+                   + html(keysOf(entry->input)) + "</kbd></button>\n";
+        }
+        out += "      </div>\n    </div>\n";
+    }
+    return out;
 }
 
 bool first = true;
@@ -87,53 +146,20 @@ int main()
     for (std::size_t i = 0; i < texts::kDirectionItems.size(); ++i)
         put("RG2." + std::to_string(i), texts::kDirectionItems[i]);
     put("stehendeWelle", texts::kStandingWave);
+    put("stehendeWelle.input", wellen::inputName(wellen::Input::StandingWave));
     // The hint names the window's key for the option.
-    for (const wellen::KeyBinding &b : wellen::keyBindings(wellen::View::Window)) {
-        if (b.input.kind == wellen::Input::ToggleStandingWave) {
-            std::string key = wellen::keyValue(b.key);
-            for (char &c : key)
-                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-            put("stehendeWelle.tip", std::string(texts::kKey) + " " + key);
-        }
-    }
+    put("stehendeWelle.tip", std::string(texts::kKey) + " " + keysOf(wellen::Input::StandingWave));
     put("PB1", texts::kDrawingArea);
-    // The menu: titles, entries, and the keys of each entry's input in the window's table.
-    put("menu.file", texts::kMenuFile);
-    put("menu.view", texts::kMenuView);
-    put("menu.help", texts::kMenuHelp);
-    put("menu.savePicture", std::string(texts::kSavePicture) + " …");
-    put("menu.copyPicture", texts::kCopyPicture);
-    put("menu.saveAnimation", std::string(texts::kSaveAnimation) + " …");
-    put("menu.saveValues", std::string(texts::kSaveValues) + " …");
-    put("menu.saveValuesOverTime", std::string(texts::kSaveValuesOverTime) + " …");
+    put("menubar.html", menuHtml());
     put("saveValuesOverTime", texts::kSaveValuesOverTime);
     put("placeQuestion", texts::kPlaceQuestion);
-    put("menu.savePrintPicture", std::string(texts::kSavePrintPicture) + " …");
     put("savePrintPicture", texts::kSavePrintPicture);
     put("printBlackAndWhite", texts::kPrintBlackAndWhite);
     put("widthQuestion", texts::kWidthQuestion);
     put("printWidthMinimum", std::to_string(wellen::kPrintWidthMinimum));
     put("printWidthMaximum", std::to_string(wellen::kPrintWidthMaximum));
-    put("menu.saveWorksheet", std::string(texts::kSaveWorksheet) + " …");
-    put("menu.quit", texts::kQuit);
-    put("menu.presentation", texts::kPresentation);
-    put("menu.pulse", texts::kPulse);
-    put("menu.nodes", texts::kNodes);
-    put("menu.seconds", texts::kSeconds);
     put("menu.help.entry", texts::kHelp);
     put("menu.about", texts::kAbout);
-    for (const wellen::Input::Kind kind :
-         {wellen::Input::SavePicture, wellen::Input::CopyPicture, wellen::Input::SaveAnimation,
-          wellen::Input::SaveValues, wellen::Input::Ende, wellen::Input::Presentation,
-          wellen::Input::ToggleStandingWave, wellen::Input::Pulse, wellen::Input::Nodes,
-          wellen::Input::Seconds, wellen::Input::Help, wellen::Input::About}) {
-        std::string keys;
-        for (const wellen::KeyBinding &b : wellen::keyBindings(wellen::View::Window)) {
-            if (b.input.kind == kind)
-                keys += (keys.empty() ? "" : ", ") + wellen::keyText(b);
-        }
-        put(std::string("keys.") + wellen::inputName(kind), keys);
-    }
     put("savePicture", texts::kSavePicture);
     put("pngPicture", texts::kPngPicture);
     put("svgPicture", texts::kSvgPicture);

@@ -53,7 +53,6 @@ EM_JS(int, page_next_input, (int *kindAndValue), {
     return 1;
 });
 EM_JS(void, page_close, (), { pageClose(); });
-EM_JS(void, page_show_standing_wave, (bool on), { pageShowStandingWave(on); });
 EM_JS(void, page_show_link, (const char *fragment), { pageShowLink(UTF8ToString(fragment)); });
 EM_JS(void, page_show_option, (const char *input, bool on),
       { pageShowOption(UTF8ToString(input), on); });
@@ -227,12 +226,7 @@ public:
         form.applyLink(read.state);
         page_show_link_note(wellen::ignoredLine(read.ignored).c_str());
     }
-    void showStandingWaveGoesOn(bool on) override
-    {
-        page_show_standing_wave(on);
-        showInfo();
-    }
-    void showLessonOption(wellen::Input::Kind option, bool on) override
+    void showOption(wellen::Input::Kind option, bool on) override
     {
         page_show_option(wellen::inputName(option), on);
         showInfo();

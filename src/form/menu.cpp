@@ -1,0 +1,186 @@
+#include "form/menu.h"
+
+#include "form/texts.h"
+
+#include <algorithm>
+
+namespace wellen {
+
+namespace {
+
+namespace t = texts;
+
+// The options first, in the order links and wellen-frame's help list them, then the commands.
+// Positions go in tens, so that an entry can be placed between two others.
+const MenuEntry kEntries[] = {
+    {.menu = Menu::View,
+     .position = 40,
+     .name = "einzelnerWellenberg",
+     .text = t::kPulse,
+     .input = Input::Pulse,
+     .option = true,
+     .separatorBefore = true,
+     .flag = &WaveState::puls,
+     .redraws = true,
+     .linkKey = "puls",
+     .settingsKey = "ansicht/einzelnerWellenberg",
+     .toolFlag = "pulse",
+     .toolHelp = "a single crest (half a period) instead of the continuous sine"},
+    {.menu = Menu::View,
+     .position = 50,
+     .name = "knotenUndBaeuche",
+     .text = t::kNodes,
+     .input = Input::Nodes,
+     .option = true,
+     .flag = &WaveState::knoten,
+     .redraws = true,
+     .linkKey = "knoten",
+     .settingsKey = "ansicht/knotenUndBaeuche",
+     .toolFlag = "nodes",
+     .toolHelp = "mark the standing wave's nodes (K), antinodes (B) and envelope"},
+    {.menu = Menu::View,
+     .position = 60,
+     .name = "zeitInSekunden",
+     .text = t::kSeconds,
+     .input = Input::Seconds,
+     .option = true,
+     .flag = &WaveState::sekunden,
+     .redraws = true,
+     .linkKey = "sekunden",
+     .settingsKey = "ansicht/zeitInSekunden",
+     .toolFlag = "seconds",
+     .toolHelp = "show the step also as time (1 step = 1/100 s) and c in px/s"},
+    // The run goes on past its end; wellen-frame's --until says how far.
+    {.menu = Menu::View,
+     .position = 20,
+     .name = "stehendeWelle",
+     .text = t::kStandingWave,
+     .input = Input::StandingWave,
+     .option = true,
+     .linkKey = "weiter",
+     .settingsKey = "ansicht/stehendeWelle"},
+    {.menu = Menu::File,
+     .position = 90,
+     .name = "schwarzweissdruck",
+     .text = t::kPrintBlackAndWhite,
+     .input = Input::PrintBlackAndWhite,
+     .option = true,
+     .toolFlag = "bw",
+     .toolHelp = "line styles for black-and-white print: reflected dashed, sum\n"
+                 "thicker (with --print-svg, --print-png)"},
+
+    {.menu = Menu::File,
+     .position = 10,
+     .name = "bildSpeichern",
+     .text = t::kSavePicture,
+     .input = Input::SavePicture,
+     .asks = true},
+    {.menu = Menu::File,
+     .position = 20,
+     .name = "bildKopieren",
+     .text = t::kCopyPicture,
+     .input = Input::CopyPicture},
+    {.menu = Menu::File,
+     .position = 40,
+     .name = "animationSpeichern",
+     .text = t::kSaveAnimation,
+     .input = Input::SaveAnimation,
+     .asks = true,
+     .separatorBefore = true},
+    {.menu = Menu::File,
+     .position = 50,
+     .name = "werteSpeichern",
+     .text = t::kSaveValues,
+     .input = Input::SaveValues,
+     .asks = true},
+    {.menu = Menu::File,
+     .position = 60,
+     .name = "werteUeberDieZeitSpeichern",
+     .text = t::kSaveValuesOverTime,
+     .input = Input::SaveValuesOverTime,
+     .asks = true},
+    {.menu = Menu::File,
+     .position = 80,
+     .name = "druckbildSpeichern",
+     .text = t::kSavePrintPicture,
+     .input = Input::SavePrintPicture,
+     .asks = true,
+     .separatorBefore = true},
+    {.menu = Menu::File,
+     .position = 100,
+     .name = "arbeitsblatt",
+     .text = t::kSaveWorksheet,
+     .input = Input::SaveWorksheet,
+     .asks = true},
+    {.menu = Menu::File,
+     .position = 120,
+     .name = "beenden",
+     .text = t::kQuit,
+     .input = Input::Quit,
+     .separatorBefore = true},
+    {.menu = Menu::View,
+     .position = 10,
+     .name = "praesentation",
+     .text = t::kPresentation,
+     .input = Input::Presentation},
+    {.menu = Menu::Help,
+     .position = 10,
+     .name = "bedienung",
+     .text = t::kHelp,
+     .input = Input::Help},
+    {.menu = Menu::Help, .position = 20, .name = "ueber", .text = t::kAbout, .input = Input::About},
+};
+
+} // namespace
+
+std::span<const MenuEntry> menuEntries()
+{
+    return kEntries;
+}
+
+const MenuEntry *menuEntry(Input::Kind input)
+{
+    for (const MenuEntry &entry : kEntries) {
+        if (entry.input == input)
+            return &entry;
+    }
+    return nullptr;
+}
+
+std::vector<const MenuEntry *> entriesOf(Menu menu)
+{
+    std::vector<const MenuEntry *> entries;
+    for (const MenuEntry &entry : kEntries) {
+        if (entry.menu == menu)
+            entries.push_back(&entry);
+    }
+    std::sort(entries.begin(), entries.end(),
+              [](const MenuEntry *a, const MenuEntry *b) { return a->position < b->position; });
+    return entries;
+}
+
+std::string menuText(const MenuEntry &entry)
+{
+    return std::string(entry.text) + (entry.asks ? " …" : "");
+}
+
+std::string_view menuTitle(Menu menu)
+{
+    switch (menu) {
+    case Menu::File:
+        return t::kMenuFile;
+    case Menu::View:
+        return t::kMenuView;
+    case Menu::Help:
+        return t::kMenuHelp;
+    }
+    return {};
+}
+
+bool isOption(Input::Kind input)
+{
+    const MenuEntry *entry = menuEntry(input);
+    return entry != nullptr && entry->option;
+}
+
+} // namespace wellen

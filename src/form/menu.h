@@ -1,0 +1,53 @@
+#pragma once
+
+#include "form/input.h"
+#include "model/wave.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace wellen {
+
+/// The menus of the window and the page, in this order.
+enum class Menu { File, View, Help };
+
+/// One entry of the menu: a command, or an option that is switched on and off (a check mark).
+/// Each row is the one description of its entry: the window builds its menu and its remembered
+/// settings from the rows, the page's menu is made from them when the page is built, and the
+/// link, wellen-frame's flags and the help read their options here. Rows are in the order the
+/// link and wellen-frame's help list the options; `position` places an entry in its menu.
+struct MenuEntry
+{
+    Menu menu;
+    int position;          ///< where the entry stands in its menu, lowest first
+    const char *name;      ///< the window's action and the page's element: "bildSpeichern"
+    std::string_view text; ///< German, as the menu shows it (without " …")
+    Input::Kind input;     ///< what the entry gives (an option: switched on 1, off 0)
+    bool option = false;   ///< switched on and off, with a check mark; off at start
+    bool asks = false;     ///< asks for more before it acts: the menu adds " …"
+    bool separatorBefore = false;
+    /// For an option: its flag in the wave state when the model or the picture reads it; null
+    /// when only the form (the run loop, the print pictures) does.
+    bool WaveState::*flag = nullptr;
+    bool redraws = false;              ///< the frame shown changes with the option
+    const char *linkKey = nullptr;     ///< kept in a link: "puls" (puls=1)
+    const char *settingsKey = nullptr; ///< kept by the window between starts
+    const char *toolFlag = nullptr;    ///< wellen-frame's flag: "pulse" for --pulse
+    const char *toolHelp = nullptr;    ///< the flag's meaning in wellen-frame --help
+};
+
+/// Every entry, in the table's order.
+std::span<const MenuEntry> menuEntries();
+/// The entry that gives this input; null when there is none.
+const MenuEntry *menuEntry(Input::Kind input);
+/// The entries of one menu, in the order they stand there.
+std::vector<const MenuEntry *> entriesOf(Menu menu);
+/// The entry's text as the menu shows it: with " …" where it asks for more.
+std::string menuText(const MenuEntry &entry);
+/// The menu's title.
+std::string_view menuTitle(Menu menu);
+/// Whether an input switches an option (an entry with a check mark).
+bool isOption(Input::Kind input);
+
+} // namespace wellen

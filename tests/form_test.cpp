@@ -3,12 +3,15 @@
 
 #include "fake_front_end.h"
 #include "form/keys.h"
+#include "form/menu.h"
 #include "form/printable.h"
 #include "form/texts.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -656,6 +659,143 @@ TEST(Printable, KeepsTextAndReplacesWhatIsNot)
     };
     for (const auto &c : cases)
         EXPECT_EQ(printable(c.in, c.most), c.out) << c.in;
+}
+
+} // namespace
+} // namespace wellen
+
+namespace wellen {
+namespace {
+
+// The operating notes (Hilfe > Bedienung, the README) list the menu as the table has it: one
+// row per entry, in the menu's order, with its text and every key the window gives its input.
+TEST(MenuTable, TheOperatingNotesListEveryEntryWithItsKeys)
+{
+    std::ifstream in(WELLEN_BEDIENUNG_PATH);
+    ASSERT_TRUE(in) << WELLEN_BEDIENUNG_PATH;
+    std::vector<std::vector<std::string>> rows;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.starts_with("| Datei |") && !line.starts_with("| Ansicht |")
+            && !line.starts_with("| Hilfe |"))
+            continue;
+        std::vector<std::string> cells;
+        for (std::size_t at = 1; at < line.size();) {
+            const std::size_t bar = line.find('|', at);
+            std::string cell = line.substr(at, bar - at);
+            cell.erase(0, cell.find_first_not_of(' '));
+            cell.erase(cell.find_last_not_of(' ') + 1);
+            cells.push_back(cell);
+            at = bar == std::string::npos ? line.size() : bar + 1;
+        }
+        rows.push_back(cells);
+    }
+    std::size_t row = 0;
+    for (const Menu menu : {Menu::File, Menu::View, Menu::Help}) {
+        for (const MenuEntry *entry : entriesOf(menu)) {
+            ASSERT_LT(row, rows.size()) << entry->name << " is missing";
+            EXPECT_EQ(rows[row][0], menuTitle(menu)) << entry->name;
+            EXPECT_EQ(rows[row][1], menuText(*entry)) << entry->name;
+            for (const KeyBinding &binding : keyBindings(View::Window)) {
+                if (binding.input.kind == entry->input) {
+                    EXPECT_NE(rows[row][2].find(keyText(binding)), std::string::npos)
+                        << entry->name << ": " << keyText(binding);
+                }
+            }
+            ++row;
+        }
+    }
+    EXPECT_EQ(row, rows.size()) << "the notes list entries the menu does not have";
+}
+
+// Every option is one row: a name and text, a place in its menu; where it is kept, under a
+// key no other option uses; an option the model or picture reads redraws the frame.
+TEST(MenuTable, OptionsAreWholeRows)
+{
+    std::vector<std::string> names, links, settings, flags;
+    for (const MenuEntry &entry : menuEntries()) {
+        EXPECT_EQ(std::count(names.begin(), names.end(), entry.name), 0) << entry.name;
+        names.emplace_back(entry.name);
+        EXPECT_FALSE(entry.text.empty()) << entry.name;
+        EXPECT_EQ(menuEntry(entry.input), &entry) << entry.name << ": one row per input";
+        if (!entry.option) {
+            EXPECT_FALSE(entry.linkKey || entry.settingsKey || entry.toolFlag || entry.flag)
+                << entry.name;
+            continue;
+        }
+        EXPECT_FALSE(entry.asks) << entry.name;
+        if (entry.flag) {
+            EXPECT_TRUE(entry.redraws) << entry.name;
+        }
+        for (auto [key, seen] :
+             {std::pair{entry.linkKey, &links}, std::pair{entry.settingsKey, &settings},
+              std::pair{entry.toolFlag, &flags}}) {
+            if (key == nullptr)
+                continue;
+            EXPECT_EQ(std::count(seen->begin(), seen->end(), key), 0) << key;
+            seen->emplace_back(key);
+        }
+        EXPECT_EQ(entry.toolFlag == nullptr, entry.toolHelp == nullptr) << entry.name;
+    }
+}
+
+// An option switched by its input: on, off and over; it is shown each time, and the frame is
+// drawn again where the option changes it.
+TEST(MenuTable, EveryOptionSwitchesAndShows)
+{
+    for (const MenuEntry &entry : menuEntries()) {
+        if (!entry.option)
+            continue;
+        test::FakeFrontEnd ui;
+        ui.form.FormCreate();
+        const int frames = ui.framesShown;
+        ui.deliver({entry.input, 1});
+        EXPECT_TRUE(ui.form.option(entry.input)) << entry.name;
+        EXPECT_TRUE(ui.optionsShown.at(entry.input)) << entry.name;
+        EXPECT_EQ(ui.framesShown, frames + (entry.redraws ? 1 : 0)) << entry.name;
+        if (entry.flag) {
+            EXPECT_TRUE(ui.form.state().*entry.flag) << entry.name;
+        }
+        ui.deliver({entry.input, kSwitch});
+        EXPECT_FALSE(ui.form.option(entry.input)) << entry.name;
+        EXPECT_FALSE(ui.optionsShown.at(entry.input)) << entry.name;
+        ui.deliver({entry.input, kSwitch});
+        EXPECT_TRUE(ui.form.option(entry.input)) << entry.name;
+        ui.deliver({entry.input, 0});
+        EXPECT_FALSE(ui.form.option(entry.input)) << entry.name;
+        EXPECT_TRUE(ui.frameIsCurrent()) << entry.name;
+    }
+}
+
+// Each key names itself in every view: a browser's key value, a German name, and no key given
+// twice with the same modifiers in one view.
+TEST(KeyTable, EveryKeyIsNamedAndBoundOnce)
+{
+    for (const KeyName &name : keyNames()) {
+        EXPECT_NE(std::string(name.value), "") << name.german;
+        EXPECT_NE(name.qtKey, 0) << name.german;
+        EXPECT_EQ(std::string(keyValue(name.key)), name.value);
+    }
+    for (const View view : {View::Window, View::Presentation}) {
+        const auto bindings = keyBindings(view);
+        for (std::size_t i = 0; i < bindings.size(); ++i) {
+            const KeyBinding &b = bindings[i];
+            const auto input = inputForKey(view, b.key, b.ctrl, b.shift);
+            ASSERT_TRUE(input.has_value()) << keyText(b);
+            EXPECT_EQ(input->kind, b.input.kind) << keyText(b) << ": bound twice";
+            EXPECT_EQ(input->value, b.input.value) << keyText(b);
+        }
+    }
+    // An option's key is the same letter in the window and in the presentation, and switches
+    // it over there.
+    for (const KeyBinding &b : keyBindings(View::Window)) {
+        if (!isOption(b.input.kind))
+            continue;
+        EXPECT_EQ(b.input.value, kSwitch) << keyText(b);
+        const auto presented = inputForKey(View::Presentation, b.key, b.ctrl, b.shift);
+        ASSERT_TRUE(presented.has_value()) << keyText(b);
+        EXPECT_EQ(presented->kind, b.input.kind) << keyText(b);
+        EXPECT_EQ(presented->value, kSwitch) << keyText(b);
+    }
 }
 
 } // namespace

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 
+#include <cmath>
 #include <string>
+#include <tuple>
 
 namespace wellen {
 namespace {
@@ -390,6 +392,62 @@ TEST(StandingWaveMarks, NodesStayAtRestAndAntinodesSwingFullest)
     WaveState s = startState(20);
     EXPECT_TRUE(standingWaveMarks(s, kFestesEnde).nodes.empty());
     EXPECT_TRUE(standingWaveMarks(s, kUnendlichLang).antinodes.empty());
+}
+
+// The stop step of a single crest is the first step at which all of it has passed the start:
+// c t >= 2 laenge + lambda / 2 with lambda / 2 = 50 c / f, found here by counting, for
+// frequencies that divide 50 c (the crest ends on a whole step) and for those that do not.
+TEST(Pulse, StopsAtTheFirstStepPastTheStart)
+{
+    int exact = 0;
+    for (int f = 5; f <= 20; ++f) {
+        for (int c = 5; c <= 40; c += 5) {
+            for (const int laenge : {0, 1, 399, 400, 649}) {
+                WaveState s = startState();
+                s.f = f;
+                s.c = c;
+                s.laenge = laenge;
+                s.puls = true;
+                int first = 0;
+                while (static_cast<long long>(c) * first * f < 2LL * laenge * f + 50LL * c)
+                    ++first;
+                exact += (2 * laenge * f + 50 * c) % (c * f) == 0;
+                ASSERT_EQ(stopStep(s), first) << "f " << f << " c " << c << " laenge " << laenge;
+                s.t = first - 1;
+                ASSERT_TRUE(first == 0 || !hasRunItsCourse(s));
+                s.t = first;
+                ASSERT_TRUE(hasRunItsCourse(s));
+            }
+        }
+    }
+    EXPECT_GT(exact, 10) << "some crests end exactly on a step";
+}
+
+// The envelope of the standing wave is 2 A |sin| at a fixed end (a node at the end) and
+// 2 A |cos| at a free one (an antinode there) of 2 pi (laenge - x) / lambda.
+TEST(StandingWave, EnvelopeIsTheFormulas)
+{
+    for (const auto &[f, c, laenge] : {std::tuple{10, 20, 400}, std::tuple{8, 5, 333},
+                                       std::tuple{7, 13, 500}, std::tuple{20, 40, 649}}) {
+        WaveState s = startState();
+        s.f = f;
+        s.c = c;
+        s.laenge = laenge;
+        const double lambda = 100.0 * c / f;
+        for (double x = 0; x <= laenge; x += 7.25) {
+            const double phase = 2 * 3.14159265358979323846 * (laenge - x) / lambda;
+            EXPECT_NEAR(standingWaveEnvelope(s, kFestesEnde, x), 100 * std::abs(std::sin(phase)),
+                        1e-9)
+                << "x " << x;
+            EXPECT_NEAR(standingWaveEnvelope(s, kLosesEnde, x), 100 * std::abs(std::cos(phase)),
+                        1e-9)
+                << "x " << x;
+        }
+        EXPECT_NEAR(standingWaveEnvelope(s, kFestesEnde, laenge), 0, 1e-9);
+        EXPECT_NEAR(standingWaveEnvelope(s, kLosesEnde, laenge), 100, 1e-9);
+        EXPECT_NEAR(standingWaveEnvelope(s, kFestesEnde, laenge - lambda / 4), 100, 1e-9);
+        EXPECT_NEAR(standingWaveEnvelope(s, kLosesEnde, laenge - lambda / 4), 0, 1e-9);
+    }
 }
 
 } // namespace

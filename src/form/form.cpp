@@ -113,7 +113,7 @@ void Form::showSpeed()
 {
     std::string caption = barCaption(ScrollBarId::SB_c, s.c);
     if (s.sekunden)
-        caption += " = " + std::to_string(100 * s.c) + " px/s";
+        caption += " = " + std::to_string(kStepsPerSecond * s.c) + " px/s";
     front_.setCaption(CaptionId::L_c, caption);
 }
 
@@ -250,7 +250,8 @@ std::string Form::fileStem() const
 
 std::int32_t Form::animationLastStep() const
 {
-    return option(Input::StandingWave) ? std::max(s.t, stopStep(s)) + 99 : stopStep(s);
+    return option(Input::StandingWave) ? std::max(s.t, stopStep(s)) + kStepsPerSecond - 1
+                                       : stopStep(s);
 }
 
 std::int32_t Form::valuesOverTimeLastStep() const
@@ -333,7 +334,7 @@ std::string Form::presentationInfo() const
                        + " · c = " + std::to_string(s.c)
                        + std::string(barSpec(ScrollBarId::SB_c).unit);
     if (s.sekunden)
-        info += " = " + std::to_string(100 * s.c) + " px/s";
+        info += " = " + std::to_string(kStepsPerSecond * s.c) + " px/s";
     if (option(Input::StandingWave))
         info += " · " + std::string(texts::kStandingWaveGoesOn);
     return info;

@@ -10,7 +10,7 @@ namespace wellen {
 SineTable::SineTable(std::int32_t f, std::int32_t c, long double tieMargin)
     : f_(f)
     , c_(c)
-    , period_(100 * c / std::gcd(f, 100 * c))
+    , period_(kStepsPerSecond * c / std::gcd(f, kStepsPerSecond * c))
     , tieMargin_(tieMargin)
     , values_(static_cast<std::size_t>(period_), kUnknown)
 { }

@@ -82,27 +82,27 @@ void fillRow(Row &row, int last, std::int64_t k0, std::int32_t sign, SineTable &
 
 long double angularStep(std::int32_t f)
 {
-    return (static_cast<long double>(f) * kTwoPi) / 100.0L;
+    return (static_cast<long double>(f) * kTwoPi) / static_cast<long double>(kStepsPerSecond);
 }
 
 std::int32_t wavelength(std::int32_t f, std::int32_t c)
 {
-    return static_cast<std::int32_t>(
-        std::nearbyint(static_cast<long double>(100 * c) / static_cast<long double>(f)));
+    return static_cast<std::int32_t>(std::nearbyint(static_cast<long double>(kStepsPerSecond * c)
+                                                    / static_cast<long double>(f)));
 }
 
 bool withinPulse(const WaveState &s, std::int64_t ahead)
 {
-    // ahead < 50 c / f, in whole numbers.
-    return ahead >= 0 && ahead * s.f < std::int64_t{50} * s.c;
+    // ahead < lambda / 2 = c kStepsPerHalfSecond / f, in whole numbers.
+    return ahead >= 0 && ahead * s.f < std::int64_t{kStepsPerHalfSecond} * s.c;
 }
 
 bool hasRunItsCourse(const WaveState &s)
 {
     // In 64 bits: past the stop test t goes on to kLastStep.
     const std::int64_t back = std::int64_t{s.c} * s.t - 2 * s.laenge;
-    if (s.puls) // f (c t - 2 laenge) >= 50 c: the pulse's tail is back at the start
-        return back * s.f >= std::int64_t{50} * s.c;
+    if (s.puls) // c t - 2 laenge >= lambda / 2: the pulse's tail is back at the start
+        return back * s.f >= std::int64_t{kStepsPerHalfSecond} * s.c;
     return back >= 0;
 }
 
@@ -110,9 +110,9 @@ std::int32_t stopStep(const WaveState &s)
 {
     if (hasRunItsCourse(s))
         return s.t;
-    if (s.puls) // the first t with c f t >= 2 laenge f + 50 c
+    if (s.puls) // the first t with c f t >= 2 laenge f + kStepsPerHalfSecond c
         return static_cast<std::int32_t>(
-            (std::int64_t{2} * s.laenge * s.f + 50 * s.c + s.c * s.f - 1)
+            (std::int64_t{2} * s.laenge * s.f + kStepsPerHalfSecond * s.c + s.c * s.f - 1)
             / (std::int64_t{s.c} * s.f));
     // The first t with c t >= 2 laenge.
     return (2 * s.laenge + s.c - 1) / s.c;
@@ -120,7 +120,7 @@ std::int32_t stopStep(const WaveState &s)
 
 std::int32_t stepAfter(std::int32_t t)
 {
-    return t < kLastStep ? t + 1 : t + 1 - 100;
+    return t < kLastStep ? t + 1 : t + 1 - kStepsPerSecond;
 }
 
 void RechneReference(WaveState &s, EndMode mode, Direction direction)
@@ -171,8 +171,8 @@ void Rechne(WaveState &s, EndMode mode, Direction direction, SineTable &table)
 
 double incidentAt(const WaveState &s, Direction direction, double t, double x)
 {
-    // The pulse: c t - x within [0, 50 c / f).
-    if (s.puls && (s.c * t - x < 0 || (s.c * t - x) * s.f >= 50.0 * s.c))
+    // The pulse: c t - x within [0, lambda / 2).
+    if (s.puls && (s.c * t - x < 0 || (s.c * t - x) * s.f >= double{kStepsPerHalfSecond} * s.c))
         return 0.0;
     const double up = direction == kNachOben ? 1.0 : -1.0;
     const double omega = static_cast<double>(angularStep(s.f));
@@ -219,7 +219,7 @@ StandingWaveMarks standingWaveMarks(const WaveState &s, EndMode mode)
 
 double standingWaveEnvelope(const WaveState &s, EndMode mode, double x)
 {
-    const double phase = 2.0 * kPi * (s.laenge - x) * s.f / (100.0 * s.c);
+    const double phase = 2.0 * kPi * (s.laenge - x) * s.f / (double{kStepsPerSecond} * s.c);
     return 2.0 * kAmplitude * std::abs(mode == kFestesEnde ? std::sin(phase) : std::cos(phase));
 }
 

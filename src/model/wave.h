@@ -47,6 +47,13 @@ constexpr int itemOf(Direction direction)
 /// Amplitude of the incident and of the reflected wave, in pixels.
 inline constexpr int kAmplitude = 50;
 
+/// Steps per second: one step stands for 1/100 s of the oscillation at f Hz, so that c px per
+/// step is 100 c px/s and the wavelength 100 c / f px.
+inline constexpr int kStepsPerSecond = 100;
+/// Steps in half a second. Half a period of the source lasts kStepsPerHalfSecond / f steps, and
+/// a single crest is c kStepsPerHalfSecond / f = lambda / 2 pixels long.
+inline constexpr int kStepsPerHalfSecond = kStepsPerSecond / 2;
+
 using Row = std::array<std::int32_t, kRowSize>;
 
 /// Everything the simulation knows. Displacements are whole pixels, upward positive.

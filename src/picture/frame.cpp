@@ -26,8 +26,8 @@ int rowOf(std::int32_t displacement)
 
 std::string secondsText(std::int32_t t)
 {
-    const std::int32_t hundredths = t % 100;
-    return "t = " + std::to_string(t / 100) + (hundredths < 10 ? ",0" : ",")
+    const std::int32_t hundredths = t % kStepsPerSecond;
+    return "t = " + std::to_string(t / kStepsPerSecond) + (hundredths < 10 ? ",0" : ",")
            + std::to_string(hundredths) + " s";
 }
 
@@ -113,7 +113,8 @@ void drawFrame(AnyCanvas &canvas, WaveState &s, EndMode mode)
         canvas.setFontColor(clBlack);
         canvas.setBrushColor(clCream);
         canvas.TextOut(440, 240,
-                       secondsText(s.t) + "   c = " + std::to_string(100 * s.c) + " px/s");
+                       secondsText(s.t) + "   c = " + std::to_string(kStepsPerSecond * s.c)
+                           + " px/s");
     }
     if (s.knoten && bounded)
         drawStandingWaveMarks(canvas, s, mode);

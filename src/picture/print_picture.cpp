@@ -87,7 +87,7 @@ void addMedium(VectorPicture &picture, const Placement &at, const WaveState &s, 
     const Stroke rest{clGray, 1.0, {}};
     picture.items.emplace_back(
         VectorLine{{place(at, 0, kRestRow), place(at, lineEnd, kRestRow)}, scaled(rest, at.scale)});
-    const double lambda = 100.0 * s.c / s.f;
+    const double lambda = double{kStepsPerSecond} * s.c / s.f;
     for (double x = 0; x <= lineEnd + 1e-9; x += lambda)
         picture.items.emplace_back(VectorLine{
             {place(at, x, kRestRow - 5), place(at, x, kRestRow + 5)}, scaled(rest, at.scale)});
@@ -128,8 +128,9 @@ std::string germanNumber(double value, int decimals)
 std::string parameterText(const WaveState &s, EndMode mode)
 {
     std::string text = "f = " + std::to_string(s.f) + " Hz   c = " + std::to_string(s.c)
-                       + " px/klick = " + std::to_string(100 * s.c)
-                       + " px/s   λ = c / f = " + germanNumber(100.0 * s.c / s.f, 1) + " px   ";
+                       + " px/klick = " + std::to_string(kStepsPerSecond * s.c)
+                       + " px/s   λ = c / f = "
+                       + germanNumber(double{kStepsPerSecond} * s.c / s.f, 1) + " px   ";
     switch (mode) {
     case EndMode::UnendlichLang:
         return text + "unendlich langer Wellenträger";
@@ -143,7 +144,7 @@ std::string parameterText(const WaveState &s, EndMode mode)
 
 std::string timeText(double t)
 {
-    return "t = " + germanNumber(t, 2) + " (" + germanNumber(t / 100.0, 4) + " s)";
+    return "t = " + germanNumber(t, 2) + " (" + germanNumber(t / kStepsPerSecond, 4) + " s)";
 }
 
 VectorPicture printPicture(const WaveState &s, EndMode mode, Direction direction,

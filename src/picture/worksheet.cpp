@@ -102,7 +102,7 @@ WorksheetSteps worksheetSteps(const WaveState &s)
     double first = s.t;
     if (incidentFront(s, s.t) <= s.laenge)
         first = std::ceil(1.5 * s.laenge / s.c);
-    const double quarter = 25.0 / s.f;
+    const double quarter = kStepsPerSecond / 4.0 / s.f;
     return {first, first + quarter, first + 2 * quarter, first + 3 * quarter};
 }
 

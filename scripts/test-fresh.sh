@@ -142,8 +142,9 @@ in_root QT_QPA_PLATFORM=offscreen bash -c '
   done
   wait $pid; echo "test-fresh: ./run.sh ended (status $?) before the program ran" >&2; exit 1' \
   || status=$?
-installed=$(in_root dpkg-query -W -f='${Package} ${Status}\n' chromium firefox-esr emscripten valgrind \
-  webkit2gtk-driver libgtest-dev 2>/dev/null | awk '/install ok installed/ {print $1}')
+# (dpkg-query fails for packages it has never seen: that is the answer wanted here.)
+installed=$( (in_root dpkg-query -W -f='${Package} ${Status}\n' chromium firefox-esr emscripten \
+  valgrind webkit2gtk-driver libgtest-dev 2>/dev/null || true) | awk '/install ok installed/ {print $1}')
 if [ -n "$installed" ]; then
   echo "test-fresh: ./run.sh installed what only the tests need: $installed" >&2
   status=1

@@ -259,21 +259,11 @@ std::int32_t Form::valuesOverTimeLastStep() const
     return std::max(s.t, animationLastStep());
 }
 
-std::string Form::valuesOverTimeFileName(int x) const
-{
-    return fileStem() + "-x" + std::to_string(x) + ".csv";
-}
-
 VectorPicture Form::printPicture() const
 {
     const DrawnFrame drawn = drawnFrame();
     return wellen::printPicture(drawn.state, drawn.mode, drawn.direction,
                                 {.blackAndWhite = option(Input::PrintBlackAndWhite)});
-}
-
-std::string Form::printFileStem() const
-{
-    return fileStem() + "-druck";
 }
 
 std::vector<VectorPicture> Form::worksheetPages() const
@@ -283,11 +273,6 @@ std::vector<VectorPicture> Form::worksheetPages() const
         return {};
     return wellen::worksheetPages(drawn.state, drawn.mode, drawn.direction,
                                   worksheetSteps(drawn.state));
-}
-
-std::string Form::worksheetFileName() const
-{
-    return fileStem() + "-arbeitsblatt.pdf";
 }
 
 LinkState Form::link() const

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "form/exports.h"
 #include "form/front_end.h"
 #include "form/state_link.h"
 #include "model/wave.h"
+#include "output/byte_sink.h"
 #include "picture/raster_canvas.h"
 #include "picture/vector_picture.h"
 
 #include <bitset>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -86,8 +89,36 @@ public:
     /// The values over time at place x run from the step shown to this one: the animation's
     /// last step, or the step shown where that lies before it.
     std::int32_t valuesOverTimeLastStep() const;
-    /// The file name offered for the values over time at place x: <fileStem>-x<x>.csv.
-    std::string valuesOverTimeFileName(int x) const;
+
+    // What the menu's commands save, the same in every front end (form_exports.cpp).
+    /// "Bild speichern": the frame shown, its pixels as PNG or the same frame as SVG.
+    ExportFile framePng() const;
+    ExportFile frameSvg() const;
+    /// "Animation speichern": the run from the step shown to animationLastStep() as GIF, each
+    /// frame shown for the wait; written to the sink as it is made. progress(done, total) may
+    /// stop it by returning false. The reason it stopped, or an empty string.
+    std::string writeAnimation(const ByteSink &sink,
+                               const std::function<bool(int done, int total)> &progress) const;
+    /// The animation's name and type (its bytes come through writeAnimation).
+    ExportFile animationFile() const;
+    /// "Werte speichern": the values of the step shown, with f, c and the end as they are now.
+    ExportFile values() const;
+    /// "Werte über die Zeit speichern": the places it may be asked for (0 to this), the one
+    /// offered, and the values at place x from the step shown to valuesOverTimeLastStep().
+    int valuesLastPlace() const;
+    int valuesPlaceOffered() const;
+    ExportFile valuesOverTime(int x) const;
+    /// "Druckbild speichern": the frame shown as a picture for print, as SVG; as PNG a front end
+    /// draws that picture (it needs fonts and a painter) at a width the rule allows, named and
+    /// sized here.
+    ExportFile printSvg() const;
+    static bool printWidthAllowed(int width);
+    std::string printPngName() const;
+    int printPngHeight(int width) const;
+    /// "Arbeitsblatt": the worksheet of the situation shown as PDF; no bytes (and the front end
+    /// says texts::kWorksheetNeedsEnd) on the infinite medium.
+    ExportFile worksheet() const;
+
     /// An option of the menu (menu.h): "Stehende Welle weiterlaufen lassen" (the run and
     /// "Schritt" go on past the stop test until stopped; switched off during a run, the run ends
     /// at the next stop test), "für Schwarzweißdruck" and the lesson's options. Each is off at
@@ -98,13 +129,9 @@ public:
     void setOption(Input::Kind option, int value);
     /// The frame shown as a picture for print, in the style chosen.
     VectorPicture printPicture() const;
-    /// The file name offered for it, without its extension: <fileStem>-druck.
-    std::string printFileStem() const;
     /// The worksheet of the situation shown (its f, c, length, end and direction; four moments a
     /// quarter period apart from the step shown): its two pages, none on the infinite medium.
     std::vector<VectorPicture> worksheetPages() const;
-    /// The file name offered for it: <fileStem>-arbeitsblatt.pdf.
-    std::string worksheetFileName() const;
     /// The situation shown, as a link keeps it (the scroll bars' f and c, the radio groups, the
     /// options).
     LinkState link() const;

@@ -84,6 +84,11 @@ std::string element(const VectorText &text)
 
 } // namespace
 
+int vectorHeight(const VectorPicture &picture, int width)
+{
+    return static_cast<int>(std::lround(picture.height * (width / picture.width)));
+}
+
 std::string vectorSvg(const VectorPicture &picture)
 {
     const std::string w = coordinate(picture.width);

@@ -63,6 +63,9 @@ struct VectorPicture
     std::vector<VectorItem> items; ///< in drawing order
 };
 
+/// The height in pixels of the picture drawn at a width in pixels, its proportions kept.
+int vectorHeight(const VectorPicture &picture, int width);
+
 /// The picture as an SVG document of its own size.
 std::string vectorSvg(const VectorPicture &picture);
 

@@ -84,7 +84,7 @@ void paintVectorPicture(QPainter &painter, const VectorPicture &picture)
 QImage vectorImage(const VectorPicture &picture, int width)
 {
     const double scale = width / picture.width;
-    const int height = static_cast<int>(std::lround(picture.height * scale));
+    const int height = vectorHeight(picture, width);
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);

@@ -3,7 +3,7 @@
 import { chromium } from 'playwright-core';
 import { createHash } from 'node:crypto';
 import { pathToFileURL } from 'node:url';
-import { toolOutput, toolRgba } from './tool.mjs';
+import { toolFile, toolOutput, toolRgba } from './tool.mjs';
 
 export const pageUrl = pathToFileURL(process.env.WELLEN_PAGE ?? 'build-web/wellen.html').href;
 
@@ -59,7 +59,7 @@ export function toolFrame(args) {
   return createHash('sha256').update(toolRgba(args)).digest('hex');
 }
 
-export { toolOutput, toolRgba };
+export { toolFile, toolOutput, toolRgba };
 
 // Digests of every frame shown from now on, taken as each is put on the canvas.
 export async function recordFrames(page) {

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { idle, launch, openPage, pageUrl, recordFrames, shownFrame, text, toolFrame, toolOutput, toolRgba } from './harness.mjs';
+import { idle, launch, openPage, pageUrl, recordFrames, shownFrame, text, toolFile, toolFrame, toolOutput, toolRgba } from './harness.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -252,6 +252,39 @@ describe('the page', () => {
     assert.match(await page.locator('#aboutDialog').textContent(), /wellen \d+\.\d+\.\d+[^]*GPL-3\.0-or-later/);
     await page.locator('#aboutDialog .close').click();
   }));
+
+  // The saved and copied picture is the frame, wellen-frame's PNG byte for byte, however large
+  // the page is shown: the form's own size, a laptop, a large screen, a tablet at density 2.
+  test('Bild speichern and Bild kopieren give wellen-frame\'s PNG at every size', async () => {
+    const png = toolFile(['--end', 'fixed', '--t', '3'], '--png');
+    for (const size of [{ viewport: { width: 774, height: 566 } }, { viewport: { width: 1280, height: 800 } },
+                        { viewport: { width: 1920, height: 1080 } },
+                        { viewport: { width: 1180, height: 820 }, deviceScaleFactor: 2, hasTouch: true }]) {
+      const { page, context, problems } = await openPage(browser, size);
+      try {
+        await page.locator('#RG1 input').nth(1).check();
+        for (let i = 0; i < 3; i++) await page.locator('#b_step').click();
+        await idle(page);
+        await page.locator('#menubar .menutitle').first().click();
+        await page.locator('#bildSpeichern').click();
+        const [d] = await Promise.all([page.waitForEvent('download'), page.locator('#savePng').click()]);
+        assert.equal(d.suggestedFilename(), 'welle-festes-ende-t3.png');
+        assert.deepEqual(readFileSync(await d.path()), png, JSON.stringify(size));
+        // What goes to the clipboard, seen on its way there.
+        await page.evaluate(() => {
+          navigator.clipboard.write = async (items) => {
+            window.copied = Array.from(new Uint8Array(await (await items[0].getType('image/png')).arrayBuffer()));
+          };
+        });
+        await page.keyboard.press('Control+c');
+        await page.waitForFunction(() => window.copied !== undefined);
+        assert.deepEqual(Buffer.from(await page.evaluate(() => window.copied)), png, 'copied');
+      } finally {
+        await context.close();
+      }
+      assert.deepEqual(problems, []);
+    }
+  });
 
   test('Werte über die Zeit speichern: the place first, then wellen-frame --at\'s file', () => withPage(async (page) => {
     await page.locator('#RG1 input').nth(1).check();

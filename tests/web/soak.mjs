@@ -127,8 +127,7 @@ test('random input through the page\'s events keeps it consistent', async () => 
       const args = ['--f', drawn.f, '--c', drawn.c, '--t', drawn.t, '--length', drawn.laenge,
                     '--end', ['infinite', 'fixed', 'free'][drawn.end],
                     '--direction', ['up', 'down'][drawn.direction],
-                    ...(drawn.puls ? ['--pulse'] : []), ...(drawn.knoten ? ['--nodes'] : []),
-                    ...(drawn.sekunden ? ['--seconds'] : [])].map(String);
+                    ...drawn.flags].map(String);
       if (exact && drawn.t <= 100000) {
         assert.equal(await shownFrame(page), toolFrame(args),
                      `seed ${seed}, after ${done + chunk} inputs: ${args.join(' ')}`);

@@ -41,6 +41,13 @@ export function toolRgba(args) {
   return rgba;
 }
 
+// The file wellen-frame writes for the given options and output option ('--png', ...).
+export function toolFile(args, option) {
+  const file = join(scratch, 'file');
+  execFileSync(frameTool, [...args, option, file]);
+  return readFileSync(file);
+}
+
 // What wellen-frame writes to standard output for the given options.
 export function toolOutput(args) {
   return execFileSync(frameTool, args, { encoding: 'utf8' });

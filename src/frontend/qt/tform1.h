@@ -128,15 +128,13 @@ private:
     void saveAnimation();
     void saveValues();
     void saveValuesOverTime();
-    void writeValues(const QString &title, const QString &file, const std::string &csv);
     void writeFile(const QString &title, const QString &what, const QString &file,
-                   const QByteArray &bytes);
+                   const wellen::ExportFile &bytes);
     void savePrintPicture();
     void saveWorksheet();
     SaveChoice askSaveFile(const QString &title, const QString &suggested,
                            const QStringList &filters);
-    SaveChoice chooseFile(const QString &title, const QStringList &filters,
-                          const QString &suggested = {});
+    SaveChoice chooseFile(const QString &title, const QStringList &filters, const QString &offered);
     void showValueTips();
     void showPresentation();
     void leavePresentation();

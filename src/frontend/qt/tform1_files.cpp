@@ -1,21 +1,13 @@
-// Saving and copying the frame shown, the animation and the values: the file dialog, the rule
-// for a name's extension, and what is said when saving fails. The files come from the output
-// library, the same bytes as wellen-frame's.
+// Saving and copying: the file dialog, the rule for a name's extension, and what is said when
+// saving fails. What is saved (names, types, bytes) is the form's, the same as wellen-frame's.
 
 #include "frontend/qt/tform1.h"
 
 #include "form/texts.h"
 #include "frontend/qt/paint_box.h"
 #include "frontend/qt/qt_text.h"
-#include "frontend/qt/radio_group.h"
-#include "output/pdf_file.h"
-#include "output/png_file.h"
-#include "output/run_animation.h"
 #include "output/staged_files.h"
-#include "output/values_file.h"
 #include "picture/print_picture.h"
-#include "picture/svg_canvas.h"
-#include "picture/worksheet.h"
 #include "print_png/print_png.h"
 
 #include <QClipboard>
@@ -30,78 +22,77 @@
 
 namespace texts = wellen::texts;
 
+namespace {
+
+QString filterOf(const wellen::FileType &type)
+{
+    return text(type.filter);
+}
+
+} // namespace
+
 QString TForm1::suggestedFileName() const
 {
-    return QString::fromStdString(form_.fileStem()) + QStringLiteral(".png");
+    return QString::fromStdString(form_.fileStem() + std::string(wellen::kPngFile.extension));
 }
 
 void TForm1::saveFrame(bool svgFirst)
 {
-    // The frame shown when asked; as SVG the same frame is drawn again as vectors.
-    const std::string png = wellen::pngFile(form_.frame());
-    const wellen::Form::DrawnFrame drawn = form_.drawnFrame();
-    const QString pngFilter = text(texts::kPngFilter);
-    const QString svgFilter = text(texts::kSvgFilter);
+    // The frame shown when asked, as its pixels or drawn again as vectors.
+    const QString pngFilter = filterOf(wellen::kPngFile);
+    const QString svgFilter = filterOf(wellen::kSvgFile);
     const QStringList filters
         = svgFirst ? QStringList{svgFilter, pngFilter} : QStringList{pngFilter, svgFilter};
-    const SaveChoice choice = chooseFile(text(texts::kSavePicture), filters);
+    const wellen::ExportFile png = form_.framePng();
+    const SaveChoice choice
+        = chooseFile(text(texts::kSavePicture), filters, QString::fromStdString(png.name));
     if (choice.file.isEmpty())
         return;
-    writeFile(
-        text(texts::kSavePicture), text(texts::kThePicture), choice.file,
-        QByteArray::fromStdString(filters[choice.format] == svgFilter
-                                      ? wellen::frameSvg(drawn.state, drawn.mode, drawn.direction)
-                                      : png));
+    writeFile(text(texts::kSavePicture), text(texts::kThePicture), choice.file,
+              filters[choice.format] == svgFilter ? form_.frameSvg() : png);
 }
 
 // A file, whole or not at all, and an old file of that name kept on any failure; a failure is
 // reported under the dialog's title.
 void TForm1::writeFile(const QString &title, const QString &what, const QString &file,
-                       const QByteArray &bytes)
+                       const wellen::ExportFile &bytes)
 {
     wellen::StagedFiles files;
-    if (!files.write(QFile::encodeName(file).toStdString(),
-                     std::string_view(bytes.data(), bytes.size()))
-        || !files.commit())
+    if (!files.write(QFile::encodeName(file).toStdString(), bytes.bytes) || !files.commit())
         reportFailure(title, what, file, QString::fromLocal8Bit(files.failure().reason));
 }
 
 void TForm1::savePrintPicture()
 {
-    // The frame shown when asked, as SVG or as PNG at the width asked for next.
-    const wellen::VectorPicture picture = form_.printPicture();
+    // The frame shown when asked, as SVG or as PNG at the width asked for.
+    const wellen::ExportFile svg = form_.printSvg();
     const QString title = text(texts::kSavePrintPicture);
-    const QStringList filters{text(texts::kSvgFilter), text(texts::kPngFilter)};
-    const SaveChoice choice = chooseFile(
-        title, filters, QString::fromStdString(form_.printFileStem()) + QStringLiteral(".svg"));
+    const QStringList filters{filterOf(wellen::kSvgFile), filterOf(wellen::kPngFile)};
+    const SaveChoice choice = chooseFile(title, filters, QString::fromStdString(svg.name));
     if (choice.file.isEmpty())
         return;
-    if (choice.format == 0) {
-        writeFile(title, text(texts::kThePicture), choice.file,
-                  QByteArray::fromStdString(wellen::vectorSvg(picture)));
-        return;
-    }
+    if (choice.format == 0)
+        return writeFile(title, text(texts::kThePicture), choice.file, svg);
     const std::optional<int> width = askWidth_(title, wellen::kPrintWidthDefault);
-    if (!width || *width < wellen::kPrintWidthMinimum || *width > wellen::kPrintWidthMaximum)
+    if (!width || !wellen::Form::printWidthAllowed(*width))
         return;
-    writeFile(title, text(texts::kThePicture), choice.file, wellen::vectorPng(picture, *width));
+    writeFile(title, text(texts::kThePicture), choice.file,
+              {form_.printPngName(), wellen::kPngFile,
+               wellen::vectorPng(form_.printPicture(), *width).toStdString()});
 }
 
 void TForm1::saveWorksheet()
 {
     const QString title = text(texts::kSaveWorksheet);
-    const std::vector<wellen::VectorPicture> pages = form_.worksheetPages();
-    if (pages.empty()) {
+    const wellen::ExportFile sheet = form_.worksheet();
+    if (sheet.bytes.empty()) {
         reportError_(title, text(texts::kWorksheetNeedsEnd));
         return;
     }
-    const QString file = chooseFile(title, {text(texts::kPdfFilter)},
-                                    QString::fromStdString(form_.worksheetFileName()))
-                             .file;
-    if (file.isEmpty())
-        return;
-    writeFile(title, text(texts::kTheWorksheet), file,
-              QByteArray::fromStdString(wellen::pdfFile(pages, wellen::kWorksheetTitle)));
+    const QString file
+        = chooseFile(title, {filterOf(sheet.type)}, QString::fromStdString(sheet.name)).file;
+    if (!file.isEmpty())
+        writeFile(title, text(texts::kTheWorksheet), file, sheet);
 }
 
 // The extension in a filter such as "PNG-Bild (*.png)": ".png".
@@ -111,13 +102,12 @@ static QString extensionOf(const QString &filter)
     return star < 0 ? QString() : filter.mid(star + 2).chopped(1);
 }
 
-// Asks for the file, offering the suggested name with the first format's extension.
+// Asks for the file, offering the name with the first format's extension.
 TForm1::SaveChoice TForm1::chooseFile(const QString &title, const QStringList &filters,
                                       const QString &offered)
 {
-    const QString suggested = offered.isEmpty() ? suggestedFileName() : offered;
     const QString name
-        = suggested.left(suggested.lastIndexOf(QLatin1Char('.'))) + extensionOf(filters.value(0));
+        = offered.left(offered.lastIndexOf(QLatin1Char('.'))) + extensionOf(filters.value(0));
     const SaveChoice choice = fileToWrite(askSaveFile_(title, name, filters), filters);
     // The next dialog starts where this file goes: a teacher saving a series keeps one folder.
     if (!choice.file.isEmpty())
@@ -170,28 +160,27 @@ void TForm1::reportFailure(const QString &title, const QString &what, const QStr
 
 void TForm1::saveAnimation()
 {
-    const QString file = chooseFile(text(texts::kSaveAnimation), {text(texts::kGifFilter)}).file;
+    const wellen::ExportFile animation = form_.animationFile();
+    const QString file = chooseFile(text(texts::kSaveAnimation), {filterOf(animation.type)},
+                                    QString::fromStdString(animation.name))
+                             .file;
     if (file.isEmpty())
         return;
-    // From the step shown to the end of the wave's course, as wellen-frame --gif writes it; with
-    // the standing wave going on, one second (100 steps) of it beyond, which loops without a
-    // jump. The file appears only once it is complete.
+    // The file appears only once it is complete.
     QProgressDialog progress(text(texts::kSavingAnimation), text(texts::kCancel), 0, 1, this);
     progress.setObjectName(QStringLiteral("animationProgress"));
     progress.setWindowTitle(text(texts::kSaveAnimation));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
-    const wellen::WaveState &s = form_.state();
     wellen::StagedFiles files;
-    const bool written = files.write(
-        QFile::encodeName(file).toStdString(), [&](const wellen::ByteSink &sink) {
-            return wellen::writeRunGif(sink, s, form_.endMode(), form_.direction(), s.pause,
-                                       form_.animationLastStep(), [&progress](int done, int total) {
-                                           progress.setMaximum(total);
-                                           progress.setValue(done);
-                                           return !progress.wasCanceled();
-                                       });
-        });
+    const bool written
+        = files.write(QFile::encodeName(file).toStdString(), [&](const wellen::ByteSink &sink) {
+              return form_.writeAnimation(sink, [&progress](int done, int total) {
+                  progress.setMaximum(total);
+                  progress.setValue(done);
+                  return !progress.wasCanceled();
+              });
+          });
     if (progress.wasCanceled())
         return;
     if (!written || !files.commit())
@@ -201,40 +190,27 @@ void TForm1::saveAnimation()
 
 void TForm1::saveValues()
 {
-    const QString file = chooseFile(text(texts::kSaveValues), {text(texts::kCsvFilter)}).file;
-    if (file.isEmpty())
-        return;
-    // The values of the step shown with the parameters as they are now, as wellen-frame --csv
-    // writes them.
-    wellen::WaveState s = form_.state();
-    wellen::Rechne(s, form_.endMode(), form_.direction());
-    writeValues(text(texts::kSaveValues), file, wellen::valuesCsv(s, form_.endMode()));
-}
-
-// A values file, whole or not at all; a failure is reported under the dialog's title.
-void TForm1::writeValues(const QString &title, const QString &file, const std::string &csv)
-{
-    writeFile(title, text(texts::kTheValues), file, QByteArray::fromStdString(csv));
+    const wellen::ExportFile values = form_.values();
+    const QString file = chooseFile(text(texts::kSaveValues), {filterOf(values.type)},
+                                    QString::fromStdString(values.name))
+                             .file;
+    if (!file.isEmpty())
+        writeFile(text(texts::kSaveValues), text(texts::kTheValues), file, values);
 }
 
 void TForm1::saveValuesOverTime()
 {
     // First the place, then the file: the name says which place it holds.
-    const wellen::WaveState &s = form_.state();
-    const int last = wellen::valuesLastPlace(s, form_.endMode());
     const QString title = text(texts::kSaveValuesOverTime);
-    const std::optional<int> x = askPlace_(title, last, last / 2);
+    const int last = form_.valuesLastPlace();
+    const std::optional<int> x = askPlace_(title, last, form_.valuesPlaceOffered());
     if (!x || *x < 0 || *x > last)
         return;
-    const QString file = chooseFile(title, {text(texts::kCsvFilter)},
-                                    QString::fromStdString(form_.valuesOverTimeFileName(*x)))
-                             .file;
-    if (file.isEmpty())
-        return;
-    // From the step shown to the end of the run, as wellen-frame --at writes them.
-    writeValues(title, file,
-                wellen::valuesOverTimeCsv(s, form_.endMode(), form_.direction(), *x,
-                                          form_.valuesOverTimeLastStep()));
+    const wellen::ExportFile values = form_.valuesOverTime(*x);
+    const QString file
+        = chooseFile(title, {filterOf(values.type)}, QString::fromStdString(values.name)).file;
+    if (!file.isEmpty())
+        writeFile(title, text(texts::kTheValues), file, values);
 }
 
 void TForm1::copyFrame()

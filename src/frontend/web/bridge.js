@@ -208,10 +208,6 @@ function pageShowOption(input, on) {
   }
 }
 
-function pageSaveText(name, text, type) {
-  download(new Blob([text], { type }), name);
-}
-
 function pageSaveBytes(name, bytes, type) {
   download(new Blob([bytes], { type }), name);
 }
@@ -318,18 +314,10 @@ function pagePresent(on) {
   }
 }
 
-function pageSaveFrame(name) {
-  $('PB1').toBlob((blob) => download(blob, name), 'image/png');
-}
-
-function pageSaveSvg(name, svg) {
-  download(new Blob([svg], { type: 'image/svg+xml' }), name);
-}
-
-function pageCopyFrame() {
+// The frame's PNG (the bytes "Bild speichern" saves) to the clipboard, where the browser allows it.
+function pageCopyPng(bytes) {
   if (!navigator.clipboard || typeof ClipboardItem === 'undefined') return;
-  $('PB1').toBlob((blob) => {
-    navigator.clipboard.write([new ClipboardItem({ 'image/png': blob })]).catch(() => {});
-  }, 'image/png');
+  const blob = new Blob([bytes], { type: 'image/png' });
+  navigator.clipboard.write([new ClipboardItem({ 'image/png': blob })]).catch(() => {});
 }
 

@@ -5,17 +5,13 @@
 #include "form/form.h"
 #include "form/front_end.h"
 #include "form/keys.h"
+#include "form/menu.h"
 #include "form/state_link.h"
 #include "form/texts.h"
 #include "model/wave.h"
-#include "output/pdf_file.h"
-#include "output/run_animation.h"
-#include "output/values_file.h"
 #include "picture/frame.h"
 #include "picture/print_picture.h"
 #include "picture/raster_canvas.h"
-#include "picture/svg_canvas.h"
-#include "picture/worksheet.h"
 
 #include "browser_canvas.h"
 
@@ -57,10 +53,9 @@ EM_JS(void, page_show_link, (const char *fragment), { pageShowLink(UTF8ToString(
 EM_JS(void, page_show_option, (const char *input, bool on),
       { pageShowOption(UTF8ToString(input), on); });
 EM_ASYNC_JS(void, page_wait, (int milliseconds), { await pageWait(milliseconds); });
-EM_JS(void, page_save_frame, (const char *name), { pageSaveFrame(UTF8ToString(name)); });
-EM_JS(void, page_copy_frame, (), { pageCopyFrame(); });
-EM_JS(void, page_save_text, (const char *name, const char *text, const char *type),
-      { pageSaveText(UTF8ToString(name), UTF8ToString(text), UTF8ToString(type)); });
+// The frame's PNG to the clipboard.
+EM_JS(void, page_copy_png, (const char *bytes, int size),
+      { pageCopyPng(HEAPU8.slice(bytes, bytes + size)); });
 EM_JS(void, page_save_bytes, (const char *name, const char *bytes, int size, const char *type), {
     pageSaveBytes(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size), UTF8ToString(type));
 });
@@ -73,8 +68,6 @@ EM_ASYNC_JS(int, page_ask_place, (int last, int offered),
             { return await pageAskPlace(last, offered); });
 EM_JS(void, page_present, (bool on), { pagePresent(on); });
 EM_JS(void, page_show_info, (const char *text), { pageShowInfo(UTF8ToString(text)); });
-EM_JS(void, page_save_svg, (const char *name, const char *svg),
-      { pageSaveSvg(UTF8ToString(name), UTF8ToString(svg)); });
 // Asks how to save the picture for print: -1 cancelled, 0 as SVG, else the PNG's width.
 EM_ASYNC_JS(int, page_ask_print, (int offered), { return await pageAskPrint(offered); });
 EM_JS(void, page_save_print_png, (const char *name, const char *svg, int width, int height),
@@ -143,17 +136,21 @@ public:
                         form.frameDescription().c_str(), record.c_str());
     }
 
-    // What a frame was drawn from, for tests and curious teachers.
+    // What a frame was drawn from, for tests and curious teachers: its parameters, and the
+    // options that change it as wellen-frame's flags.
     static std::string drawnRecord(const wellen::Form::DrawnFrame &drawn)
     {
+        std::string flags;
+        for (const wellen::MenuEntry &entry : wellen::menuEntries()) {
+            if (entry.flag && entry.toolFlag && drawn.state.*entry.flag)
+                flags += std::string(flags.empty() ? "" : ",") + "\"--" + entry.toolFlag + "\"";
+        }
         return "{\"f\":" + std::to_string(drawn.state.f) + ",\"c\":" + std::to_string(drawn.state.c)
                + ",\"t\":" + std::to_string(drawn.state.t)
                + ",\"laenge\":" + std::to_string(drawn.state.laenge)
                + ",\"end\":" + std::to_string(wellen::itemOf(drawn.mode))
                + ",\"direction\":" + std::to_string(wellen::itemOf(drawn.direction))
-               + ",\"puls\":" + std::to_string(int{drawn.state.puls})
-               + ",\"knoten\":" + std::to_string(int{drawn.state.knoten})
-               + ",\"sekunden\":" + std::to_string(int{drawn.state.sekunden}) + "}";
+               + ",\"flags\":[" + flags + "]}";
     }
 
     // The frame drawn as vectors (BrowserCanvas), onto the canvas the page has set up for them;
@@ -235,11 +232,11 @@ public:
     {
         switch (command) {
         case wellen::Input::SavePicture:
-            return page_save_frame((form.fileStem() + ".png").c_str());
+            return save(form.framePng());
         case wellen::Input::SaveSvg:
-            return saveSvg();
+            return save(form.frameSvg());
         case wellen::Input::CopyPicture:
-            return page_copy_frame();
+            return copyFrame();
         case wellen::Input::SaveValues:
             return saveValues();
         case wellen::Input::SaveValuesOverTime:
@@ -272,91 +269,73 @@ private:
     // The presentation's line: f, c and the standing wave's option change without a frame.
     void showInfo() { page_show_info(form.presentationInfo().c_str()); }
 
-    // The values of the step shown with the parameters as they are now, as the window and
-    // wellen-frame --csv write them.
-    void saveValues()
+    // A file the form made, downloaded under the name it offers.
+    static void save(const wellen::ExportFile &file)
     {
-        wellen::WaveState s = form.state();
-        const wellen::EndMode mode = form.endMode();
-        wellen::Rechne(s, mode, form.direction());
-        page_save_text((form.fileStem() + ".csv").c_str(), wellen::valuesCsv(s, mode).c_str(),
-                       "text/csv");
+        page_save_bytes(file.name.c_str(), file.bytes.data(), static_cast<int>(file.bytes.size()),
+                        std::string(file.type.mime).c_str());
     }
 
-    // The values at one place over the run, from the step shown, as the window and wellen-frame
-    // --at write them; the place is asked first.
+    // The frame shown, its pixels as PNG: the same bytes as "Bild speichern".
+    void copyFrame()
+    {
+        const wellen::ExportFile png = form.framePng();
+        page_copy_png(png.bytes.data(), static_cast<int>(png.bytes.size()));
+    }
+
+    void saveValues() { save(form.values()); }
+
+    // The values at one place over the run; the place is asked first.
     void saveValuesOverTime()
     {
-        const wellen::WaveState &s = form.state();
-        const wellen::EndMode mode = form.endMode();
-        const int last = wellen::valuesLastPlace(s, mode);
-        const int x = page_ask_place(last, last / 2);
+        const int last = form.valuesLastPlace();
+        const int x = page_ask_place(last, form.valuesPlaceOffered());
         if (x < 0 || x > last)
             return;
-        page_save_text(
-            form.valuesOverTimeFileName(x).c_str(),
-            wellen::valuesOverTimeCsv(s, mode, form.direction(), x, form.valuesOverTimeLastStep())
-                .c_str(),
-            "text/csv");
+        save(form.valuesOverTime(x));
     }
 
-    // From the step shown to the end of the wave's course, as the window and wellen-frame --gif
-    // write it. The browser paints the progress now and then, and may cancel.
+    // From the step shown to the end of the run. The browser paints the progress now and
+    // then, and may cancel.
     void saveAnimation()
     {
-        const wellen::WaveState &s = form.state();
-        std::string gif;
+        wellen::ExportFile gif = form.animationFile();
         const wellen::ByteSink sink = [&gif](const char *bytes, std::size_t size) {
-            gif.append(bytes, size);
+            gif.bytes.append(bytes, size);
             return true;
         };
-        const std::string error = wellen::writeRunGif(
-            sink, s, form.endMode(), form.direction(), s.pause, form.animationLastStep(),
-            [](int done, int total) {
-                return (done % 8 != 0 && done != total) || page_progress(done, total) != 0;
-            });
+        const std::string error = form.writeAnimation(sink, [](int done, int total) {
+            return (done % 8 != 0 && done != total) || page_progress(done, total) != 0;
+        });
         page_progress(0, 0);
         if (error.empty())
-            page_save_bytes((form.fileStem() + ".gif").c_str(), gif.data(),
-                            static_cast<int>(gif.size()), "image/gif");
+            save(gif);
     }
 
-    // The frame shown when asked, as a picture for print: SVG, or PNG at the width asked for.
+    // The frame shown when asked, as a picture for print: SVG, or PNG at the width asked for,
+    // which the browser draws from the SVG as vectors.
     void savePrintPicture()
     {
-        const wellen::VectorPicture picture = form.printPicture();
+        const wellen::ExportFile svg = form.printSvg();
         const int answer = page_ask_print(wellen::kPrintWidthDefault);
         if (answer < 0)
             return;
-        const std::string svg = wellen::vectorSvg(picture);
         if (answer == 0)
-            return page_save_svg((form.printFileStem() + ".svg").c_str(), svg.c_str());
-        const int width
-            = std::clamp(answer, wellen::kPrintWidthMinimum, wellen::kPrintWidthMaximum);
-        const int height = static_cast<int>(std::lround(picture.height * width / picture.width));
-        page_save_print_png((form.printFileStem() + ".png").c_str(), svg.c_str(), width, height);
+            return save(svg);
+        if (!wellen::Form::printWidthAllowed(answer))
+            return;
+        page_save_print_png(form.printPngName().c_str(), svg.bytes.c_str(), answer,
+                            form.printPngHeight(answer));
     }
 
-    // The worksheet of the situation shown, as the window and wellen-frame --worksheet write it.
+    // The worksheet of the situation shown; on the infinite medium a message says why not.
     void saveWorksheet()
     {
-        const std::vector<wellen::VectorPicture> pages = form.worksheetPages();
-        if (pages.empty()) {
-            page_show_message(std::string(wellen::texts::kSaveWorksheet).c_str(),
-                              std::string(wellen::texts::kWorksheetNeedsEnd).c_str());
-            return;
-        }
-        const std::string pdf = wellen::pdfFile(pages, wellen::kWorksheetTitle);
-        page_save_bytes(form.worksheetFileName().c_str(), pdf.data(), static_cast<int>(pdf.size()),
-                        "application/pdf");
-    }
-
-    // The frame shown, as vectors.
-    void saveSvg()
-    {
-        const wellen::Form::DrawnFrame drawn = form.drawnFrame();
-        const std::string svg = wellen::frameSvg(drawn.state, drawn.mode, drawn.direction);
-        page_save_svg((form.fileStem() + ".svg").c_str(), svg.c_str());
+        const wellen::ExportFile sheet = form.worksheet();
+        if (sheet.bytes.empty())
+            return page_show_message(std::string(wellen::texts::kSaveWorksheet).c_str(),
+                                     std::string(wellen::texts::kWorksheetNeedsEnd).c_str());
+        save(sheet);
     }
 };
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "form/texts.h"
+
+#include <string>
+#include <string_view>
+
+namespace wellen {
+
+/// A kind of file the program saves: its extension, its media type, and how a file dialog
+/// offers it ("PNG-Bild (*.png)").
+struct FileType
+{
+    std::string_view extension;
+    std::string_view mime;
+    std::string_view filter;
+};
+
+inline constexpr FileType kPngFile{".png", "image/png", texts::kPngFilter};
+inline constexpr FileType kSvgFile{".svg", "image/svg+xml", texts::kSvgFilter};
+inline constexpr FileType kGifFile{".gif", "image/gif", texts::kGifFilter};
+inline constexpr FileType kCsvFile{".csv", "text/csv", texts::kCsvFilter};
+inline constexpr FileType kPdfFile{".pdf", "application/pdf", texts::kPdfFilter};
+
+/// A file ready to be saved: the name offered (with its extension), its type, its bytes. A
+/// front end asks where to save it and writes the bytes; every front end saves the same file.
+struct ExportFile
+{
+    std::string name;
+    FileType type;
+    std::string bytes;
+};
+
+} // namespace wellen

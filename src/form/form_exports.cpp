@@ -1,0 +1,98 @@
+// What the menu's commands save: the file name offered, its type, and its bytes, made from the
+// state each export shows. Every front end saves these; none decides any of it.
+
+#include "form/form.h"
+
+#include "form/menu.h"
+#include "output/pdf_file.h"
+#include "output/png_file.h"
+#include "output/run_animation.h"
+#include "output/values_file.h"
+#include "picture/print_picture.h"
+#include "picture/svg_canvas.h"
+#include "picture/worksheet.h"
+
+namespace wellen {
+
+// The picture files show the frame as it was drawn (f and c may have moved since, without a
+// frame); the values and the animation are made afresh from the parameters as they are now.
+
+ExportFile Form::framePng() const
+{
+    return {fileStem() + std::string(kPngFile.extension), kPngFile, pngFile(canvas_)};
+}
+
+ExportFile Form::frameSvg() const
+{
+    const DrawnFrame drawn = drawnFrame();
+    return {fileStem() + std::string(kSvgFile.extension), kSvgFile,
+            wellen::frameSvg(drawn.state, drawn.mode, drawn.direction)};
+}
+
+std::string Form::writeAnimation(const ByteSink &sink,
+                                 const std::function<bool(int, int)> &progress) const
+{
+    return writeRunGif(sink, s, endMode(), direction(), s.pause, animationLastStep(), progress);
+}
+
+ExportFile Form::animationFile() const
+{
+    return {fileStem() + std::string(kGifFile.extension), kGifFile, {}};
+}
+
+ExportFile Form::values() const
+{
+    WaveState now = s;
+    Rechne(now, endMode(), direction());
+    return {fileStem() + std::string(kCsvFile.extension), kCsvFile, valuesCsv(now, endMode())};
+}
+
+int Form::valuesLastPlace() const
+{
+    return wellen::valuesLastPlace(s, endMode());
+}
+
+// The middle of the medium: between a node and an antinode as often as not, a place to start
+// from.
+int Form::valuesPlaceOffered() const
+{
+    return valuesLastPlace() / 2;
+}
+
+ExportFile Form::valuesOverTime(int x) const
+{
+    return {fileStem() + "-x" + std::to_string(x) + std::string(kCsvFile.extension), kCsvFile,
+            valuesOverTimeCsv(s, endMode(), direction(), x, valuesOverTimeLastStep())};
+}
+
+ExportFile Form::printSvg() const
+{
+    return {fileStem() + "-druck" + std::string(kSvgFile.extension), kSvgFile,
+            vectorSvg(printPicture())};
+}
+
+bool Form::printWidthAllowed(int width)
+{
+    return width >= kPrintWidthMinimum && width <= kPrintWidthMaximum;
+}
+
+std::string Form::printPngName() const
+{
+    return fileStem() + "-druck" + std::string(kPngFile.extension);
+}
+
+int Form::printPngHeight(int width) const
+{
+    return vectorHeight(printPicture(), width);
+}
+
+ExportFile Form::worksheet() const
+{
+    ExportFile file{fileStem() + "-arbeitsblatt" + std::string(kPdfFile.extension), kPdfFile, {}};
+    const std::vector<VectorPicture> pages = worksheetPages();
+    if (!pages.empty())
+        file.bytes = pdfFile(pages, kWorksheetTitle);
+    return file;
+}
+
+} // namespace wellen

@@ -89,8 +89,9 @@ struct Window
             asked = title;
             return {dir.filePath(suggested)};
         });
-        // The place asked before the values over time: the one offered.
+        // The place asked before the values over time, and a worksheet's moments: those offered.
         form.setAskPlace([](const QString &, int, int offered) { return offered; });
+        form.setAskSteps([](const QString &, const QString &offered) { return offered; });
         form.setReportError(
             [this](const QString &title, const QString &text) { errors << title + ": " + text; });
         form.SB_speed->setValue(1);

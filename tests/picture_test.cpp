@@ -589,9 +589,11 @@ TEST(Zeichne, LessonOptionsAddTheirMarks)
         if (call.starts_with("text ") && (call.ends_with(" K") || call.ends_with(" B")))
             letters.push_back(call);
     }
-    // Nodes at 400, 300, 200 (every lambda / 2 = 100 from the fixed end), antinodes between.
+    // Nodes at 400, 300, 200 (every lambda / 2 = 100 from the fixed end), antinodes between;
+    // the letter at the end beside its bar, not under it.
     const int k = textWidth("K") / 2, b = textWidth("B") / 2;
-    EXPECT_EQ(letters, (std::vector<std::string>{"text " + std::to_string(400 - k) + " 136 K",
+    EXPECT_EQ(letters, (std::vector<std::string>{"text " + std::to_string(400 - textWidth("K") - 2)
+                                                     + " 136 K",
                                                  "text " + std::to_string(300 - k) + " 136 K",
                                                  "text " + std::to_string(200 - k) + " 136 K",
                                                  "text " + std::to_string(350 - b) + " 136 B",

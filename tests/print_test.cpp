@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PrintPicture, LineStylesStayApartOnlyForBlackAndWhite)
 {
-    const WaveState s = state(35, 400);
+    const WaveState s = state(36, 400); // (at 35 the reflected wave lies on the incident one)
     const VectorPicture colour = printPicture(s, kFestesEnde, kNachOben, {});
     const VectorPicture grey = printPicture(s, kFestesEnde, kNachOben, {.blackAndWhite = true});
     // In colour all three look as on the screen: solid, one width.
@@ -193,26 +193,107 @@ TEST(PrintPicture, CaptionSaysWhatThePictureShows)
     }
 }
 
-TEST(Worksheet, MomentsAreAQuarterPeriodApartOnceTheReflectionIsUnderWay)
+// For the sine: whole steps as close to a quarter period apart as whole steps allow, from the
+// step shown once the reflected wave is under way (else from c t = 1.5 laenge), and none at which
+// the reflected wave lies on the incident one all along.
+TEST(Worksheet, MomentsAreWholeStepsAQuarterPeriodApartAndShowBothWaves)
 {
     struct Case
     {
         WaveState s;
-        WorksheetSteps steps;
+        EndMode mode;
+        std::int32_t from; ///< the first moment before any step to keep the waves apart
     };
+    int moved = 0;
     for (const Case &c : {
-             // Reflected front under way at t 35 (c t 700 > 400): from the step shown.
-             Case{state(35, 400), {35, 37.5, 40, 42.5}},
-             // Not yet (c t 200): from c t = 1.5 laenge, t 30; f 8: quarter period 3.125.
-             Case{state(10, 400, 8, 20), {30, 33.125, 36.25, 39.375}},
-             // 1.5 x 301 / 20 = 22.575: the next whole step.
-             Case{state(0, 301), {23, 25.5, 28, 30.5}},
+             Case{state(35, 400), kFestesEnde, 35}, // c t 700 > 400: from the step shown
+             Case{state(35, 400), kLosesEnde, 35},
+             Case{state(10, 400, 8, 20), kFestesEnde, 30}, // c t 200: from 1.5 laenge / c
+             Case{state(0, 301), kLosesEnde, 23},          // 1.5 x 301 / 20 = 22.575
+             Case{state(0, 400, 10, 40), kFestesEnde, 15},
+             Case{state(0, 200, 20, 5), kLosesEnde, 60},
+             Case{state(0, 649, 7, 13), kFestesEnde, 75},
          }) {
-        EXPECT_EQ(worksheetSteps(c.s), c.steps);
+        SCOPED_TRACE(testing::Message() << "f " << c.s.f << " c " << c.s.c << " laenge "
+                                        << c.s.laenge << " t " << c.s.t);
+        const WorksheetSteps steps = worksheetSteps(c.s, c.mode);
+        const double quarter = 25.0 / c.s.f;
+        EXPECT_GE(steps[0], c.from);
+        EXPECT_LE(steps[0], c.from + 4 * quarter + 1);
+        moved += steps[0] != c.from;
+        for (std::size_t k = 0; k < steps.size(); ++k) {
+            EXPECT_LE(std::abs(steps[k] - steps[0] - static_cast<double>(k) * quarter), 0.5)
+                << "moment " << k + 1;
+            EXPECT_FALSE(curvesCoincide(c.s, c.mode, kNachOben, steps[k])) << "moment " << k + 1;
+        }
     }
+    EXPECT_GT(moved, 0) << "some start would have hidden the reflected wave";
     EXPECT_FALSE(worksheetPossible(kUnendlichLang));
     EXPECT_TRUE(worksheetPossible(kFestesEnde));
     EXPECT_TRUE(worksheetPossible(kLosesEnde));
+}
+
+// For a single crest the moments bracket the reflection: the whole crest on its way before the
+// end, twice while it is at the end (incident and reflected there at once), once turned.
+TEST(Worksheet, MomentsOfASingleCrestBracketTheReflection)
+{
+    for (const int f : {5, 8, 10, 13, 20}) {
+        for (const int c : {5, 13, 20, 40}) {
+            for (const int laenge : {150, 400, 649}) {
+                WaveState s = state(0, laenge, f, c);
+                s.puls = true;
+                SCOPED_TRACE(testing::Message() << "f " << f << " c " << c << " laenge " << laenge);
+                const WorksheetSteps steps = worksheetSteps(s, kFestesEnde);
+                const double half = 50.0 * c / f;
+                const auto front = [&](std::int32_t t) { return double(c) * t; };
+                // The whole crest on its way, where the medium is long enough for it.
+                if (half + c < laenge) {
+                    EXPECT_GE(front(steps[0]), half);
+                }
+                EXPECT_LT(front(steps[0]), laenge);
+                for (const std::size_t k : {1u, 2u}) {
+                    EXPECT_GT(front(steps[k]), laenge) << "moment " << k + 1;
+                    EXPECT_LT(front(steps[k]), laenge + half) << "moment " << k + 1;
+                }
+                EXPECT_LT(steps[0], steps[1]);
+                EXPECT_LT(steps[1], steps[2]);
+                EXPECT_GE(front(steps[3]), laenge + half);
+            }
+        }
+    }
+}
+
+// Four steps as text and back; anything else is refused.
+TEST(Worksheet, StepsAsText)
+{
+    EXPECT_EQ(worksheetStepsText({20, 22, 25, 27}), "20,22,25,27");
+    EXPECT_EQ(readWorksheetSteps("20,22,25,27"), (WorksheetSteps{20, 22, 25, 27}));
+    EXPECT_EQ(readWorksheetSteps(" 1 , 2,3 ,200000 "), (WorksheetSteps{1, 2, 3, 200000}));
+    for (const char *bad : {"", "1,2,3", "1,2,3,4,5", "1,2,3,x", "1,2,3,200001", "-1,2,3,4",
+                            "1;2;3;4", "1,2,,3", "1.5,2,3,4"})
+        EXPECT_FALSE(readWorksheetSteps(bad).has_value()) << bad;
+}
+
+// Where the reflected wave lies on the incident one (a fixed end at t 35), the incident one is
+// drawn over it, thinner, so that a grey copy still shows two lines; elsewhere as before.
+TEST(Worksheet, CoincidingCurvesStayVisible)
+{
+    const WaveState s = state(35, 400);
+    ASSERT_TRUE(curvesCoincide(s, kFestesEnde, kNachOben, 35));
+    ASSERT_FALSE(curvesCoincide(s, kFestesEnde, kNachOben, 36));
+    for (const std::int32_t t : {35, 36}) {
+        VectorPicture picture;
+        addMedium(picture, {}, state(t, 400), kFestesEnde, kNachOben, t, curveStyles(true), {});
+        std::vector<Rgb> order;
+        for (const VectorItem &item : picture.items) {
+            if (const auto *line = std::get_if<VectorLine>(&item);
+                line && line->points.size() > 2
+                && (line->stroke.colour == clBlue || line->stroke.colour == clGreen))
+                order.push_back(line->stroke.colour);
+        }
+        ASSERT_EQ(order.size(), 2u);
+        EXPECT_EQ(order.back(), t == 35 ? clBlue : clGreen) << "t " << t;
+    }
 }
 
 // The task page draws the incident and reflected waves on a grid, the solution adds the sums;
@@ -231,7 +312,7 @@ TEST(Worksheet, TaskWithoutSumsAndSolutionWithThem)
         EXPECT_NE(text.find("Länge 400 px, festes Ende"), std::string::npos) << text;
         EXPECT_NE(text.find("Name:"), std::string::npos);
         EXPECT_NE(text.find("Datum:"), std::string::npos);
-        EXPECT_NE(text.find("Bild 4:  t = 38 (0,38 s)"), std::string::npos) << text;
+        EXPECT_NE(text.find("Bild 4:  Schritt 38,  t = 0,38 s"), std::string::npos) << text;
         std::size_t blue = 0, green = 0, red = 0;
         for (const VectorLine *line : linesOf(pages[p], clBlue))
             blue += line->points.size() > 2;

@@ -795,7 +795,8 @@ TEST_F(FrameTool, WorksheetHasTheTaskAndTheSolution)
     for (const char *expected :
          {"Arbeitsblatt: Reflexion am losen Ende", "Lösung: Reflexion am losen Ende",
           "Name:", "Datum:", "f = 8 Hz", "c = 20 px/klick = 2000 px/s", "λ = c / f = 250 px",
-          "Länge 350 px, loses Ende", "Bild 1: t = 30 (0,3 s)", "Bild 4: t = 44 (0,44 s)"})
+          "Länge 350 px, loses Ende", "Bild 1: Schritt 30, t = 0,30 s",
+          "Bild 4: Schritt 44, t = 0,44 s"})
         EXPECT_TRUE(words.contains(QString::fromUtf8(expected)))
             << expected << " in " << words.toStdString();
     EXPECT_EQ(words.count(QStringLiteral("Bild 1:")), 2);

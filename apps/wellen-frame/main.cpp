@@ -128,7 +128,7 @@ wellen::VectorPicture printPicture(const Options &options)
 std::string worksheetPdf(const Options &options)
 {
     const wellen::WaveState state = stateOf(options);
-    wellen::WorksheetSteps steps = wellen::worksheetSteps(state);
+    wellen::WorksheetSteps steps = wellen::worksheetSteps(state, options.mode);
     if (!options.steps.empty())
         std::copy(options.steps.begin(), options.steps.end(), steps.begin());
     return wellen::pdfFile(wellen::worksheetPages(state, options.mode, options.direction, steps),

@@ -104,27 +104,12 @@ std::string echoed(std::string_view value)
 // --steps: four whole steps, separated by commas.
 std::vector<int> parseSteps(const std::string &value)
 {
-    const std::string wanted = "--steps must be four whole steps from 0 to "
-                               + std::to_string(kLastRunStep)
-                               + " separated by commas (e.g. 20,22,25,27), got " + echoed(value);
-    std::vector<int> steps;
-    const char *at = value.data();
-    const char *end = value.data() + value.size();
-    while (true) {
-        long long number = 0;
-        const auto [ptr, ec] = std::from_chars(at, end, number);
-        if (ptr == at || ec != std::errc() || number < 0 || number > kLastRunStep)
-            throw UsageError{wanted};
-        steps.push_back(static_cast<int>(number));
-        if (ptr == end)
-            break;
-        if (*ptr != ',')
-            throw UsageError{wanted};
-        at = ptr + 1;
-    }
-    if (steps.size() != 4)
-        throw UsageError{wanted};
-    return steps;
+    const std::optional<WorksheetSteps> steps = readWorksheetSteps(value);
+    if (!steps)
+        throw UsageError{"--steps must be four whole steps from 0 to "
+                         + std::to_string(kLastRunStep)
+                         + " separated by commas (e.g. 20,22,25,27), got " + echoed(value)};
+    return {steps->begin(), steps->end()};
 }
 
 std::string rangeText(const IntOption &o)

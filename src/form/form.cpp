@@ -266,13 +266,12 @@ VectorPicture Form::printPicture() const
                                 {.blackAndWhite = option(Input::PrintBlackAndWhite)});
 }
 
-std::vector<VectorPicture> Form::worksheetPages() const
+std::vector<VectorPicture> Form::worksheetPages(const WorksheetSteps &steps) const
 {
     const DrawnFrame drawn = drawnFrame();
     if (!worksheetPossible(drawn.mode))
         return {};
-    return wellen::worksheetPages(drawn.state, drawn.mode, drawn.direction,
-                                  worksheetSteps(drawn.state));
+    return wellen::worksheetPages(drawn.state, drawn.mode, drawn.direction, steps);
 }
 
 LinkState Form::link() const

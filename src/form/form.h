@@ -7,6 +7,7 @@
 #include "output/byte_sink.h"
 #include "picture/raster_canvas.h"
 #include "picture/vector_picture.h"
+#include "picture/worksheet.h"
 
 #include <bitset>
 #include <functional>
@@ -115,9 +116,11 @@ public:
     static bool printWidthAllowed(int width);
     std::string printPngName() const;
     int printPngHeight(int width) const;
-    /// "Arbeitsblatt": the worksheet of the situation shown as PDF; no bytes (and the front end
-    /// says texts::kWorksheetNeedsEnd) on the infinite medium.
-    ExportFile worksheet() const;
+    /// "Arbeitsblatt": the worksheet of the situation shown as PDF, at four moments (whole
+    /// steps; the front end asks for them, offering worksheetStepsOffered() as text); no bytes
+    /// (and the front end says texts::kWorksheetNeedsEnd) on the infinite medium.
+    ExportFile worksheet(const WorksheetSteps &steps) const;
+    std::string worksheetStepsOffered() const;
 
     /// An option of the menu (menu.h): "Stehende Welle weiterlaufen lassen" (the run and
     /// "Schritt" go on past the stop test until stopped; switched off during a run, the run ends
@@ -129,9 +132,9 @@ public:
     void setOption(Input::Kind option, int value);
     /// The frame shown as a picture for print, in the style chosen.
     VectorPicture printPicture() const;
-    /// The worksheet of the situation shown (its f, c, length, end and direction; four moments a
-    /// quarter period apart from the step shown): its two pages, none on the infinite medium.
-    std::vector<VectorPicture> worksheetPages() const;
+    /// The worksheet of the situation shown (its f, c, length, end, direction and options) at
+    /// these moments: its two pages, none on the infinite medium.
+    std::vector<VectorPicture> worksheetPages(const WorksheetSteps &steps) const;
     /// The situation shown, as a link keeps it (the scroll bars' f and c, the radio groups, the
     /// options).
     LinkState link() const;

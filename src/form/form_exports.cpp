@@ -86,10 +86,16 @@ int Form::printPngHeight(int width) const
     return vectorHeight(printPicture(), width);
 }
 
-ExportFile Form::worksheet() const
+std::string Form::worksheetStepsOffered() const
+{
+    const DrawnFrame drawn = drawnFrame();
+    return worksheetStepsText(worksheetSteps(drawn.state, drawn.mode));
+}
+
+ExportFile Form::worksheet(const WorksheetSteps &steps) const
 {
     ExportFile file{fileStem() + "-arbeitsblatt" + std::string(kPdfFile.extension), kPdfFile, {}};
-    const std::vector<VectorPicture> pages = worksheetPages();
+    const std::vector<VectorPicture> pages = worksheetPages(steps);
     if (!pages.empty())
         file.bytes = pdfFile(pages, kWorksheetTitle);
     return file;

@@ -27,11 +27,8 @@ struct LinkState
     LinkState();
 };
 
-/// The highest step a link (and wellen-frame's --t) may name.
-inline constexpr int kLinkLastStep = 100000;
-/// The highest step a run saved as files may reach (wellen-frame's --until and --steps): a run
-/// from the highest step a link names, and as long again.
-inline constexpr int kLastRunStep = 2 * kLinkLastStep;
+/// The highest step a link may name.
+inline constexpr int kLinkLastStep = kLastNamedStep;
 
 /// The fragment of a situation, every key written.
 std::string stateFragment(const LinkState &state);

@@ -71,6 +71,11 @@ inline constexpr std::string_view kSaveWorksheet = "Arbeitsblatt";
 inline constexpr std::string_view kWidthQuestion = "Breite des Bildes in Pixeln?";
 inline constexpr std::string_view kWorksheetNeedsEnd
     = "Ein Arbeitsblatt zeigt die Reflexion: bitte zuerst „festes Ende“ oder „loses Ende“ wählen.";
+/// Asked before a worksheet is saved; the answer is four steps, the moments offered first.
+inline constexpr std::string_view kStepsQuestion
+    = "Vier Momente als Schritte, durch Kommas getrennt (z. B. 20,22,25,27):";
+inline constexpr std::string_view kStepsRefused
+    = "Bitte vier ganze Schritte angeben, durch Kommas getrennt (z. B. 20,22,25,27).";
 /// Asked before the values over time are saved; the answer is a place from 0 to the end.
 inline constexpr std::string_view kPlaceQuestion = "An welchem Ort x (in px)?";
 inline constexpr std::string_view kQuit = "Beenden";

@@ -199,7 +199,8 @@ StandingWaveMarks standingWaveMarks(const WaveState &s, EndMode mode)
 {
     StandingWaveMarks marks;
     const std::int64_t front = std::int64_t{s.c} * s.t;
-    if (mode == kUnendlichLang || front <= s.laenge) {
+    // A single crest forms no standing wave: it passes each place once.
+    if (mode == kUnendlichLang || front <= s.laenge || s.puls) {
         marks.from = s.laenge + 1; // nothing formed yet
         return marks;
     }

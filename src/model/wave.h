@@ -99,6 +99,11 @@ bool hasRunItsCourse(const WaveState &s);
 /// run its course.
 std::int32_t stopStep(const WaveState &s);
 
+/// The highest step a link or wellen-frame's --t may name, and the highest step a run saved as
+/// files or a worksheet may reach: one from the highest named, and as long again.
+inline constexpr std::int32_t kLastNamedStep = 100000;
+inline constexpr std::int32_t kLastRunStep = 2 * kLastNamedStep;
+
 /// The highest step count: 2e9 steps are 231 days at the fastest playback.
 inline constexpr std::int32_t kLastStep = 2'000'000'000;
 
@@ -120,7 +125,8 @@ void Rechne(WaveState &s, EndMode mode, Direction direction);
 void RechneReference(WaveState &s, EndMode mode, Direction direction);
 
 /// Where the standing wave has formed (from the reflected front, 2 laenge - c t, to the end; none
-/// before the front has come back from the end, none on the infinite medium), the places of its
+/// before the front has come back from the end, none on the infinite medium, none for a single
+/// crest, which passes each place once and forms none), the places of its
 /// nodes and antinodes, rounded to whole pixels: at a fixed end a node at the end and then every
 /// lambda / 2, antinodes half way between; at a free end the other way round. Nearest the end
 /// first.

@@ -31,6 +31,12 @@ std::string secondsText(std::int32_t t)
            + std::to_string(hundredths) + " s";
 }
 
+int markLabelLeft(int x, int width, const WaveState &s)
+{
+    const int left = x >= s.laenge ? s.laenge - width - 2 : x - width / 2;
+    return std::max(left, 1);
+}
+
 void Loesche(Canvas &canvas)
 {
     canvas.setPenColor(clCream);
@@ -63,7 +69,7 @@ void drawStandingWaveMarks(AnyCanvas &canvas, const WaveState &s, EndMode mode)
         for (std::int32_t x : *places) {
             canvas.MoveTo(x, kRestRow - 3);
             canvas.LineTo(x, kRestRow + 4);
-            canvas.TextOut(x - textWidth(letter) / 2, kRestRow + 6, letter);
+            canvas.TextOut(markLabelLeft(x, textWidth(letter), s), kRestRow + 6, letter);
         }
     }
 }
@@ -116,8 +122,14 @@ void drawFrame(AnyCanvas &canvas, WaveState &s, EndMode mode)
                        secondsText(s.t) + "   c = " + std::to_string(kStepsPerSecond * s.c)
                            + " px/s");
     }
-    if (s.knoten && bounded)
+    if (s.knoten && bounded && s.puls) {
+        // Nothing to mark, and the frame says why, top right.
+        canvas.setFontColor(clBlack);
+        canvas.setBrushColor(clCream);
+        canvas.TextOut(kAreaWidth - 8 - textWidth(kNoStandingWaveNote), 10, kNoStandingWaveNote);
+    } else if (s.knoten && bounded) {
         drawStandingWaveMarks(canvas, s, mode);
+    }
 
     // Incident wave up to its front at c t. The first stroke rises from the rest line at x 0,
     // which has zero length while the oscillator there is still at rest.

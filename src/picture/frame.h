@@ -7,6 +7,15 @@
 
 namespace wellen {
 
+/// Where the letter (K or B) of a node or antinode mark at place x starts, `width` pixels wide:
+/// centred under the mark; at the end of the medium beside the end's bar, not under it; never
+/// beyond the area's left edge.
+int markLabelLeft(int x, int width, const WaveState &s);
+
+/// Said in the frame, and wherever nodes and antinodes are marked, when a single crest is shown
+/// with them: it forms no standing wave.
+inline constexpr const char *kNoStandingWaveNote = "Einzelner Wellenberg: keine stehende Welle";
+
 /// The step count as time, one step being 1/100 s: "t = 0,31 s".
 std::string secondsText(std::int32_t t);
 

@@ -1,5 +1,8 @@
 #include "picture/print_picture.h"
 
+#include "picture/frame.h"
+#include "picture/glyphs.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -54,7 +57,46 @@ void addCurve(VectorPicture &picture, const Placement &at, double from, double t
     picture.items.emplace_back(std::move(line));
 }
 
+// The standing wave's marks at time t (the whole step it has reached), as the frame draws them:
+// the envelope dotted in grey, a tick and K or B under the rest line at each node and antinode.
+void addStandingWaveMarks(VectorPicture &picture, const Placement &at, const WaveState &s,
+                          EndMode mode, double t)
+{
+    WaveState moment = s;
+    moment.t = static_cast<std::int32_t>(std::floor(t));
+    const StandingWaveMarks marks = standingWaveMarks(moment, mode);
+    if (marks.from > s.laenge)
+        return;
+    const Stroke dotted{clGray, 1.0, {1.0, 2.0}};
+    for (const double side : {-1.0, 1.0})
+        addCurve(picture, at, marks.from, s.laenge, dotted,
+                 [&](double x) { return side * standingWaveEnvelope(s, mode, x); });
+    const Stroke tick{clGray, 1.0, {}};
+    for (const auto &[places, letter] :
+         {std::pair{&marks.nodes, "K"}, std::pair{&marks.antinodes, "B"}}) {
+        for (const std::int32_t x : *places) {
+            picture.items.emplace_back(VectorLine{
+                {place(at, x, kRestRow - 3), place(at, x, kRestRow + 4)}, scaled(tick, at.scale)});
+            const Point text = place(at, markLabelLeft(x, textWidth(letter), s) - kCentre,
+                                     kRestRow + 15 - kCentre);
+            picture.items.emplace_back(VectorText{text.x, text.y, letter, clBlack, 11 * at.scale});
+        }
+    }
+}
+
 } // namespace
+
+bool curvesCoincide(const WaveState &s, EndMode mode, Direction direction, double t)
+{
+    if (!isBounded(mode) || incidentFront(s, t) <= s.laenge)
+        return false;
+    const double back = std::max(reflectedFront(s, t), 0.0);
+    for (double x = back; x <= s.laenge; x += kSampleStep) {
+        if (std::abs(incidentAt(s, direction, t, x) - reflectedAt(s, mode, direction, t, x)) >= 2.0)
+            return false;
+    }
+    return true;
+}
 
 CurveStyles curveStyles(bool blackAndWhite)
 {
@@ -102,16 +144,30 @@ void addMedium(VectorPicture &picture, const Placement &at, const WaveState &s, 
         picture.items.emplace_back(std::move(bar));
     }
 
+    if (parts.marks && s.knoten && bounded)
+        addStandingWaveMarks(picture, at, s, mode, t);
+
     const double front = incidentFront(s, t);
-    if (parts.incident)
-        addCurve(picture, at, 0.0, std::min(front, lineEnd), styles.incident,
+    // Where the reflected wave lies on the incident one, the incident one is drawn over it,
+    // thinner, so that both stay visible, in colour and on a grey copy.
+    const bool over = parts.incident && parts.reflected && curvesCoincide(s, mode, direction, t);
+    const auto incident = [&](const Stroke &stroke) {
+        addCurve(picture, at, 0.0, std::min(front, lineEnd), stroke,
                  [&](double x) { return incidentAt(s, direction, t, x); });
+    };
+    if (parts.incident && !over)
+        incident(styles.incident);
     if (!bounded || front < s.laenge)
         return;
     const double back = std::max(reflectedFront(s, t), 0.0);
     if (parts.reflected && front > s.laenge)
         addCurve(picture, at, back, s.laenge, styles.reflected,
                  [&](double x) { return reflectedAt(s, mode, direction, t, x); });
+    if (over) {
+        Stroke thinner = styles.incident;
+        thinner.width = styles.reflected.width / 2;
+        incident(thinner);
+    }
     if (parts.sum)
         addCurve(picture, at, back, s.laenge, styles.sum, [&](double x) {
             return incidentAt(s, direction, t, x) + reflectedAt(s, mode, direction, t, x);
@@ -128,9 +184,12 @@ std::string germanNumber(double value, int decimals)
 std::string parameterText(const WaveState &s, EndMode mode)
 {
     std::string text = "f = " + std::to_string(s.f) + " Hz   c = " + std::to_string(s.c)
-                       + " px/klick = " + std::to_string(kStepsPerSecond * s.c)
-                       + " px/s   λ = c / f = "
-                       + germanNumber(double{kStepsPerSecond} * s.c / s.f, 1) + " px   ";
+                       + " px/klick = " + std::to_string(kStepsPerSecond * s.c) + " px/s   ";
+    if (s.puls)
+        text += "einzelner Wellenberg, Breite λ/2 = "
+                + germanNumber(double{kStepsPerHalfSecond} * s.c / s.f, 1) + " px   ";
+    else
+        text += "λ = c / f = " + germanNumber(double{kStepsPerSecond} * s.c / s.f, 1) + " px   ";
     switch (mode) {
     case EndMode::UnendlichLang:
         return text + "unendlich langer Wellenträger";
@@ -169,6 +228,10 @@ VectorPicture printPicture(const WaveState &s, EndMode mode, Direction direction
         }
     }
     addMedium(picture, {}, s, mode, direction, s.t, styles, {});
+    if (s.knoten && s.puls && isBounded(mode))
+        picture.items.emplace_back(
+            VectorText{double(kAreaWidth - 8 - textWidth(kNoStandingWaveNote)), 20,
+                       kNoStandingWaveNote, clBlack, 11});
 
     // The caption below the area, set off by a thin line.
     picture.items.emplace_back(

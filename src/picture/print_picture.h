@@ -40,6 +40,9 @@ struct MediumParts
     bool reflected = true;
     bool sum = true;
     bool grid = false; ///< a light grid over the medium, for drawing on by hand
+    /// With "Knoten und Bäuche" (s.knoten): where the standing wave has formed at the time shown,
+    /// its envelope dotted and K and B at the nodes and antinodes, as the frame marks them.
+    bool marks = true;
 };
 
 /// The medium at time t (steps, not necessarily whole) as the screen frame lays it out, but from
@@ -48,7 +51,13 @@ struct MediumParts
 void addMedium(VectorPicture &picture, const Placement &at, const WaveState &s, EndMode mode,
                Direction direction, double t, const CurveStyles &styles, MediumParts parts);
 
-/// The wave's parameters in one line: f, c (also in px/s), λ, the medium and its end.
+/// Whether at time t the reflected wave lies on the incident one wherever both are (within a
+/// pixel or two): drawn one over the other, a copy would show a single line. False while the
+/// reflected wave is not under way.
+bool curvesCoincide(const WaveState &s, EndMode mode, Direction direction, double t);
+
+/// The wave's parameters in one line: f, c (also in px/s), λ (for a single crest its width
+/// λ/2), the medium and its end.
 std::string parameterText(const WaveState &s, EndMode mode);
 /// The time of a picture: "t = 25 (0,25 s)".
 std::string timeText(double t);

@@ -1,7 +1,10 @@
 #include "picture/worksheet.h"
 
+#include "picture/frame.h"
 #include "picture/print_picture.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -49,9 +52,11 @@ VectorPicture page(const WaveState &s, EndMode mode, Direction direction,
     const CurveStyles styles = curveStyles(true);
 
     double y = kMargin + 10;
-    sheet.items.emplace_back(VectorText{
-        kMargin, y, (solution ? "Lösung: Reflexion " : "Arbeitsblatt: Reflexion ") + endName(mode),
-        clBlack, 16, true});
+    sheet.items.emplace_back(
+        VectorText{kMargin, y,
+                   std::string(solution ? "Lösung: " : "Arbeitsblatt: ")
+                       + (s.puls ? "Reflexion eines Wellenbergs " : "Reflexion ") + endName(mode),
+                   clBlack, 16, true});
     y += 30;
     // Lines to write name and date on.
     sheet.items.emplace_back(VectorText{kMargin, y, "Name:", clBlack, 11});
@@ -71,13 +76,16 @@ VectorPicture page(const WaveState &s, EndMode mode, Direction direction,
     y += 18;
     addLegend(sheet, y, styles, solution);
 
-    const MediumParts parts{true, true, solution, true};
+    // The marks of the standing wave (with "Knoten und Bäuche") are part of the solution.
+    const MediumParts parts{true, true, solution, true, solution};
     const std::array<Placement, 4> places = worksheetPlacements(s);
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const Placement &at = places[i];
-        sheet.items.emplace_back(
-            VectorText{at.left, at.top + kBandTop * kScale - 6,
-                       "Bild " + std::to_string(i + 1) + ":  " + timeText(steps[i]), clBlack, 10});
+        sheet.items.emplace_back(VectorText{at.left, at.top + kBandTop * kScale - 6,
+                                            "Bild " + std::to_string(i + 1) + ":  Schritt "
+                                                + std::to_string(steps[i]) + ",  "
+                                                + secondsText(steps[i]),
+                                            clBlack, 10});
         addMedium(sheet, at, s, mode, direction, steps[i], styles, parts);
     }
     return sheet;
@@ -97,13 +105,90 @@ std::array<Placement, 4> worksheetPlacements(const WaveState &s)
     return places;
 }
 
-WorksheetSteps worksheetSteps(const WaveState &s)
+WorksheetSteps worksheetSteps(const WaveState &s, EndMode mode)
 {
-    double first = s.t;
+    const double c = s.c;
+    if (s.puls) {
+        // The crest is lambda / 2 long. It reaches the end at L / c and has turned there
+        // completely at (L + lambda / 2) / c: in between it is incident and reflected at once.
+        const double half = double{kStepsPerHalfSecond} * s.c / s.f;
+        const double reaches = s.laenge / c, turned = (s.laenge + half) / c;
+        // Before: the whole crest on its way, a quarter wavelength short of the end; on a medium
+        // too short for the whole crest, the last step before it reaches the end.
+        const auto before = static_cast<std::int32_t>(
+            std::min(std::max(std::ceil(half / c), std::floor((s.laenge - half / 2) / c)),
+                     std::ceil(reaches) - 1));
+        // At the end: the whole steps a third and two thirds of the way (the crest takes at
+        // least 2.5 steps to turn, so that two whole steps lie strictly within).
+        auto at = static_cast<std::int32_t>(std::lround(reaches + (turned - reaches) / 3));
+        at = std::max<std::int32_t>(at, static_cast<std::int32_t>(std::floor(reaches)) + 1);
+        auto later = static_cast<std::int32_t>(std::lround(reaches + 2 * (turned - reaches) / 3));
+        later = std::min<std::int32_t>(std::max(later, at + 1),
+                                       static_cast<std::int32_t>(std::ceil(turned)) - 1);
+        later = std::max(later, at + 1);
+        // After: turned, and a quarter wavelength away from the end.
+        const auto after = std::max<std::int32_t>(
+            static_cast<std::int32_t>(std::ceil(turned + half / 2 / c)), later + 1);
+        return {std::max<std::int32_t>(0, std::min(before, at - 1)), at, later, after};
+    }
+    std::int32_t first = s.t;
     if (incidentFront(s, s.t) <= s.laenge)
-        first = std::ceil(1.5 * s.laenge / s.c);
+        first = static_cast<std::int32_t>(std::ceil(1.5 * s.laenge / c));
     const double quarter = kStepsPerSecond / 4.0 / s.f;
-    return {first, first + quarter, first + 2 * quarter, first + 3 * quarter};
+    // Moved on a step at a time (at most a period) while a moment would hide the reflected wave.
+    const auto period = static_cast<std::int32_t>(std::ceil(4 * quarter));
+    WorksheetSteps steps{};
+    for (std::int32_t shift = 0; shift <= period; ++shift) {
+        bool apart = true;
+        for (std::size_t k = 0; k < steps.size(); ++k) {
+            steps[k] = first + shift
+                       + static_cast<std::int32_t>(std::lround(static_cast<double>(k) * quarter));
+            apart = apart && !curvesCoincide(s, mode, kNachOben, steps[k]);
+        }
+        if (apart)
+            return steps;
+    }
+    for (std::size_t k = 0; k < steps.size(); ++k)
+        steps[k] = first + static_cast<std::int32_t>(std::lround(static_cast<double>(k) * quarter));
+    return steps;
+}
+
+std::string worksheetStepsText(const WorksheetSteps &steps)
+{
+    std::string text;
+    for (const std::int32_t step : steps) {
+        if (!text.empty())
+            text += ',';
+        text += std::to_string(step);
+    }
+    return text;
+}
+
+std::optional<WorksheetSteps> readWorksheetSteps(std::string_view text)
+{
+    WorksheetSteps steps{};
+    std::size_t count = 0;
+    while (true) {
+        while (!text.empty() && text.front() == ' ')
+            text.remove_prefix(1);
+        long long number = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        if (end == text.data() || error != std::errc() || number < 0 || number > kLastRunStep
+            || count == steps.size())
+            return std::nullopt;
+        steps[count++] = static_cast<std::int32_t>(number);
+        text.remove_prefix(static_cast<std::size_t>(end - text.data()));
+        while (!text.empty() && text.front() == ' ')
+            text.remove_prefix(1);
+        if (text.empty())
+            break;
+        if (text.front() != ',')
+            return std::nullopt;
+        text.remove_prefix(1);
+    }
+    if (count != steps.size())
+        return std::nullopt;
+    return steps;
 }
 
 bool worksheetPossible(EndMode mode)

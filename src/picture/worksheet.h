@@ -5,6 +5,9 @@
 #include "picture/vector_picture.h"
 
 #include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,12 +16,21 @@ namespace wellen {
 /// The worksheet's title as a document.
 inline constexpr std::string_view kWorksheetTitle = "Arbeitsblatt zur Reflexion von Wellen";
 
-/// The four moments a worksheet shows, in steps.
-using WorksheetSteps = std::array<double, 4>;
+/// The four moments a worksheet shows, in whole steps, so that each can be shown in the program.
+using WorksheetSteps = std::array<std::int32_t, 4>;
 
-/// Four moments one quarter period (25 / f steps) apart, from the step shown once the reflected
-/// wave is under way, else from when it has come half way back (c t = 1.5 laenge).
-WorksheetSteps worksheetSteps(const WaveState &s);
+/// The worksheet's four moments. For the sine: as close to a quarter period (25 / f steps) apart
+/// as whole steps allow, from the step shown once the reflected wave is under way, else from
+/// when it has come half way back (c t = 1.5 laenge); moved on by a step while at one of them
+/// the reflected wave would lie on the incident one all along, so that a copy shows both. For a
+/// single crest they bracket the reflection: one before the crest reaches the end, two while it
+/// is at the end (incident and reflected at the same places), one after it has turned.
+WorksheetSteps worksheetSteps(const WaveState &s, EndMode mode);
+
+/// Four steps as "20,22,25,27", and read back; nullopt for anything else than four whole steps
+/// from 0 to kLastRunStep separated by commas (spaces allowed around them).
+std::string worksheetStepsText(const WorksheetSteps &steps);
+std::optional<WorksheetSteps> readWorksheetSteps(std::string_view text);
 
 /// Where the four moments are drawn on each page.
 std::array<Placement, 4> worksheetPlacements(const WaveState &s);

@@ -375,9 +375,23 @@ describe('the page', () => {
     assert.equal(png.bytes.toString('latin1', 1, 4), 'PNG');
     assert.deepEqual([png.bytes.readUInt32BE(16), png.bytes.readUInt32BE(20)], [800, 352]);
 
-    const pdf = await saved(() => menu('arbeitsblatt'));
+    // The worksheet asks for its moments, offering wellen-frame's own; both sheets are its bytes.
+    await menu('arbeitsblatt');
+    const offered = await page.locator('#stepsInput').inputValue();
+    assert.match(offered, /^\d+,\d+,\d+,\d+$/);
+    const pdf = await saved(() => page.locator('#stepsOk').click());
     assert.equal(pdf.name, 'welle-festes-ende-t3-arbeitsblatt.pdf');
     assert.ok(pdf.bytes.equals(tool([...state, '--worksheet'])), 'the page\'s worksheet is wellen-frame\'s');
+    await menu('arbeitsblatt');
+    await page.locator('#stepsInput').fill('5, 6,7 ,9');
+    const chosen = await saved(() => page.locator('#stepsOk').click());
+    assert.ok(chosen.bytes.equals(tool([...state, '--steps', '5,6,7,9', '--worksheet'])), 'the moments asked for');
+    await menu('arbeitsblatt');
+    await page.locator('#stepsInput').fill('5,6,7');
+    await page.locator('#stepsOk').click();
+    await page.locator('#messageDialog').waitFor();
+    assert.match(await page.locator('#messageText').textContent(), /vier ganze Schritte/);
+    await page.locator('#messageDialog .close').click();
     assert.deepEqual(await page.evaluate(() => window.wellen.problems), []);
   }));
 

@@ -18,6 +18,7 @@
 #include <QIcon>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -51,6 +52,7 @@ TForm1::TForm1(QWidget *parent)
     setAskSaveFile({});
     setAskPlace({});
     setAskWidth({});
+    setAskSteps({});
     buildControls();
 
     // Every input goes to the form through one door.
@@ -132,6 +134,19 @@ void TForm1::setAskWidth(AskWidth ask)
         };
     }
     askWidth_ = std::move(ask);
+}
+
+void TForm1::setAskSteps(AskSteps ask)
+{
+    if (!ask) {
+        ask = [this](const QString &title, const QString &offered) -> std::optional<QString> {
+            bool ok = false;
+            const QString steps = QInputDialog::getText(this, title, text(texts::kStepsQuestion),
+                                                        QLineEdit::Normal, offered, &ok);
+            return ok ? std::optional<QString>(steps) : std::nullopt;
+        };
+    }
+    askSteps_ = std::move(ask);
 }
 
 void TForm1::setAskSaveFile(AskSaveFile ask)

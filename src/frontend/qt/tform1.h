@@ -61,6 +61,11 @@ public:
     /// cancelled. An input dialog unless replaced; an empty function restores the dialog.
     using AskWidth = std::function<std::optional<int>(const QString &title, int offered)>;
     void setAskWidth(AskWidth ask);
+    /// Asks for a worksheet's four moments as text ("20,22,25,27"), offering some; nullopt:
+    /// cancelled. An input dialog unless replaced; an empty function restores the dialog.
+    using AskSteps
+        = std::function<std::optional<QString>(const QString &title, const QString &offered)>;
+    void setAskSteps(AskSteps ask);
 
     /// The file to write for a choice, and its format: a name whose extension is one of the
     /// filters' keeps it and picks that format; any other name gets the chosen format's extension.
@@ -151,6 +156,7 @@ private:
     AskSaveFile askSaveFile_;
     AskPlace askPlace_;
     AskWidth askWidth_;
+    AskSteps askSteps_;
     QString saveFolder_; ///< where the last file was saved; the file dialog starts there
     bool rememberViewOptions_ = false;
     std::function<void(const QString &, const QString &)> reportError_;

@@ -84,11 +84,22 @@ void TForm1::savePrintPicture()
 void TForm1::saveWorksheet()
 {
     const QString title = text(texts::kSaveWorksheet);
-    const wellen::ExportFile sheet = form_.worksheet();
-    if (sheet.bytes.empty()) {
+    if (!wellen::worksheetPossible(form_.drawnFrame().mode)) {
         reportError_(title, text(texts::kWorksheetNeedsEnd));
         return;
     }
+    // The moments first, as wellen-frame --steps takes them; the ones offered are its own.
+    const std::optional<QString> asked
+        = askSteps_(title, QString::fromStdString(form_.worksheetStepsOffered()));
+    if (!asked)
+        return;
+    const std::optional<wellen::WorksheetSteps> steps
+        = wellen::readWorksheetSteps(asked->toStdString());
+    if (!steps) {
+        reportError_(title, text(texts::kStepsRefused));
+        return;
+    }
+    const wellen::ExportFile sheet = form_.worksheet(*steps);
     const QString file
         = chooseFile(title, {filterOf(sheet.type)}, QString::fromStdString(sheet.name)).file;
     if (!file.isEmpty())

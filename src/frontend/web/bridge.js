@@ -254,6 +254,19 @@ function pageAskPlace(last, offered) {
   });
 }
 
+// Asks for a worksheet's four moments as text, offering some; null when cancelled.
+function pageAskSteps(offered) {
+  const dialog = $('stepsDialog');
+  const input = $('stepsInput');
+  input.value = offered;
+  dialog.returnValue = '';
+  return new Promise((resolve) => {
+    dialog.addEventListener('close', () => resolve(dialog.returnValue === 'ok' ? input.value : null), { once: true });
+    dialog.showModal();
+    input.select();
+  });
+}
+
 // Asks how to save the picture for print: -1 when cancelled, 0 for SVG, else the PNG's width.
 function pageAskPrint(offered) {
   const dialog = $('printDialog');

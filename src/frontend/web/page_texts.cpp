@@ -153,6 +153,8 @@ int main()
     put("menubar.html", menuHtml());
     put("saveValuesOverTime", texts::kSaveValuesOverTime);
     put("placeQuestion", texts::kPlaceQuestion);
+    put("saveWorksheet", texts::kSaveWorksheet);
+    put("stepsQuestion", texts::kStepsQuestion);
     put("savePrintPicture", texts::kSavePrintPicture);
     put("printBlackAndWhite", texts::kPrintBlackAndWhite);
     put("widthQuestion", texts::kWidthQuestion);

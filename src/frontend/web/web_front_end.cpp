@@ -12,6 +12,7 @@
 #include "picture/frame.h"
 #include "picture/print_picture.h"
 #include "picture/raster_canvas.h"
+#include "picture/worksheet.h"
 
 #include "browser_canvas.h"
 
@@ -68,6 +69,18 @@ EM_ASYNC_JS(int, page_ask_place, (int last, int offered),
             { return await pageAskPlace(last, offered); });
 EM_JS(void, page_present, (bool on), { pagePresent(on); });
 EM_JS(void, page_show_info, (const char *text), { pageShowInfo(UTF8ToString(text)); });
+// Asks for a worksheet's four moments, offering some: the answer as UTF-8 in buffer (size bytes)
+// and 1, or 0 when cancelled.
+EM_ASYNC_JS(int, page_ask_steps, (const char *offered, char *buffer, int size), {
+    const answer = await pageAskSteps(UTF8ToString(offered));
+    if (typeof answer != 'string')
+        return 0;
+    const bytes = new TextEncoder().encode(answer);
+    const length = Math.min(bytes.length, size - 1);
+    HEAPU8.set(bytes.subarray(0, length), buffer);
+    HEAPU8[buffer + length] = 0;
+    return 1;
+});
 // Asks how to save the picture for print: -1 cancelled, 0 as SVG, else the PNG's width.
 EM_ASYNC_JS(int, page_ask_print, (int offered), { return await pageAskPrint(offered); });
 EM_JS(void, page_save_print_png, (const char *name, const char *svg, int width, int height),
@@ -148,9 +161,8 @@ public:
         return "{\"f\":" + std::to_string(drawn.state.f) + ",\"c\":" + std::to_string(drawn.state.c)
                + ",\"t\":" + std::to_string(drawn.state.t)
                + ",\"laenge\":" + std::to_string(drawn.state.laenge)
-               + ",\"end\":" + std::to_string(wellen::itemOf(drawn.mode))
-               + ",\"direction\":" + std::to_string(wellen::itemOf(drawn.direction))
-               + ",\"flags\":[" + flags + "]}";
+               + ",\"end\":" + std::to_string(wellen::itemOf(drawn.mode)) + ",\"direction\":"
+               + std::to_string(wellen::itemOf(drawn.direction)) + ",\"flags\":[" + flags + "]}";
     }
 
     // The frame drawn as vectors (BrowserCanvas), onto the canvas the page has set up for them;
@@ -331,11 +343,19 @@ private:
     // The worksheet of the situation shown; on the infinite medium a message says why not.
     void saveWorksheet()
     {
-        const wellen::ExportFile sheet = form.worksheet();
-        if (sheet.bytes.empty())
-            return page_show_message(std::string(wellen::texts::kSaveWorksheet).c_str(),
+        const std::string title(wellen::texts::kSaveWorksheet);
+        if (!wellen::worksheetPossible(form.drawnFrame().mode))
+            return page_show_message(title.c_str(),
                                      std::string(wellen::texts::kWorksheetNeedsEnd).c_str());
-        save(sheet);
+        // The moments first, as wellen-frame --steps takes them; the ones offered are its own.
+        static char answer[256];
+        if (!page_ask_steps(form.worksheetStepsOffered().c_str(), answer, sizeof answer))
+            return;
+        const std::optional<wellen::WorksheetSteps> steps = wellen::readWorksheetSteps(answer);
+        if (!steps)
+            return page_show_message(title.c_str(),
+                                     std::string(wellen::texts::kStepsRefused).c_str());
+        save(form.worksheet(*steps));
     }
 };
 

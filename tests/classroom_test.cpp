@@ -554,6 +554,13 @@ void ClassroomTest::savedFilesGetTheirFormatsExtension_data()
                             << "werte" << 0 << "werte.csv" << QByteArray("x,einlaufend,");
     QTest::newRow("values over time") << "werteUeberDieZeitSpeichern"
                                       << "yt" << 0 << "yt.csv" << QByteArray("t,einlaufend,");
+    // Both values formats are CSV: the one chosen decides, whatever the name.
+    QTest::newRow("values, German")
+        << "werteSpeichern"
+        << "werte.csv" << 1 << "werte.csv" << QByteArray("x;einlaufend;");
+    QTest::newRow("values over time, German")
+        << "werteUeberDieZeitSpeichern"
+        << "yt" << 1 << "yt.csv" << QByteArray("t;einlaufend;");
 }
 
 void ClassroomTest::savedFilesGetTheirFormatsExtension()

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -174,6 +175,55 @@ INSTANTIATE_TEST_SUITE_P(Cases, ValuesOverTime,
                                          OverTimeCase{"infinite", kUnendlichLang, 660, 0, 40},
                                          OverTimeCase{"oneStep", kFestesEnde, 100, 7, 7}),
                          [](const auto &tested) { return std::string(tested.param.name); });
+
+} // namespace
+} // namespace wellen
+
+namespace wellen {
+namespace {
+
+// For German spreadsheets the same cells, separated by semicolons; with "Zeit in Sekunden" a
+// time column in seconds after the first, with a decimal point or, for German spreadsheets, a
+// decimal comma. Without the option the files are as they were.
+TEST(ValuesStyles, SemicolonsDecimalCommasAndTheTimeInSeconds)
+{
+    for (const EndMode mode : {kUnendlichLang, kFestesEnde}) {
+        WaveState s = sample(300, 31);
+        Rechne(s, mode, kNachOben);
+        const std::string comma = valuesCsv(s, mode);
+        std::string semicolons = comma;
+        std::replace(semicolons.begin(), semicolons.end(), ',', ';');
+        EXPECT_EQ(valuesCsv(s, mode, CsvStyle::German), semicolons);
+
+        s.sekunden = true;
+        const std::string timed = valuesCsv(s, mode);
+        const std::string german = valuesCsv(s, mode, CsvStyle::German);
+        // Line by line: the time after the first cell, the rest unchanged.
+        std::istringstream plain(comma), withTime(timed), withGerman(german);
+        std::string a, b, c;
+        for (int line = 0; std::getline(plain, a); ++line) {
+            ASSERT_TRUE(std::getline(withTime, b));
+            ASSERT_TRUE(std::getline(withGerman, c));
+            const std::size_t cut = a.find(',');
+            const std::string inserted = line == 0 ? ",zeit_s" : ",0.31";
+            EXPECT_EQ(b, a.substr(0, cut) + inserted + a.substr(cut)) << line;
+            std::string expected = b;
+            std::replace(expected.begin(), expected.end(), ',', ';');
+            if (line > 0)
+                expected.replace(expected.find("0.31"), 4, "0,31");
+            EXPECT_EQ(c, expected) << line;
+        }
+        EXPECT_FALSE(std::getline(withTime, b));
+    }
+    // Over time: each line's own time, 1/100 s a step.
+    WaveState s = sample(400, 98);
+    s.sekunden = true;
+    const std::string over
+        = valuesOverTimeCsv(s, kFestesEnde, kNachOben, 200, 101, CsvStyle::German);
+    EXPECT_EQ(over.substr(0, over.find('\n')), "t;zeit_s;einlaufend;reflektiert;summe;auslenkung");
+    for (const char *time : {"\n98;0,98;", "\n99;0,99;", "\n100;1,00;", "\n101;1,01;"})
+        EXPECT_NE(over.find(time), std::string::npos) << time;
+}
 
 } // namespace
 } // namespace wellen

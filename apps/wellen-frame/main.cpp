@@ -162,9 +162,9 @@ int run(const Options &options)
     std::string csv;
     if (options.at >= 0)
         csv = wellen::valuesOverTimeCsv(stateOf(options), options.mode, options.direction,
-                                        options.at, lastStep(options));
+                                        options.at, lastStep(options), options.csvStyle);
     else if (!options.csv.empty())
-        csv = wellen::valuesCsv(state, options.mode);
+        csv = wellen::valuesCsv(state, options.mode, options.csvStyle);
     // Every file is made and staged first; standard output gets its part next, and only then
     // are the files put in place: a failure anywhere before leaves every old file as it was.
     try {

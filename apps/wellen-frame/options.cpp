@@ -9,6 +9,7 @@
 #include "picture/worksheet.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <filesystem>
 #include <map>
@@ -69,6 +70,9 @@ const std::map<std::string_view, WordOption> kWordOptions = {
     {"direction",
      {[](Options &o, int item) { o.direction = directionOf(item); },
       {{"up", itemOf(kNachOben)}, {"down", itemOf(kNachUnten)}}}},
+    {"csv-sep",
+     {[](Options &o, int item) { o.csvStyle = item == 1 ? CsvStyle::German : CsvStyle::Comma; },
+      {{",", 0}, {";", 1}}}},
 };
 
 const std::map<std::string_view, std::string Options::*> kFileOptions = {
@@ -120,8 +124,13 @@ std::string rangeText(const IntOption &o)
 std::string wordsText(const WordOption &o)
 {
     std::string text = "one of ";
-    for (std::size_t i = 0; i < o.words.size(); ++i)
-        text += (i == 0 ? "" : ", ") + std::string(o.words[i].first);
+    for (std::size_t i = 0; i < o.words.size(); ++i) {
+        // Punctuation is quoted, so that it does not read as the list's own.
+        const std::string_view word = o.words[i].first;
+        const bool quote = !std::isalpha(static_cast<unsigned char>(word.front()));
+        text += (i == 0 ? "" : ", ") + std::string(quote ? "'" : "") + std::string(word)
+                + (quote ? "'" : "");
+    }
     return text;
 }
 
@@ -312,6 +321,8 @@ std::optional<Options> parseOptions(const std::vector<std::string> &args)
     if (options.on[Input::PrintBlackAndWhite] && options.printSvg.empty()
         && options.printPng.empty())
         throw UsageError{"--bw is a style of --print-svg and --print-png; give one of them"};
+    if (options.csvStyle != CsvStyle::Comma && options.csv.empty())
+        throw UsageError{"--csv-sep is the separator of --csv; give --csv"};
     if (!options.steps.empty() && options.worksheet.empty())
         throw UsageError{"--steps are the moments of --worksheet; give --worksheet"};
     if (!options.worksheet.empty() && !worksheetPossible(options.mode))
@@ -385,6 +396,10 @@ std::string usageText()
     option("--png FILE", "write the frame as a 650 x 260 PNG");
     option("--svg FILE", "write the frame as SVG: the same picture as vectors, for print");
     option("--csv FILE", "write the values as CSV; '-' is standard output");
+    option("--csv-sep SEP",
+           "cells of --csv separated by ',' or ';'\n"
+           "(';' with decimal commas, for German spreadsheets)",
+           "','");
     option("--at X", "with --csv: the values at place X over the run, one line per\n"
                      "step from --t to --until (a y-t diagram); X from 0 to the length\n"
                      "(" + std::to_string(kLastPosition)

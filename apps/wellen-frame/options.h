@@ -2,6 +2,7 @@
 
 #include "form/input.h"
 #include "model/wave.h"
+#include "output/values_file.h"
 
 #include <bitset>
 #include <optional>
@@ -25,6 +26,7 @@ struct Options
     std::string png;
     std::string svg;
     std::string csv;
+    CsvStyle csvStyle = CsvStyle::Comma;
     std::string gif;
     std::string pngSeries;
     std::string printSvg;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "form/texts.h"
+#include "output/values_file.h"
 
 #include <string>
 #include <string_view>
@@ -20,6 +21,8 @@ inline constexpr FileType kPngFile{".png", "image/png", texts::kPngFilter};
 inline constexpr FileType kSvgFile{".svg", "image/svg+xml", texts::kSvgFilter};
 inline constexpr FileType kGifFile{".gif", "image/gif", texts::kGifFilter};
 inline constexpr FileType kCsvFile{".csv", "text/csv", texts::kCsvFilter};
+/// The values for German spreadsheets: separated by semicolons, with a decimal comma.
+inline constexpr FileType kCsvGermanFile{".csv", "text/csv", texts::kCsvGermanFilter};
 inline constexpr FileType kPdfFile{".pdf", "application/pdf", texts::kPdfFilter};
 
 /// A file ready to be saved: the name offered (with its extension), its type, its bytes. A

@@ -102,13 +102,14 @@ public:
                                const std::function<bool(int done, int total)> &progress) const;
     /// The animation's name and type (its bytes come through writeAnimation).
     ExportFile animationFile() const;
-    /// "Werte speichern": the values of the step shown, with f, c and the end as they are now.
-    ExportFile values() const;
+    /// "Werte speichern": the values of the step shown, with f, c and the end as they are now,
+    /// comma-separated or for German spreadsheets (the dialog offers both, comma first).
+    ExportFile values(CsvStyle style = CsvStyle::Comma) const;
     /// "Werte über die Zeit speichern": the places it may be asked for (0 to this), the one
     /// offered, and the values at place x from the step shown to valuesOverTimeLastStep().
     int valuesLastPlace() const;
     int valuesPlaceOffered() const;
-    ExportFile valuesOverTime(int x) const;
+    ExportFile valuesOverTime(int x, CsvStyle style = CsvStyle::Comma) const;
     /// "Druckbild speichern": the frame shown as a picture for print, as SVG; as PNG a front end
     /// draws that picture (it needs fonts and a painter) at a width the rule allows, named and
     /// sized here.

@@ -40,11 +40,21 @@ ExportFile Form::animationFile() const
     return {fileStem() + std::string(kGifFile.extension), kGifFile, {}};
 }
 
-ExportFile Form::values() const
+namespace {
+
+const FileType &csvType(CsvStyle style)
+{
+    return style == CsvStyle::German ? kCsvGermanFile : kCsvFile;
+}
+
+} // namespace
+
+ExportFile Form::values(CsvStyle style) const
 {
     WaveState now = s;
     Rechne(now, endMode(), direction());
-    return {fileStem() + std::string(kCsvFile.extension), kCsvFile, valuesCsv(now, endMode())};
+    return {fileStem() + std::string(kCsvFile.extension), csvType(style),
+            valuesCsv(now, endMode(), style)};
 }
 
 int Form::valuesLastPlace() const
@@ -59,10 +69,10 @@ int Form::valuesPlaceOffered() const
     return valuesLastPlace() / 2;
 }
 
-ExportFile Form::valuesOverTime(int x) const
+ExportFile Form::valuesOverTime(int x, CsvStyle style) const
 {
-    return {fileStem() + "-x" + std::to_string(x) + std::string(kCsvFile.extension), kCsvFile,
-            valuesOverTimeCsv(s, endMode(), direction(), x, valuesOverTimeLastStep())};
+    return {fileStem() + "-x" + std::to_string(x) + std::string(kCsvFile.extension), csvType(style),
+            valuesOverTimeCsv(s, endMode(), direction(), x, valuesOverTimeLastStep(), style)};
 }
 
 ExportFile Form::printSvg() const

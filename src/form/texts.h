@@ -88,6 +88,11 @@ inline constexpr std::string_view kPngFilter = "PNG-Bild (*.png)";
 inline constexpr std::string_view kSvgFilter = "SVG-Grafik für den Druck (*.svg)";
 inline constexpr std::string_view kGifFilter = "GIF-Animation (*.gif)";
 inline constexpr std::string_view kCsvFilter = "CSV-Datei (*.csv)";
+inline constexpr std::string_view kCsvGermanFilter
+    = "CSV-Datei für deutsche Tabellenkalkulation, mit Semikolon (*.csv)";
+/// The page's choice of format for the values.
+inline constexpr std::string_view kCsvComma = "CSV mit Komma (international)";
+inline constexpr std::string_view kCsvGerman = "CSV mit Semikolon (deutsche Tabellenkalkulation)";
 inline constexpr std::string_view kPdfFilter = "PDF-Dokument (*.pdf)";
 inline constexpr std::string_view kThePicture = "Das Bild";
 inline constexpr std::string_view kTheAnimation = "Die Animation";

@@ -1,6 +1,7 @@
 #include "output/values_file.h"
 
 #include <cstdint>
+#include <string>
 
 namespace wellen {
 
@@ -34,51 +35,71 @@ bool bounded(EndMode mode)
     return mode == kFestesEnde || mode == kLosesEnde;
 }
 
-// The cells after the first of place x's line, from the rows Rechne left for this state: a wave's
-// value only where its front has arrived, then the displacement of the medium.
-void appendCells(Text &out, const WaveState &s, EndMode mode, int x)
+// The time of step t in seconds, two decimals: "0.31", or "0,31" for German spreadsheets.
+std::string seconds(std::int32_t t, CsvStyle style)
 {
+    const std::int32_t hundredths = t % kStepsPerSecond;
+    return std::to_string(t / kStepsPerSecond) + (style == CsvStyle::German ? "," : ".")
+           + (hundredths < 10 ? "0" : "") + std::to_string(hundredths);
+}
+
+// The cells after the first of place x's line, from the rows Rechne left for this state: the
+// time where asked for, a wave's value only where its front has arrived, then the displacement
+// of the medium.
+void appendCells(Text &out, const WaveState &s, EndMode mode, int x, char sep, CsvStyle style)
+{
+    if (s.sekunden)
+        out << sep << seconds(s.t, style).c_str();
     const std::int64_t front = static_cast<std::int64_t>(s.c) * s.t;
     const bool incident = x <= front;
     const std::int32_t e = s.einlaufend[x];
     if (!bounded(mode)) {
         if (incident)
-            out << ',' << e << ',' << e << '\n';
+            out << sep << e << sep << e << '\n';
         else
-            out << ",,0\n";
+            out << sep << sep << '0' << '\n';
         return;
     }
     // The reflected value at position x is stored at distance laenge - x from the end.
     const std::int64_t reflectedFront = 2 * static_cast<std::int64_t>(s.laenge) - front;
     const bool reflected = x >= reflectedFront;
     const std::int32_t r = s.reflektiert[s.laenge - x];
-    out << ',';
+    out << sep;
     if (incident)
         out << e;
-    out << ',';
+    out << sep;
     if (reflected)
         out << r;
-    out << ',';
+    out << sep;
     if (incident && reflected)
         out << s.summe[x];
-    out << ',' << (incident ? e : 0) + (reflected ? r : 0) << '\n';
+    out << sep << (incident ? e : 0) + (reflected ? r : 0) << '\n';
 }
 
-const char *columnsAfterTheFirst(EndMode mode)
+char separator(CsvStyle style)
 {
-    return bounded(mode) ? ",einlaufend,reflektiert,summe,auslenkung\n"
-                         : ",einlaufend,auslenkung\n";
+    return style == CsvStyle::German ? ';' : ',';
+}
+
+std::string columnsAfterTheFirst(const WaveState &s, EndMode mode, CsvStyle style)
+{
+    std::string columns = s.sekunden ? ",zeit_s" : "";
+    columns += bounded(mode) ? ",einlaufend,reflektiert,summe,auslenkung\n"
+                             : ",einlaufend,auslenkung\n";
+    for (char &c : columns)
+        c = c == ',' ? separator(style) : c;
+    return columns;
 }
 
 } // namespace
 
-std::string valuesCsv(const WaveState &s, EndMode mode)
+std::string valuesCsv(const WaveState &s, EndMode mode, CsvStyle style)
 {
     Text out;
-    out << "x" << columnsAfterTheFirst(mode);
+    out << "x" << columnsAfterTheFirst(s, mode, style).c_str();
     for (int x = 0; x <= valuesLastPlace(s, mode); ++x) {
         out << x;
-        appendCells(out, s, mode, x);
+        appendCells(out, s, mode, x, separator(style), style);
     }
     return out.str();
 }
@@ -89,15 +110,15 @@ int valuesLastPlace(const WaveState &s, EndMode mode)
 }
 
 std::string valuesOverTimeCsv(WaveState s, EndMode mode, Direction direction, int x,
-                              std::int32_t until)
+                              std::int32_t until, CsvStyle style)
 {
     Text out;
-    out << "t" << columnsAfterTheFirst(mode);
+    out << "t" << columnsAfterTheFirst(s, mode, style).c_str();
     for (std::int32_t t = s.t; t <= until; ++t) {
         s.t = t;
         Rechne(s, mode, direction);
         out << t;
-        appendCells(out, s, mode, x);
+        appendCells(out, s, mode, x, separator(style), style);
     }
     return out.str();
 }

@@ -215,6 +215,9 @@ describe('the page', () => {
       for (let i = 0; i < 4; i++) await page.keyboard.press('ArrowDown');
       assert.equal(await page.evaluate(() => document.activeElement.id), 'werteSpeichern');
       await page.keyboard.press('Enter');
+      // Comma-separated, offered first.
+      await page.locator('#csvDialog').waitFor();
+      await page.keyboard.press('Enter');
     });
     assert.equal(values.name, 'welle-festes-ende-t3.csv');
     assert.equal(values.bytes.toString(), toolOutput(['--end', 'fixed', '--t', '3', '--csv', '-']));
@@ -302,10 +305,13 @@ describe('the page', () => {
     await page.locator('#placeOk').click();
     assert.equal(await page.locator('#placeDialog').isVisible(), true);
     await page.locator('#placeInput').fill('400');
-    const [download] = await Promise.all([page.waitForEvent('download'), page.locator('#placeOk').click()]);
+    await page.locator('#placeOk').click();
+    // Then the separator: for a German spreadsheet, semicolons and decimal commas.
+    await page.locator('#csvDialog').waitFor();
+    const [download] = await Promise.all([page.waitForEvent('download'), page.locator('#csvGerman').click()]);
     assert.equal(download.suggestedFilename(), 'welle-festes-ende-t3-x400.csv');
     assert.equal(readFileSync(await download.path()).toString(),
-                 toolOutput(['--end', 'fixed', '--t', '3', '--at', '400', '--csv', '-']));
+                 toolOutput(['--end', 'fixed', '--t', '3', '--at', '400', '--csv-sep', ';', '--csv', '-']));
     await idle(page);
 
     // Cancelled at the place: nothing is saved, the page goes on.

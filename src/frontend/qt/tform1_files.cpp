@@ -130,6 +130,10 @@ TForm1::SaveChoice TForm1::fileToWrite(const SaveChoice &choice, const QStringLi
 {
     if (choice.file.isEmpty())
         return {};
+    // A name with the chosen format's extension keeps that format (two formats may share one).
+    if (choice.format >= 0 && choice.format < filters.size()
+        && choice.file.endsWith(extensionOf(filters[choice.format]), Qt::CaseInsensitive))
+        return choice;
     for (int i = 0; i < filters.size(); ++i) {
         if (choice.file.endsWith(extensionOf(filters[i]), Qt::CaseInsensitive))
             return {choice.file, i};
@@ -199,14 +203,27 @@ void TForm1::saveAnimation()
                       QString::fromLocal8Bit(files.failure().reason));
 }
 
+// The values files come comma-separated (first) or for German spreadsheets, as the dialog's
+// chosen format says.
+static const QStringList &csvFilters()
+{
+    static const QStringList filters{filterOf(wellen::kCsvFile), filterOf(wellen::kCsvGermanFile)};
+    return filters;
+}
+
+static wellen::CsvStyle csvStyleOf(int format)
+{
+    return format == 1 ? wellen::CsvStyle::German : wellen::CsvStyle::Comma;
+}
+
 void TForm1::saveValues()
 {
-    const wellen::ExportFile values = form_.values();
-    const QString file = chooseFile(text(texts::kSaveValues), {filterOf(values.type)},
-                                    QString::fromStdString(values.name))
-                             .file;
-    if (!file.isEmpty())
-        writeFile(text(texts::kSaveValues), text(texts::kTheValues), file, values);
+    const QString title = text(texts::kSaveValues);
+    const SaveChoice choice
+        = chooseFile(title, csvFilters(), QString::fromStdString(form_.values().name));
+    if (!choice.file.isEmpty())
+        writeFile(title, text(texts::kTheValues), choice.file,
+                  form_.values(csvStyleOf(choice.format)));
 }
 
 void TForm1::saveValuesOverTime()
@@ -217,11 +234,11 @@ void TForm1::saveValuesOverTime()
     const std::optional<int> x = askPlace_(title, last, form_.valuesPlaceOffered());
     if (!x || *x < 0 || *x > last)
         return;
-    const wellen::ExportFile values = form_.valuesOverTime(*x);
-    const QString file
-        = chooseFile(title, {filterOf(values.type)}, QString::fromStdString(values.name)).file;
-    if (!file.isEmpty())
-        writeFile(title, text(texts::kTheValues), file, values);
+    const SaveChoice choice
+        = chooseFile(title, csvFilters(), QString::fromStdString(form_.valuesOverTime(*x).name));
+    if (!choice.file.isEmpty())
+        writeFile(title, text(texts::kTheValues), choice.file,
+                  form_.valuesOverTime(*x, csvStyleOf(choice.format)));
 }
 
 void TForm1::copyFrame()

@@ -254,6 +254,18 @@ function pageAskPlace(last, offered) {
   });
 }
 
+// Asks how to separate the values: 0 by commas, 1 by semicolons with decimal commas (German
+// spreadsheets), -1 when cancelled.
+function pageAskCsv() {
+  const dialog = $('csvDialog');
+  dialog.returnValue = '';
+  return new Promise((resolve) => {
+    dialog.addEventListener('close', () => resolve({ comma: 0, german: 1 }[dialog.returnValue] ?? -1), { once: true });
+    dialog.showModal();
+    $('csvComma').focus();
+  });
+}
+
 // Asks for a worksheet's four moments as text, offering some; null when cancelled.
 function pageAskSteps(offered) {
   const dialog = $('stepsDialog');

@@ -154,6 +154,9 @@ int main()
     put("saveValuesOverTime", texts::kSaveValuesOverTime);
     put("placeQuestion", texts::kPlaceQuestion);
     put("saveWorksheet", texts::kSaveWorksheet);
+    put("saveValues", texts::kSaveValues);
+    put("csvComma", texts::kCsvComma);
+    put("csvGerman", texts::kCsvGerman);
     put("stepsQuestion", texts::kStepsQuestion);
     put("savePrintPicture", texts::kSavePrintPicture);
     put("printBlackAndWhite", texts::kPrintBlackAndWhite);

@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -81,6 +82,8 @@ EM_ASYNC_JS(int, page_ask_steps, (const char *offered, char *buffer, int size), 
     HEAPU8[buffer + length] = 0;
     return 1;
 });
+// Asks how to separate the values: -1 cancelled, 0 by commas, 1 for German spreadsheets.
+EM_ASYNC_JS(int, page_ask_csv, (), { return await pageAskCsv(); });
 // Asks how to save the picture for print: -1 cancelled, 0 as SVG, else the PNG's width.
 EM_ASYNC_JS(int, page_ask_print, (int offered), { return await pageAskPrint(offered); });
 EM_JS(void, page_save_print_png, (const char *name, const char *svg, int width, int height),
@@ -295,7 +298,20 @@ private:
         page_copy_png(png.bytes.data(), static_cast<int>(png.bytes.size()));
     }
 
-    void saveValues() { save(form.values()); }
+    // The values files, comma-separated or for German spreadsheets, as asked.
+    static std::optional<wellen::CsvStyle> askCsv()
+    {
+        const int answer = page_ask_csv();
+        if (answer < 0)
+            return std::nullopt;
+        return answer == 1 ? wellen::CsvStyle::German : wellen::CsvStyle::Comma;
+    }
+
+    void saveValues()
+    {
+        if (const auto style = askCsv())
+            save(form.values(*style));
+    }
 
     // The values at one place over the run; the place is asked first.
     void saveValuesOverTime()
@@ -304,7 +320,8 @@ private:
         const int x = page_ask_place(last, form.valuesPlaceOffered());
         if (x < 0 || x > last)
             return;
-        save(form.valuesOverTime(x));
+        if (const auto style = askCsv())
+            save(form.valuesOverTime(x, *style));
     }
 
     // From the step shown to the end of the run. The browser paints the progress now and

@@ -35,6 +35,7 @@ public:
     int framesShown = 0;
     bool closed = false;
     /// What "Stehende Welle weiterlaufen lassen" shows.
+    std::string note;
     std::map<Input::Kind, bool> optionsShown;
     /// The commands handed to the front end, in order.
     std::vector<Input::Kind> commands;
@@ -96,6 +97,7 @@ public:
         form.windowClosed();
     }
     void showOption(Input::Kind option, bool on) override { optionsShown[option] = on; }
+    void showNote(const std::string &text) override { note = text; }
     void runCommand(Input::Kind command) override { commands.push_back(command); }
 
     /// Hands one input to the form as the toolkit would: a closed window takes none, a radio

@@ -630,6 +630,59 @@ TEST_F(FormTest, ApplyingALinkShowsItsSituation)
 namespace wellen {
 namespace {
 
+// "Zurück zur Ausgangssituation" returns to the situation the program was opened with, exactly,
+// whatever was changed since; without one, to the program's start. A link with sperre=1 keeps
+// presses in the drawing area from moving the end, and says so; the keys still move it.
+TEST_F(FormTest, BackToThePreparedSituationAndALockedEnd)
+{
+    ui.user({Input::Step});
+    ui.user({Input::Area, 200});
+    ui.user({Input::Restore});
+    EXPECT_EQ(s().t, 0);
+    EXPECT_EQ(s().laenge, kStartLength);
+
+    const ReadLink read = readStateFragment("f=15&laenge=300&ende=fest&t=12&knoten=1&sperre=1");
+    ASSERT_TRUE(read.ignored.empty());
+    EXPECT_EQ(stateFragment(read.state),
+              "f=15&c=20&laenge=300&ende=fest&richtung=oben&t=12&puls=0&knoten=1&sekunden=0&"
+              "weiter=0&sperre=1");
+    ui.form.applyLink(read.state);
+    const std::vector<std::uint8_t> prepared(
+        reinterpret_cast<const std::uint8_t *>(ui.form.frame().pixels()),
+        reinterpret_cast<const std::uint8_t *>(ui.form.frame().pixels()
+                                               + kAreaWidth * kAreaHeight));
+
+    ui.user({Input::Area, 100}); // a stray tap
+    EXPECT_EQ(s().laenge, 300);
+    EXPECT_NE(ui.note.find("im Link festgelegt"), std::string::npos) << ui.note;
+    ui.user({Input::MoveEnd, 10});
+    EXPECT_EQ(s().laenge, 310);
+    ui.user({Input::Mode, itemOf(kLosesEnde)});
+    ui.user({Input::Nodes, 0});
+    ui.user({Input::ScrollF, 7});
+    for (int i = 0; i < 5; ++i)
+        ui.user({Input::Step});
+
+    ui.user({Input::Restore});
+    EXPECT_EQ(stateFragment(ui.form.link()), stateFragment(read.state));
+    EXPECT_TRUE(ui.frameIsCurrent());
+    EXPECT_EQ(
+        std::vector<std::uint8_t>(reinterpret_cast<const std::uint8_t *>(ui.form.frame().pixels()),
+                                  reinterpret_cast<const std::uint8_t *>(
+                                      ui.form.frame().pixels() + kAreaWidth * kAreaHeight)),
+        prepared);
+    // A link without the lock, and the end moves again.
+    ui.form.applyLink(readStateFragment("ende=fest").state);
+    ui.user({Input::Area, 100});
+    EXPECT_EQ(s().laenge, 100);
+}
+
+} // namespace
+} // namespace wellen
+
+namespace wellen {
+namespace {
+
 // Input quoted in a message: printable text kept, everything that could break the line, move
 // the terminal's cursor or turn the text's direction replaced, and the length bounded.
 TEST(Printable, KeepsTextAndReplacesWhatIsNot)

@@ -57,6 +57,8 @@ void Form::handle(const Input &input)
         return PB1MouseDown(input.value, 0);
     case Input::StepBack:
         return stepBack();
+    case Input::Restore:
+        return restoreStart();
     case Input::MoveEnd:
         return moveEnd(input.value);
     case Input::ChangeF:
@@ -187,6 +189,10 @@ void Form::b_endeClick()
 
 void Form::PB1MouseDown(int x, int)
 {
+    if (start_.sperre) {
+        front_.showNote(std::string(texts::kEndLocked));
+        return;
+    }
     // A button pressed while another is held reaches the area wherever the pointer is; the end
     // of the medium is held to the area's columns rather than that press being ignored.
     s.laenge = std::clamp(x, kLengthMinimum, kLengthMaximum);
@@ -287,11 +293,20 @@ LinkState Form::link() const
         if (entry.linkKey)
             link.options[entry.input] = option(entry.input);
     }
+    // The lock stays with the address, so that reloading the page keeps it.
+    link.sperre = start_.sperre;
     return link;
+}
+
+void Form::restoreStart()
+{
+    const LinkState start = start_;
+    applyLink(start);
 }
 
 void Form::applyLink(const LinkState &link)
 {
+    start_ = link;
     setRunning(false);
     front_.setItemIndex(RadioGroupId::RG1, itemOf(link.ende));
     front_.setItemIndex(RadioGroupId::RG2, itemOf(link.richtung));

@@ -140,8 +140,14 @@ public:
     /// options).
     LinkState link() const;
     /// Shows the situation of a link: stops a run, sets the controls, the length, the step and
-    /// the options, and draws the frame.
+    /// the options, and draws the frame. It becomes the situation "Zurück zur
+    /// Ausgangssituation" returns to; with `sperre`, presses in the drawing area no longer move
+    /// the end.
     void applyLink(const LinkState &link);
+    /// "Zurück zur Ausgangssituation": the situation of the link (or --state) the program was
+    /// opened with, else the program's start, exactly as it was.
+    void restoreStart();
+    const LinkState &startSituation() const { return start_; }
     /// The presentation's line: "f = 10 Hz · c = 20 px/klick", and that the standing wave
     /// goes on while it does.
     std::string presentationInfo() const;
@@ -166,6 +172,7 @@ private:
     bool closed_ = false;
     /// The options that the wave state does not hold.
     std::bitset<kInputKinds> options_;
+    LinkState start_;
 };
 
 } // namespace wellen

@@ -39,6 +39,8 @@ public:
     virtual void processEvents() = 0;
     /// Closes the window; the program ends once control is back in the toolkit's event loop.
     virtual void closeWindow() = 0;
+    /// Says something in one line below the drawing area (empty: nothing).
+    virtual void showNote(const std::string &text) = 0;
     /// Shows whether an option of the menu (menu.h) is on, as its entry's check mark.
     virtual void showOption(Input::Kind option, bool on) = 0;
     /// Carries out a command that only the front end can (Input::SavePicture and the kinds

@@ -28,6 +28,8 @@ const char *inputName(Input::Kind kind)
         return "Area";
     case Input::StepBack:
         return "StepBack";
+    case Input::Restore:
+        return "Restore";
     case Input::MoveEnd:
         return "MoveEnd";
     case Input::ChangeF:

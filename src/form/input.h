@@ -22,6 +22,7 @@ struct Input
         Direction, ///< RG2's item value is now selected
         Area,      ///< a press of a mouse button in the drawing area at column value
         StepBack,  ///< "Schritt" backwards
+        Restore,   ///< "Zurück zur Ausgangssituation"
         MoveEnd,   ///< the end moved by value pixels
         ChangeF,   ///< SB_f moved by value steps, as its arrows do
         ChangeC,   ///< SB_c moved by value steps

@@ -26,6 +26,7 @@ enum class Key {
     Escape,
     F1,
     F5,
+    A,
     B,
     C,
     F,

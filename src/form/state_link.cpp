@@ -61,6 +61,8 @@ std::string stateFragment(const LinkState &s)
             fragment += s.options[entry.input] ? "=1" : "=0";
         }
     }
+    if (s.sperre)
+        fragment += "&sperre=1";
     return fragment;
 }
 
@@ -80,8 +82,11 @@ ReadLink readStateFragment(std::string_view fragment, const LinkState &start)
     // A link of more parts than there are keys is not ours; the rest is not looked at.
     constexpr int kMostParts = 32;
     int parts = 0;
-    constexpr std::array<std::string_view, 10> known{"f", "c",    "laenge", "ende",     "richtung",
-                                                     "t", "puls", "knoten", "sekunden", "weiter"};
+    std::vector<std::string_view> known{"f", "c", "laenge", "ende", "richtung", "t", "sperre"};
+    for (const MenuEntry &entry : menuEntries()) {
+        if (entry.linkKey)
+            known.emplace_back(entry.linkKey);
+    }
     std::vector<std::string_view> seen;
     while (!fragment.empty()) {
         const std::size_t amp = fragment.find('&');
@@ -148,6 +153,10 @@ ReadLink readStateFragment(std::string_view fragment, const LinkState &start)
         });
         if (flag != options.end() && (value == "0" || value == "1")) {
             read.state.options[flag->input] = value == "1";
+            continue;
+        }
+        if (key == "sperre" && (value == "0" || value == "1")) {
+            read.state.sperre = value == "1";
             continue;
         }
         read.ignored.push_back(quoted(part));

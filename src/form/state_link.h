@@ -22,6 +22,9 @@ struct LinkState
     int t;
     /// The options of the menu that have a link key (menu.h), by their input; the rest is off.
     std::bitset<kInputKinds> options;
+    /// `sperre=1`: presses in the drawing area do not move the end (a prepared link on a
+    /// tablet, where a stray tap would); written into a link only when set.
+    bool sperre = false;
 
     /// The program's start: the scroll bars' start values, the start length, step 0.
     LinkState();

@@ -79,6 +79,10 @@ inline constexpr std::string_view kStepsRefused
 /// Asked before the values over time are saved; the answer is a place from 0 to the end.
 inline constexpr std::string_view kPlaceQuestion = "An welchem Ort x (in px)?";
 inline constexpr std::string_view kQuit = "Beenden";
+inline constexpr std::string_view kRestore = "Zurück zur Ausgangssituation";
+/// Said below the drawing area when a press there would move an end that a link has locked.
+inline constexpr std::string_view kEndLocked
+    = "Die Länge ist im Link festgelegt: ein Klick ins Bild setzt das Ende hier nicht.";
 inline constexpr std::string_view kPresentation = "Präsentation";
 inline constexpr std::string_view kHelp = "Bedienung";
 inline constexpr std::string_view kAbout = "Über wellen";

@@ -468,6 +468,39 @@ describe('the page', () => {
     }
   });
 
+  // A prepared link for a tablet: a tap does not move a locked end (a line says so),
+  // "Zurück zur Ausgangssituation" and "Neu starten" return to the link's situation.
+  test('a locked link keeps its end; back to it from the menu and after Ende', async () => {
+    const { page, context, problems } = await openPage(browser, { hasTouch: true },
+                                                       pageUrl + '#ende=fest&laenge=300&t=5&sperre=1');
+    try {
+      await page.waitForFunction(() => window.wellen.frames >= 2);
+      await idle(page);
+      const prepared = toolFrame(['--end', 'fixed', '--length', '300', '--t', '5']);
+      assert.equal(await shownFrame(page), prepared);
+      await page.locator('#PB1').tap({ position: { x: 100, y: 100 } });
+      await idle(page);
+      assert.equal(await shownFrame(page), prepared, 'the end stays');
+      assert.match(await text(page, 'linkNote'), /im Link festgelegt/);
+      for (let i = 0; i < 3; i++) await page.locator('#b_step').click();
+      await page.locator('#RG1 input').nth(2).check();
+      await idle(page);
+      await page.locator('#menubar .menutitle').first().click();
+      await page.locator('#ausgangssituation').click();
+      await idle(page);
+      assert.equal(await shownFrame(page), prepared, 'back to the link');
+      await page.waitForFunction(() => location.hash.endsWith('&sperre=1'));
+      await page.locator('#b_step').click();
+      await page.locator('#b_ende').click();
+      await page.locator('#restart').click();
+      await page.waitForFunction(() => window.wellen && window.wellen.frames >= 2 && !window.wellen.busy);
+      assert.equal(await shownFrame(page), prepared, 'a new start in the link\'s situation');
+    } finally {
+      await context.close();
+    }
+    assert.deepEqual(problems, []);
+  });
+
   test('only the page\'s own script runs: its policy names the script\'s hash', async () => {
     const { page, context, problems } = await openPage(browser);
     try {

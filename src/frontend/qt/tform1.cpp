@@ -296,6 +296,13 @@ void TForm1::storeViewOptions()
     }
 }
 
+void TForm1::showNote(const std::string &text)
+{
+    note->setText(QString::fromStdString(text));
+    note->adjustSize();
+    note->setVisible(!text.empty());
+}
+
 void TForm1::showOption(wellen::Input::Kind option, bool on)
 {
     for (QAction *a : menu_->findChildren<QAction *>()) {

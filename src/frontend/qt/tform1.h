@@ -97,6 +97,8 @@ public:
     QPushButton *b_step;
     QPushButton *b_reset;
     RadioGroup *RG2;
+    /// One line below the drawing area, for what the form says there (a locked end).
+    QLabel *note;
 
     /// Keeps the view options (the lesson's and "Stehende Welle weiterlaufen lassen") in the
     /// user's settings from now on, starting with those kept last time. The program does; a
@@ -118,6 +120,7 @@ private:
     void processEvents() override;
     void closeWindow() override;
     void showOption(wellen::Input::Kind option, bool on) override;
+    void showNote(const std::string &text) override;
     void runCommand(wellen::Input::Kind command) override;
 
     QScrollBar *bar(wellen::ScrollBarId id) const;

@@ -78,6 +78,8 @@ void TForm1::buildControls()
 
     PB1 = named(new PaintBox(form_.frame(), client), "PB1");
     PB1->move(108, 250);
+    note = named(label(client, QString(), {108, 512}), "note");
+    note->hide();
 
     GB1 = named(new QGroupBox(text(texts::kGroupParameters), client), "GB1");
     GB1->setGeometry(16, 24, 273, 153);

@@ -74,9 +74,10 @@ function setUp() {
   bindKeys();
   setUpMenu();
 
-  // A new start, as the program starts: without the situation the address holds.
+  // A new start, in the situation the page was opened with (a link's), else as the program starts.
   $('restart').addEventListener('click', () => {
-    history.replaceState(null, '', location.pathname + location.search);
+    const start = program.startLink();
+    history.replaceState(null, '', location.pathname + location.search + (start ? '#' + start : ''));
     location.reload();
   });
   // A new size or screen density: the frame drawn again for it, unless a handler runs (its next

@@ -10,6 +10,8 @@ const program = {
   // Shows the situation of the link the page holds (pageTakeLink); what it did not take, in one
   // line.
   applyPendingLink: () => Module.ccall('wellen_apply_pending_link', null, [], []),
+  // The situation "Neu starten" opens again, as a link's fragment.
+  startLink: () => Module.ccall('wellen_start_link', 'string', [], []),
   // The work of a few steps of a run on copies, shown nowhere: the vectors, when the page
   // draws them, go to a small canvas of its own meanwhile.
   warmUp: (frames) => {

@@ -238,6 +238,7 @@ public:
         form.applyLink(read.state);
         page_show_link_note(wellen::ignoredLine(read.ignored).c_str());
     }
+    void showNote(const std::string &text) override { page_show_link_note(text.c_str()); }
     void showOption(wellen::Input::Kind option, bool on) override
     {
         page_show_option(wellen::inputName(option), on);
@@ -391,6 +392,15 @@ EMSCRIPTEN_KEEPALIVE void wellen_start()
 }
 
 // Shows the situation of the link the page holds; the page calls it while no handler runs.
+// The situation the page was opened with (or last given a link), as a link's fragment: "Neu
+// starten" opens it again.
+EMSCRIPTEN_KEEPALIVE const char *wellen_start_link()
+{
+    static std::string fragment;
+    fragment = frontEnd != nullptr ? wellen::stateFragment(frontEnd->form.startSituation()) : "";
+    return fragment.c_str();
+}
+
 EMSCRIPTEN_KEEPALIVE void wellen_apply_pending_link()
 {
     if (frontEnd != nullptr)

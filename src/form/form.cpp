@@ -307,6 +307,7 @@ void Form::restoreStart()
 void Form::applyLink(const LinkState &link)
 {
     start_ = link;
+    openedWith_ = true;
     setRunning(false);
     front_.setItemIndex(RadioGroupId::RG1, itemOf(link.ende));
     front_.setItemIndex(RadioGroupId::RG2, itemOf(link.richtung));

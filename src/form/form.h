@@ -148,6 +148,8 @@ public:
     /// opened with, else the program's start, exactly as it was.
     void restoreStart();
     const LinkState &startSituation() const { return start_; }
+    /// Whether the program was given a situation (a link, --state), not just started.
+    bool openedWithSituation() const { return openedWith_; }
     /// The presentation's line: "f = 10 Hz · c = 20 px/klick", and that the standing wave
     /// goes on while it does.
     std::string presentationInfo() const;
@@ -173,6 +175,7 @@ private:
     /// The options that the wave state does not hold.
     std::bitset<kInputKinds> options_;
     LinkState start_;
+    bool openedWith_ = false;
 };
 
 } // namespace wellen

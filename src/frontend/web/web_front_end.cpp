@@ -393,11 +393,13 @@ EMSCRIPTEN_KEEPALIVE void wellen_start()
 
 // Shows the situation of the link the page holds; the page calls it while no handler runs.
 // The situation the page was opened with (or last given a link), as a link's fragment: "Neu
-// starten" opens it again.
+// starten" opens it again; empty when it was opened without one.
 EMSCRIPTEN_KEEPALIVE const char *wellen_start_link()
 {
     static std::string fragment;
-    fragment = frontEnd != nullptr ? wellen::stateFragment(frontEnd->form.startSituation()) : "";
+    fragment = frontEnd != nullptr && frontEnd->form.openedWithSituation()
+                   ? wellen::stateFragment(frontEnd->form.startSituation())
+                   : "";
     return fragment.c_str();
 }
 

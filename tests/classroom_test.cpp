@@ -1,6 +1,7 @@
 // The window's menu, its saved files, the operating notes and the presentation view.
 
 #include "form/keys.h"
+#include "form/menu.h"
 #include "form/texts.h"
 #include "frontend/qt/frame_image.h"
 #include "frontend/qt/key_map.h"
@@ -24,6 +25,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -110,6 +112,7 @@ private slots:
     void menuEntriesDuringARun_data();
     void menuEntriesDuringARun();
     void cancelledOrFailedSavesLeaveNoFile();
+    void labelsFitWithEveryOptionOn();
     void fullDiskKeepsTheOldFile_data();
     void fullDiskKeepsTheOldFile();
     void operatingNotesAreTheReadmes();
@@ -233,6 +236,43 @@ void ClassroomTest::cancelledOrFailedSavesLeaveNoFile()
     QVERIFY(w.errors[1].contains("fehlt"));
     QVERIFY(w.errors[2].startsWith("Werte speichern: "));
     QVERIFY(QDir(w.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+// Every label fits its place with every option on and the longest numbers: each text whole
+// inside its label, each label inside its group box's frame, the buttons' and the radio items'
+// texts inside them.
+void ClassroomTest::labelsFitWithEveryOptionOn()
+{
+    Window w;
+    for (const wellen::MenuEntry &entry : wellen::menuEntries()) {
+        if (entry.option)
+            w.form.form().handle({entry.input, 1});
+    }
+    w.form.SB_f->setValue(20);
+    w.form.SB_c->setValue(40);
+    w.form.SB_speed->setValue(300);
+    QTest::mouseClick(w.form.RG1->item(wellen::itemOf(wellen::kFestesEnde)), Qt::LeftButton);
+    QVERIFY(w.form.L_c->text().endsWith("4000 px/s"));
+    for (QLabel *label : w.form.findChildren<QLabel *>()) {
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        const QFontMetrics metrics(label->font());
+        QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(),
+                 qPrintable(label->text()));
+        auto *group = qobject_cast<QGroupBox *>(label->parentWidget());
+        if (group) {
+            QVERIFY2(label->geometry().right() < group->contentsRect().right(),
+                     qPrintable(label->text()
+                                + QStringLiteral(" reaches to %1 of %2")
+                                      .arg(label->geometry().right())
+                                      .arg(group->contentsRect().right())));
+        }
+    }
+    for (QAbstractButton *button : w.form.findChildren<QAbstractButton *>()) {
+        const QFontMetrics metrics(button->font());
+        QVERIFY2(metrics.horizontalAdvance(button->text()) < button->width(),
+                 qPrintable(button->text()));
+    }
 }
 
 void ClassroomTest::fullDiskKeepsTheOldFile_data()

@@ -154,7 +154,9 @@ private:
             why << "f, c, pause differ from their scroll bars";
         else if (ui_->caption(CaptionId::L_f) != "Frequenz : " + std::to_string(s.f) + " Hz"
                  || ui_->caption(CaptionId::L_c)
-                        != "Ausbreitungsgeschwindigkeit : " + std::to_string(s.c) + " px/klick"
+                        != (s.sekunden ? "Ausbreitungsgeschw. : "
+                                       : "Ausbreitungsgeschwindigkeit : ")
+                               + std::to_string(s.c) + " px/klick"
                                + (s.sekunden ? " = " + std::to_string(100 * s.c) + " px/s" : ""))
             why << "labels do not show f and c";
         else if (s.t < 0)

@@ -506,7 +506,7 @@ TEST_F(FormTest, LessonOptionsSwitchShowAndRedraw)
             << "off, the frame is as before";
     }
     ui.user({Input::Seconds, 1});
-    EXPECT_EQ(ui.caption(CaptionId::L_c), "Ausbreitungsgeschwindigkeit : 20 px/klick = 2000 px/s");
+    EXPECT_EQ(ui.caption(CaptionId::L_c), "Ausbreitungsgeschw. : 20 px/klick = 2000 px/s");
     EXPECT_EQ(ui.form.presentationInfo(), "f = 10 Hz · c = 20 px/klick = 2000 px/s");
     ui.user({Input::Seconds, 0});
     EXPECT_EQ(ui.caption(CaptionId::L_c), "Ausbreitungsgeschwindigkeit : 20 px/klick");
@@ -609,7 +609,7 @@ TEST_F(FormTest, ApplyingALinkShowsItsSituation)
     EXPECT_TRUE(ui.optionsShown.at(Input::Seconds));
     EXPECT_FALSE(ui.optionsShown.at(Input::Nodes));
     EXPECT_TRUE(ui.optionsShown.at(Input::StandingWave));
-    EXPECT_EQ(ui.caption(CaptionId::L_c), "Ausbreitungsgeschwindigkeit : 9 px/klick = 900 px/s");
+    EXPECT_EQ(ui.caption(CaptionId::L_c), "Ausbreitungsgeschw. : 9 px/klick = 900 px/s");
     EXPECT_EQ(stateFragment(ui.form.link()), stateFragment(link));
     WaveState fresh;
     fresh.f = 15;

@@ -369,6 +369,61 @@ TEST_F(FrameTool, UnwritableFolderExitsOne)
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
+// What each option does in each output, as one table: whether the file changes when the option
+// is switched on (a fixed end at step 30, where the reflected wave is under way, the standing
+// wave has formed over half the medium and a single crest is on its way back).
+TEST_F(FrameTool, EachOptionInEachOutput)
+{
+    const QStringList outputs[] = {{"--png"}, {"--svg"}, {"--print-svg"},         {"--worksheet"},
+                                   {"--gif"}, {"--csv"}, {"--at", "350", "--csv"}};
+    struct Rule
+    {
+        const char *flag;
+        std::vector<bool> changes; // in the order of outputs
+    };
+    const Rule rules[] = {
+        // A single crest: everything shows it.
+        {"--pulse", {true, true, true, true, true, true, true}},
+        // Nodes and antinodes: marks in every picture (on the worksheet's solution page), no
+        // column in the values.
+        {"--nodes", {true, true, true, true, true, false, false}},
+        // Time in seconds: in the frame and its animation and as a column of the values; the
+        // print caption and the worksheet name the time anyway.
+        {"--seconds", {true, true, false, false, true, true, true}},
+    };
+    const QStringList base{"--end", "fixed", "--t", "30", "--until", "32"};
+    for (std::size_t o = 0; o < std::size(outputs); ++o) {
+        QStringList args = base;
+        if (!outputs[o].contains("--gif") && !outputs[o].contains("--at"))
+            args = {"--end", "fixed", "--t", "30"};
+        const QString file = path("plain");
+        ASSERT_EQ(runTool(args + outputs[o] + QStringList{file}).status, 0) << o;
+        const QByteArray plain = contents(file);
+        ASSERT_FALSE(plain.isEmpty());
+        for (const Rule &rule : rules) {
+            const QString with = path("with");
+            const Result r
+                = runTool(args + QStringList{rule.flag} + outputs[o] + QStringList{with});
+            ASSERT_EQ(r.status, 0)
+                << rule.flag << " " << outputs[o].join(' ').toStdString() << r.err.toStdString();
+            EXPECT_EQ(contents(with) != plain, rule.changes[o])
+                << rule.flag << " with " << outputs[o].join(' ').toStdString();
+        }
+        // Black and white is a style of the print pictures only.
+        if (outputs[o].contains("--print-svg")) {
+            const QString with = path("bw");
+            ASSERT_EQ(runTool(args + QStringList{"--bw"} + outputs[o] + QStringList{with}).status,
+                      0);
+            EXPECT_NE(contents(with), plain);
+        } else {
+            EXPECT_EQ(
+                runTool(args + QStringList{"--bw"} + outputs[o] + QStringList{path("bw")}).status,
+                2)
+                << outputs[o].join(' ').toStdString();
+        }
+    }
+}
+
 // A disk that runs full: a file-size limit set in the tool's process makes every write past it
 // fail, as a full disk does in the middle of a file.
 Setting diskFullAfter(rlim_t bytes)

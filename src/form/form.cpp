@@ -114,8 +114,12 @@ void Form::showFrequency()
 void Form::showSpeed()
 {
     std::string caption = barCaption(ScrollBarId::SB_c, s.c);
+    // With px/s beside it the name is shortened as "Wiedergabegeschw." is, so that the label
+    // still fits the group box.
     if (s.sekunden)
-        caption += " = " + std::to_string(kStepsPerSecond * s.c) + " px/s";
+        caption = std::string(texts::kSpeedShort) + std::to_string(s.c)
+                  + std::string(barSpec(ScrollBarId::SB_c).unit) + " = "
+                  + std::to_string(kStepsPerSecond * s.c) + " px/s";
     front_.setCaption(CaptionId::L_c, caption);
 }
 

@@ -23,6 +23,8 @@ inline constexpr std::array<std::string_view, 2> kFontFamilies{"Liberation Sans"
 inline constexpr std::string_view kGroupParameters = "Wellenparmeter";
 inline constexpr std::string_view kGroupParametersName = "Wellenparameter";
 inline constexpr std::string_view kLabelSpeed = "Wiedergabegeschw.";
+/// The speed's label, shortened where "Zeit in Sekunden" adds px/s to it.
+inline constexpr std::string_view kSpeedShort = "Ausbreitungsgeschw. : ";
 inline constexpr std::string_view kEnde = "Ende";
 inline constexpr std::string_view kZeichne = "Zeichne";
 inline constexpr std::string_view kStop = "Stop";

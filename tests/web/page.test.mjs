@@ -641,6 +641,30 @@ describe('the page', () => {
     assert.equal(missing, 0);
   }, { viewport: { width: 1920, height: 1080 }, deviceScaleFactor: 2 }));
 
+  // Every label fits its place with every option on and the longest numbers.
+  test('labels fit their places with every option on', () => withPage(async (page) => {
+    for (const key of ['p', 'k', 'z', 'w']) await page.keyboard.press(key);
+    for (const id of ['SB_f', 'SB_c', 'SB_speed']) {
+      await page.locator('#' + id).focus();
+      await page.keyboard.press('End');
+    }
+    await page.locator('#RG1 input').nth(1).check();
+    await idle(page);
+    assert.match(await text(page, 'L_c'), /4000 px\/s$/);
+    const overflows = await page.evaluate(() => {
+      const found = [];
+      const frame = document.querySelector('#GB1 .frame').getBoundingClientRect();
+      for (const label of document.querySelectorAll('#GB1 .label')) {
+        if (label.getBoundingClientRect().right > frame.right - 1) found.push(label.textContent);
+      }
+      for (const element of document.querySelectorAll('#client button, #client .label, #client label')) {
+        if (element.scrollWidth > element.clientWidth + 1) found.push(element.textContent);
+      }
+      return found;
+    });
+    assert.deepEqual(overflows, []);
+  }));
+
   test('menu entries are large enough for a finger on a touch screen', () => withPage(async (page) => {
     await page.locator('#menubar .menutitle').first().tap();
     const box = await page.locator('#bildSpeichern').boundingBox();

@@ -35,6 +35,7 @@ public:
     int framesShown = 0;
     bool closed = false;
     /// What "Stehende Welle weiterlaufen lassen" shows.
+    std::vector<std::string> announced;
     std::string note;
     std::map<Input::Kind, bool> optionsShown;
     /// The commands handed to the front end, in order.
@@ -98,6 +99,7 @@ public:
     }
     void showOption(Input::Kind option, bool on) override { optionsShown[option] = on; }
     void showNote(const std::string &text) override { note = text; }
+    void announce(const std::string &text) override { announced.push_back(text); }
     void runCommand(Input::Kind command) override { commands.push_back(command); }
 
     /// Hands one input to the form as the toolkit would: a closed window takes none, a radio

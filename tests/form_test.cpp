@@ -362,18 +362,87 @@ TEST_F(FormTest, StandingWaveStepsGoOnAndTheCounterNeverOverflows)
 TEST_F(FormTest, NamesAndDescribesTheFrame)
 {
     EXPECT_EQ(ui.form.fileStem(), "welle-unendlich-t0");
-    EXPECT_EQ(ui.form.frameDescription(),
-              "Unendlich langer Wellenträger, Schritt 0, Wellenlänge 200 Pixel. Ein Klick oder "
-              "Strg+Pfeil hoch und runter setzt das Ende.");
+    EXPECT_EQ(ui.form.frameDescription(), "Unendlich langer Wellenträger. Schritt 0. Die Welle hat "
+                                          "noch nicht begonnen. Wellenlänge 200 px.");
     ui.user({Input::Mode, itemOf(kLosesEnde)});
     ui.user({Input::Step});
     ui.user({Input::Area, 321});
     EXPECT_EQ(ui.form.fileStem(), "welle-loses-ende-t1");
     EXPECT_EQ(ui.form.frameDescription(),
-              "Loses Ende, Schritt 1, Wellenlänge 200 Pixel, Länge des Wellenträgers 321 Pixel. "
-              "Ein Klick oder Strg+Pfeil hoch und runter setzt das Ende.");
+              "Loses Ende bei 321 px. Schritt 1. Die einlaufende Welle ist bis 20 px gekommen (6 % "
+              "der Länge). Wellenlänge 200 px.");
     ui.user({Input::Mode, itemOf(kFestesEnde)});
     EXPECT_EQ(ui.form.fileStem(), "welle-festes-ende-t0");
+}
+
+// The lesson in words, five moments of a fixed end (f 10, c 20, length 400) with nodes and
+// antinodes marked: where the fronts are, the phase jump, the standing wave, the nodes' places.
+TEST_F(FormTest, TheReflectionLessonInWords)
+{
+    ui.user({Input::Mode, itemOf(kFestesEnde)});
+    ui.user({Input::Nodes, 1});
+    struct Moment
+    {
+        int t;
+        std::vector<std::string> said;
+    };
+    const Moment moments[] = {
+        {10, {"Festes Ende bei 400 px. Schritt 10.", "bis 200 px gekommen (die Hälfte der Länge)"}},
+        {20, {"Die einlaufende Welle hat das Ende erreicht."}},
+        {25,
+         {"Die reflektierte Welle ist 100 px zurückgelaufen (ein Viertel der Länge), bis 300 px.",
+          "Am festen Ende bleibt der Wellenträger in Ruhe", "ein Berg kommt als Tal zurück",
+          "Knoten bei 400 und 300 px; Bäuche bei 350 px."}},
+        {40,
+         {"Über den ganzen Wellenträger hat sich eine stehende Welle gebildet.",
+          "Knoten bei 400, 300, 200, 100 und 0 px; Bäuche bei 350, 250, 150 und 50 px."}},
+    };
+    for (const Moment &m : moments) {
+        ui.form.state().t = m.t - 1;
+        ui.user({Input::Step});
+        const std::string text = ui.form.frameDescription();
+        for (const std::string &part : m.said)
+            EXPECT_NE(text.find(part), std::string::npos) << "t " << m.t << ": " << text;
+    }
+    // A single crest at a free end comes back as a crest; no nodes, and why.
+    ui.user({Input::Mode, itemOf(kLosesEnde)});
+    ui.user({Input::Pulse, 1});
+    ui.form.state().t = 29;
+    ui.user({Input::Step});
+    const std::string pulse = ui.form.frameDescription();
+    EXPECT_NE(pulse.find("der Berg kommt als Berg zurück"), std::string::npos) << pulse;
+    EXPECT_NE(pulse.find("keine stehende Welle"), std::string::npos) << pulse;
+    EXPECT_EQ(pulse.find("Knoten bei"), std::string::npos) << pulse;
+}
+
+// What a screen reader hears during a run: each moment once, as it comes (the end reached,
+// back at the start, the run over), the scene between at most every two seconds; after a
+// command the scene at once.
+TEST_F(FormTest, AnnouncesTheMomentsOfARun)
+{
+    ui.user({Input::Mode, itemOf(kFestesEnde)});
+    ui.setPosition(ScrollBarId::SB_speed, 100); // 100 ms a frame: the scene every 20 frames
+    ui.announced.clear();
+    ui.user({Input::Lauf});
+    ASSERT_EQ(s().t, 40);
+    std::vector<std::string> moments;
+    for (const std::string &text : ui.announced) {
+        for (const char *moment :
+             {"Die Welle erreicht das feste Ende und wird mit Phasensprung",
+              "Die reflektierte Welle erreicht den Anfang", "Der Lauf ist zu Ende."}) {
+            if (text.starts_with(moment))
+                moments.emplace_back(moment);
+        }
+    }
+    EXPECT_EQ(moments, (std::vector<std::string>{
+                           "Die Welle erreicht das feste Ende und wird mit Phasensprung",
+                           "Der Lauf ist zu Ende."}))
+        << "at step 40 the reflected front is back at the start and the run is over at once";
+    EXPECT_LE(ui.announced.size(), 2u + 40u * 100u / Form::kQuietBetweenAnnouncements + 1u);
+    ui.announced.clear();
+    ui.user({Input::Reset});
+    ASSERT_EQ(ui.announced.size(), 1u);
+    EXPECT_TRUE(ui.announced[0].starts_with("Festes Ende bei 400 px. Schritt 0."));
 }
 
 // The record of the frame shown, f and c moved since without a redraw: drawing it again gives

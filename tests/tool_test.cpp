@@ -390,6 +390,8 @@ TEST_F(FrameTool, EachOptionInEachOutput)
         // Time in seconds: in the frame and its animation and as a column of the values; the
         // print caption and the worksheet name the time anyway.
         {"--seconds", {true, true, false, false, true, true, true}},
+        // Lines told apart without colour: the screen's pictures; print has its own style.
+        {"--lines", {true, true, false, false, true, false, false}},
     };
     const QStringList base{"--end", "fixed", "--t", "30", "--until", "32"};
     for (std::size_t o = 0; o < std::size(outputs); ++o) {

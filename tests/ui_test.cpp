@@ -221,8 +221,9 @@ void UiTest::tabOrderAndKeys()
     Window w;
     w.form.SB_f->setFocus();
     const std::vector<QWidget *> order
-        = {w.form.SB_f,         w.form.SB_c,   w.form.SB_speed, w.form.b_ende,       w.form.b_lauf,
-           w.form.RG1->item(0), w.form.b_step, w.form.b_reset,  w.form.RG2->item(0), w.form.SB_f};
+        = {w.form.SB_f,         w.form.SB_c,         w.form.SB_speed, w.form.b_ende,
+           w.form.b_lauf,       w.form.RG1->item(0), w.form.b_step,   w.form.b_reset,
+           w.form.RG2->item(0), w.form.PB1,          w.form.SB_f};
     for (std::size_t i = 1; i < order.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), order[i]);
@@ -478,7 +479,8 @@ void UiTest::radioGroupsAreOneTabStop()
     for (const Move &m : {Move{w.form.b_lauf, Qt::Key_Tab, w.form.RG1->item(1)},
                           Move{w.form.b_step, Qt::Key_Backtab, w.form.RG1->item(1)},
                           Move{w.form.b_reset, Qt::Key_Tab, w.form.RG2->item(1)},
-                          Move{w.form.SB_f, Qt::Key_Backtab, w.form.RG2->item(1)},
+                          Move{w.form.SB_f, Qt::Key_Backtab, w.form.PB1},
+                          Move{w.form.PB1, Qt::Key_Backtab, w.form.RG2->item(1)},
                           Move{w.form.RG1->item(1), Qt::Key_Tab, w.form.b_step},
                           Move{w.form.RG1->item(1), Qt::Key_Backtab, w.form.b_lauf}}) {
         m.from->setFocus(Qt::OtherFocusReason);
@@ -784,17 +786,18 @@ void UiTest::accessibleTexts()
 void UiTest::drawingAreaDescribesTheFrame()
 {
     Window w;
-    QCOMPARE(w.form.PB1->accessibleDescription(),
-             QStringLiteral("Unendlich langer Wellenträger, Schritt 0, Wellenlänge 200 Pixel. Ein "
-                            "Klick oder Strg+Pfeil hoch und runter setzt das Ende."));
+    QVERIFY2(w.form.PB1->accessibleDescription().startsWith(QStringLiteral(
+                 "Unendlich langer Wellenträger. Schritt 0. Die Welle hat noch nicht "
+                 "begonnen. Wellenlänge 200 px.")),
+             qPrintable(w.form.PB1->accessibleDescription()));
     w.click(w.form.RG1->item(wellen::itemOf(wellen::kFestesEnde)));
     w.form.SB_c->setValue(15);
     w.form.SB_f->setValue(8);
     w.click(w.form.b_step);
     QTest::mouseClick(w.form.PB1, Qt::LeftButton, Qt::NoModifier, {321, 100});
-    QVERIFY2(w.form.PB1->accessibleDescription().startsWith(QStringLiteral(
-                 "Festes Ende, Schritt 1, Wellenlänge 188 Pixel, Länge des Wellenträgers 321 "
-                 "Pixel.")),
+    QVERIFY2(w.form.PB1->accessibleDescription().startsWith(
+                 QStringLiteral("Festes Ende bei 321 px. Schritt 1. Die einlaufende Welle ist bis "
+                                "15 px gekommen (5 % der Länge). Wellenlänge 188 px.")),
              qPrintable(w.form.PB1->accessibleDescription()));
 }
 

@@ -72,6 +72,7 @@ void Form::handle(const Input &input)
     case Input::Pulse:
     case Input::Nodes:
     case Input::Seconds:
+    case Input::DistinctLines:
         return setOption(input.kind, input.value);
     case Input::SavePicture:
     case Input::SaveSvg:
@@ -344,19 +345,6 @@ std::string Form::presentationInfo() const
     return info;
 }
 
-std::string Form::frameDescription() const
-{
-    const EndMode mode = endMode();
-    std::string text = mode == kFestesEnde  ? "Festes Ende"
-                       : mode == kLosesEnde ? "Loses Ende"
-                                            : "Unendlich langer Wellenträger";
-    text += ", Schritt " + std::to_string(s.t) + ", Wellenlänge " + std::to_string(s.lamda)
-            + " Pixel";
-    if (mode == kFestesEnde || mode == kLosesEnde)
-        text += ", Länge des Wellenträgers " + std::to_string(s.laenge) + " Pixel";
-    return text + ". Ein Klick oder Strg+Pfeil hoch und runter setzt das Ende.";
-}
-
 void Form::redraw()
 {
     drawnMode_ = endMode();
@@ -366,10 +354,27 @@ void Form::redraw()
     drawnC_ = s.c;
     // Shown now, before the wait that follows.
     front_.showFrame();
+    tell();
+}
+
+// Said to a screen reader after each frame drawn: the scene after a command; during a run the
+// moments that matter as they come, and the scene at most every two seconds.
+void Form::tell()
+{
+    Milestone now = milestone(drawnFrame().state, drawnMode_);
+    if (now == Milestone::RunOver && option(Input::StandingWave))
+        now = Milestone::BackAtStart; // the run goes on
+    const bool reached = now > lastMilestone_;
+    lastMilestone_ = now;
+    if (!reached && s.laeuft && quietFor_ < kQuietBetweenAnnouncements)
+        return;
+    front_.announce(reached ? milestoneText(now) + " " + frameDescription() : frameDescription());
+    quietFor_ = 0;
 }
 
 void Form::wait()
 {
+    quietFor_ += s.pause;
     front_.wait(s.pause);
 }
 

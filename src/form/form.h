@@ -153,13 +153,23 @@ public:
     /// The presentation's line: "f = 10 Hz · c = 20 px/klick", and that the standing wave
     /// goes on while it does.
     std::string presentationInfo() const;
-    /// What the frame shows, in German words, for screen readers.
+    /// What the frame shows, in German words, for screen readers: the end, the step, where the
+    /// fronts are, what the end does and the phase jump, the standing wave, its nodes and
+    /// antinodes where they are marked, the wavelength (scene.cpp).
     std::string frameDescription() const;
+
+    /// The moments of a run worth announcing, in the order they come.
+    enum class Milestone { Travelling, AtTheEnd, BackAtStart, RunOver };
+    static Milestone milestone(const WaveState &s, EndMode mode);
+    std::string milestoneText(Milestone reached) const;
+    /// During a run the scene is announced at most this often (milliseconds of waits).
+    static constexpr int kQuietBetweenAnnouncements = 2000;
 
 private:
     void showFrequency();
     void showSpeed();
     void redraw();
+    void tell();
     void wait();
     void setRunning(bool running);
     bool mayStep() const;
@@ -175,6 +185,8 @@ private:
     /// The options that the wave state does not hold.
     std::bitset<kInputKinds> options_;
     LinkState start_;
+    Milestone lastMilestone_ = Milestone::Travelling;
+    int quietFor_ = 0;
     bool openedWith_ = false;
 };
 

@@ -39,6 +39,9 @@ public:
     virtual void processEvents() = 0;
     /// Closes the window; the program ends once control is back in the toolkit's event loop.
     virtual void closeWindow() = 0;
+    /// Has a screen reader say this, politely (after what it is saying): a command's result, a
+    /// moment of a run.
+    virtual void announce(const std::string &text) = 0;
     /// Says something in one line below the drawing area (empty: nothing).
     virtual void showNote(const std::string &text) = 0;
     /// Shows whether an option of the menu (menu.h) is on, as its entry's check mark.

@@ -46,6 +46,8 @@ const char *inputName(Input::Kind kind)
         return "Nodes";
     case Input::Seconds:
         return "Seconds";
+    case Input::DistinctLines:
+        return "DistinctLines";
     case Input::SavePicture:
         return "SavePicture";
     case Input::SaveSvg:

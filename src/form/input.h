@@ -32,6 +32,7 @@ struct Input
         Pulse,              ///< "Einzelner Wellenberg"
         Nodes,              ///< "Knoten und Bäuche"
         Seconds,            ///< "Zeit in Sekunden"
+        DistinctLines,      ///< "Linien unterscheiden"
         // Commands that only a front end can carry out: files, the clipboard, its views.
         SavePicture,
         SaveSvg,

@@ -16,6 +16,7 @@ constexpr KeyBinding kWindowKeys[] = {
     {Key::P, false, false, {Input::Pulse, kSwitch}},
     {Key::K, false, false, {Input::Nodes, kSwitch}},
     {Key::Z, false, false, {Input::Seconds, kSwitch}},
+    {Key::L, false, false, {Input::DistinctLines, kSwitch}},
     {Key::S, true, false, {Input::SavePicture}},
     {Key::S, true, true, {Input::SaveSvg}},
     {Key::C, true, false, {Input::CopyPicture}},
@@ -42,6 +43,7 @@ constexpr KeyBinding kPresentationKeys[] = {
     {Key::P, false, false, {Input::Pulse, kSwitch}},
     {Key::K, false, false, {Input::Nodes, kSwitch}},
     {Key::Z, false, false, {Input::Seconds, kSwitch}},
+    {Key::L, false, false, {Input::DistinctLines, kSwitch}},
     // f and c without leaving the picture: the letter raises, with Shift it lowers.
     {Key::F, false, false, {Input::ChangeF, +1}},
     {Key::F, false, true, {Input::ChangeF, -1}},
@@ -71,6 +73,7 @@ constexpr KeyName kKeyNames[] = {
     {Key::C, "c", "C", 0x43},
     {Key::F, "f", "F", 0x46},
     {Key::K, "k", "K", 0x4b},
+    {Key::L, "l", "L", 0x4c},
     {Key::P, "p", "P", 0x50},
     {Key::Q, "q", "Q", 0x51},
     {Key::S, "s", "S", 0x53},

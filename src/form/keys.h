@@ -31,6 +31,7 @@ enum class Key {
     C,
     F,
     K,
+    L,
     P,
     Q,
     S,

@@ -30,8 +30,11 @@ struct MenuEntry
     /// For an option: its flag in the wave state when the model or the picture reads it; null
     /// when only the form (the run loop, the print pictures) does.
     bool WaveState::*flag = nullptr;
-    bool redraws = false;              ///< the frame shown changes with the option
-    const char *linkKey = nullptr;     ///< kept in a link: "puls" (puls=1)
+    bool redraws = false;          ///< the frame shown changes with the option
+    const char *linkKey = nullptr; ///< kept in a link: "puls" (puls=1)
+    /// A link names the option also when it is off (puls=0); newer options only when on, so
+    /// that the links of a situation without them stay as they were.
+    bool linkAlways = false;
     const char *settingsKey = nullptr; ///< kept by the window between starts
     const char *toolFlag = nullptr;    ///< wellen-frame's flag: "pulse" for --pulse
     const char *toolHelp = nullptr;    ///< the flag's meaning in wellen-frame --help

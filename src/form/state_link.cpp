@@ -55,7 +55,7 @@ std::string stateFragment(const LinkState &s)
                            + "&richtung=" + std::string(kDirectionWords[itemOf(s.richtung)])
                            + "&t=" + std::to_string(s.t);
     for (const MenuEntry &entry : menuEntries()) {
-        if (entry.linkKey) {
+        if (entry.linkKey && (entry.linkAlways || s.options[entry.input])) {
             fragment += '&';
             fragment += entry.linkKey;
             fragment += s.options[entry.input] ? "=1" : "=0";

@@ -43,7 +43,11 @@ inline constexpr std::string_view kPulse = "Einzelner Wellenberg";
 inline constexpr std::string_view kLinkIgnored = "Aus dem Link nicht übernommen:";
 inline constexpr std::string_view kNodes = "Knoten und Bäuche";
 inline constexpr std::string_view kSeconds = "Zeit in Sekunden";
+inline constexpr std::string_view kDistinctLines = "Linien unterscheiden";
 inline constexpr std::string_view kDrawingArea = "Zeichenfläche";
+inline constexpr std::string_view kDrawingAreaHint
+    = "Ein Klick oder Strg+Pfeil hoch und runter setzt das Ende; mit dem Fokus hier schalten P, "
+      "K, Z, L und W die Ansicht um.";
 
 /// Accessible descriptions (read by screen readers).
 inline constexpr std::string_view kLaufDescription

@@ -75,6 +75,7 @@ struct WaveState
     bool puls = false;     ///< "Einzelner Wellenberg": the source makes one half period, then rests
     bool knoten = false;   ///< "Knoten und Bäuche": nodes, antinodes and the envelope are marked
     bool sekunden = false; ///< "Zeit in Sekunden": t also in seconds, c also in px/s
+    bool linien = false;   ///< "Linien unterscheiden": reflected dashed, sum thicker
 };
 
 /// With `puls`, a wave has a value only within the half period the source made: where

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace wellen {
@@ -74,6 +75,32 @@ void drawStandingWaveMarks(AnyCanvas &canvas, const WaveState &s, EndMode mode)
     }
 }
 
+// "Linien unterscheiden": the reflected wave dashed (6 px drawn, 4 left out), the sum twice as
+// thick, as the pictures for a black-and-white copy draw them.
+bool inDash(int x)
+{
+    return x % 10 < 6;
+}
+
+// The darker red of the legend's "Summe" where the lines are told apart: 4.5 : 1 on the cream.
+constexpr Rgb kDarkRed = rgb(176, 0, 0);
+
+// The legend's sample of a curve's line under its word, `width` pixels long.
+template<class AnyCanvas>
+void drawLegendLine(AnyCanvas &canvas, int x, int y, int width, Rgb curve)
+{
+    for (int at = x; at < x + width; ++at) {
+        if (curve == clGreen && !inDash(at - x))
+            continue;
+        canvas.MoveTo(at, y);
+        canvas.LineTo(at + 1, y);
+        if (curve == clRed) {
+            canvas.MoveTo(at, y + 1);
+            canvas.LineTo(at + 1, y + 1);
+        }
+    }
+}
+
 // Zeichne on any canvas type; on the final RasterCanvas every call is direct.
 template<class AnyCanvas>
 void drawFrame(AnyCanvas &canvas, WaveState &s, EndMode mode)
@@ -85,13 +112,26 @@ void drawFrame(AnyCanvas &canvas, WaveState &s, EndMode mode)
     canvas.TextOut(10, 10, std::to_string(s.t));
     s.lamda = wavelength(s.f, s.c);
     canvas.TextOut(80, 10, "Lamda = c / f = " + std::to_string(s.lamda) + " px");
-    if (bounded) {
+    if (bounded && !s.linien) {
         canvas.setFontColor(clBlue);
         canvas.TextOut(200, 10, "einlaufend");
         canvas.setFontColor(clGreen);
         canvas.TextOut(280, 10, "reflektiert");
         canvas.setFontColor(clRed);
         canvas.TextOut(350, 10, "Summe");
+    } else if (bounded) {
+        // "Linien unterscheiden": each word in a shade that reads well on the cream (the red
+        // darker), over a sample of its curve's line.
+        const std::tuple<int, Rgb, Rgb, const char *> legend[]
+            = {{200, clBlue, clBlue, "einlaufend"},
+               {280, clGreen, clGreen, "reflektiert"},
+               {350, clRed, kDarkRed, "Summe"}};
+        for (const auto &[x, curve, word, text] : legend) {
+            canvas.setFontColor(word);
+            canvas.TextOut(x, 10, text);
+            canvas.setPenColor(curve);
+            drawLegendLine(canvas, x, 24, textWidth(text), curve);
+        }
     }
 
     // Rest line with a tick every wavelength, none beyond the end of the line.
@@ -151,6 +191,9 @@ void drawFrame(AnyCanvas &canvas, WaveState &s, EndMode mode)
     if (front > s.laenge) {
         for (int x = static_cast<int>(std::max<std::int64_t>(reflectedFront, 0)); x <= s.laenge;
              ++x) {
+            // Dashed where the lines are told apart: the stretch into each dash's gap is left out.
+            if (s.linien && !inDash(x))
+                continue;
             canvas.setPenColor(clGreen);
             if (x == 0)
                 canvas.MoveTo(0, kRestRow);
@@ -167,6 +210,11 @@ void drawFrame(AnyCanvas &canvas, WaveState &s, EndMode mode)
             canvas.setPenColor(clRed);
             canvas.MoveTo(x - 1, rowOf(s.summe[x - 1]));
             canvas.LineTo(x, rowOf(s.summe[x]));
+            // Twice as thick where the lines are told apart.
+            if (s.linien) {
+                canvas.MoveTo(x - 1, rowOf(s.summe[x - 1]) + 1);
+                canvas.LineTo(x, rowOf(s.summe[x]) + 1);
+            }
         }
     }
 }

@@ -144,12 +144,19 @@ describe('the page', () => {
     const t = await step();
     assert.ok(t > 60, 't ' + t);
     assert.equal(await shownFrame(page), toolFrame(['--end', 'fixed', '--t', String(t)]));
-    // W switches it off: "Schritt" stops at the stop test again.
+    // W on a button changes nothing (a letter alone acts only with the drawing area focused).
+    await page.locator('#b_step').focus();
+    await page.keyboard.press('w');
+    await idle(page);
+    assert.equal(await page.locator('#stehendeWelleBox').isChecked(), true);
+    // With the drawing area focused, W switches it off: "Schritt" stops at the stop test again.
+    await page.locator('#PB1').focus();
     await page.keyboard.press('w');
     assert.equal(await page.locator('#stehendeWelleBox').isChecked(), false);
     await page.locator('#b_step').click();
     await idle(page);
     assert.equal(await step(), t);
+    await page.locator('#PB1').focus();
     await page.keyboard.press('w');
     await page.locator('#b_step').click();
     await idle(page);
@@ -643,7 +650,8 @@ describe('the page', () => {
 
   // Every label fits its place with every option on and the longest numbers.
   test('labels fit their places with every option on', () => withPage(async (page) => {
-    for (const key of ['p', 'k', 'z', 'w']) await page.keyboard.press(key);
+    await page.locator('#PB1').focus();
+    for (const key of ['p', 'k', 'z', 'w', 'l']) await page.keyboard.press(key);
     for (const id of ['SB_f', 'SB_c', 'SB_speed']) {
       await page.locator('#' + id).focus();
       await page.keyboard.press('End');

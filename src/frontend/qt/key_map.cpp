@@ -12,8 +12,8 @@ static_assert(Qt::Key_Left == 0x01000012 && Qt::Key_Right == 0x01000014 && Qt::K
               && Qt::Key_Enter == 0x01000005 && Qt::Key_Escape == 0x01000000
               && Qt::Key_F1 == 0x01000030 && Qt::Key_F5 == 0x01000034 && Qt::Key_A == 0x41
               && Qt::Key_B == 0x42 && Qt::Key_C == 0x43 && Qt::Key_F == 0x46 && Qt::Key_K == 0x4b
-              && Qt::Key_P == 0x50 && Qt::Key_Q == 0x51 && Qt::Key_S == 0x53 && Qt::Key_W == 0x57
-              && Qt::Key_Z == 0x5a);
+              && Qt::Key_L == 0x4c && Qt::Key_P == 0x50 && Qt::Key_Q == 0x51 && Qt::Key_S == 0x53
+              && Qt::Key_W == 0x57 && Qt::Key_Z == 0x5a);
 
 } // namespace
 

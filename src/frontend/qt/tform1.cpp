@@ -12,6 +12,7 @@
 #include "frontend/qt/radio_group.h"
 #include "picture/print_picture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -254,7 +255,20 @@ void TForm1::showFrame()
     PB1->repaint();
     if (presentation_ && presentation_->isVisible())
         presentation_->repaint();
-    PB1->setAccessibleDescription(QString::fromStdString(form_.frameDescription()));
+}
+
+// The scene for a screen reader: the drawing area's description (read when it has the focus),
+// and where Qt can, an announcement. The form says it after commands and at the moments of a
+// run, not with every frame.
+void TForm1::announce(const std::string &scene)
+{
+    const QString said = QString::fromStdString(scene);
+    PB1->setAccessibleDescription(said + QLatin1Char(' ') + text(texts::kDrawingAreaHint));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(PB1, said);
+    event.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
+    QAccessible::updateAccessibility(&event);
+#endif
 }
 
 void TForm1::wait(int milliseconds)

@@ -121,6 +121,7 @@ private:
     void closeWindow() override;
     void showOption(wellen::Input::Kind option, bool on) override;
     void showNote(const std::string &text) override;
+    void announce(const std::string &text) override;
     void runCommand(wellen::Input::Kind command) override;
 
     QScrollBar *bar(wellen::ScrollBarId id) const;

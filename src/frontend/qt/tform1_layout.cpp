@@ -106,8 +106,12 @@ void TForm1::buildControls()
 
     // Tab order: the group box's scroll bars, then "Ende", "Zeichne", the end mode, "Schritt",
     // "Reset", the direction.
-    QWidget *order[] = {SB_f,         SB_c,         SB_speed, b_ende,  b_lauf,       RG1->item(0),
-                        RG1->item(1), RG1->item(2), b_step,   b_reset, RG2->item(0), RG2->item(1)};
+    // The drawing area comes last: it takes the focus for a screen reader, which reads the
+    // scene from it, and for the keys that act on the picture.
+    PB1->setFocusPolicy(Qt::StrongFocus);
+    QWidget *order[]
+        = {SB_f,         SB_c,   SB_speed, b_ende,       b_lauf,       RG1->item(0), RG1->item(1),
+           RG1->item(2), b_step, b_reset,  RG2->item(0), RG2->item(1), PB1};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -137,4 +141,5 @@ void TForm1::setAccessibleTexts()
     RG2->setAccessibleName(text(texts::kGroupDirection));
     RG2->setAccessibleDescription(text(texts::kGroupDirectionDescription));
     PB1->setAccessibleName(text(texts::kDrawingArea));
+    PB1->setToolTip(text(texts::kDrawingAreaHint));
 }

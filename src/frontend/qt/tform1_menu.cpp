@@ -7,6 +7,7 @@
 #include "form/menu.h"
 #include "form/texts.h"
 #include "frontend/qt/key_map.h"
+#include "frontend/qt/paint_box.h"
 #include "frontend/qt/presentation_view.h"
 #include "frontend/qt/qt_text.h"
 
@@ -74,6 +75,12 @@ void TForm1::bindKeys()
         });
         if (entry != actions.end()) {
             (*entry)->setShortcuts((*entry)->shortcuts() << keySequence(binding));
+            // A letter alone acts only where it cannot surprise: when the drawing area has the
+            // focus (the presentation has its own keys), not while a control has it.
+            if (!binding.ctrl && keyValue(binding.key)[1] == '\0') {
+                (*entry)->setShortcutContext(Qt::WidgetShortcut);
+                PB1->addAction(*entry);
+            }
             continue;
         }
         const wellen::Input input = binding.input;

@@ -67,6 +67,11 @@ function pageTakeLink() {
   return bytes;
 }
 
+// What a screen reader is to say, politely: the scene after a command, a moment of a run.
+function pageAnnounce(text) {
+  $('announce').textContent = text;
+}
+
 // What the program did not take of a link, in one line below the drawing area, as text.
 function pageShowLinkNote(note) {
   $('linkNote').textContent = note;

@@ -9,6 +9,9 @@ function bindKeys() {
     const table = status.presenting ? presentationKeys : keyBindings;
     const binding = table.find((b) => b.key === key && b.ctrl === ctrl && b.shift === e.shiftKey);
     if (!binding) return;
+    // A letter alone acts only where it cannot surprise: in the presentation, and when the
+    // drawing area has the focus (not while speech input or a screen reader is on a control).
+    if (!ctrl && key.length === 1 && !status.presenting && document.activeElement !== $('PB1')) return;
     e.preventDefault();
     post(binding.input[0], binding.input[1]);
   }, true);

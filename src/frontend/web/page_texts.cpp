@@ -150,6 +150,7 @@ int main()
     // The hint names the window's key for the option.
     put("stehendeWelle.tip", std::string(texts::kKey) + " " + keysOf(wellen::Input::StandingWave));
     put("PB1", texts::kDrawingArea);
+    put("PB1.hint", texts::kDrawingAreaHint);
     put("menubar.html", menuHtml());
     put("saveValuesOverTime", texts::kSaveValuesOverTime);
     put("placeQuestion", texts::kPlaceQuestion);

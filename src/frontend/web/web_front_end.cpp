@@ -99,6 +99,7 @@ EM_JS(int, page_take_link, (char *buffer, int size), {
     return 1;
 });
 EM_JS(void, page_show_link_note, (const char *note), { pageShowLinkNote(UTF8ToString(note)); });
+EM_JS(void, page_announce, (const char *text), { pageAnnounce(UTF8ToString(text)); });
 EM_JS(void, page_show_message, (const char *title, const char *text),
       { pageShowMessage(UTF8ToString(title), UTF8ToString(text)); });
 
@@ -239,6 +240,7 @@ public:
         page_show_link_note(wellen::ignoredLine(read.ignored).c_str());
     }
     void showNote(const std::string &text) override { page_show_link_note(text.c_str()); }
+    void announce(const std::string &text) override { page_announce(text.c_str()); }
     void showOption(wellen::Input::Kind option, bool on) override
     {
         page_show_option(wellen::inputName(option), on);

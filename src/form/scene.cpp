@@ -1,0 +1,145 @@
+// The scene in words, for those who cannot see the drawing area: what the picture shows, told as
+// the physics of the lesson (where the fronts are, what the end does, the phase jump, the
+// standing wave), and the moments worth announcing while it runs.
+
+#include "form/form.h"
+
+#include "form/texts.h"
+#include "picture/frame.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace wellen {
+
+namespace {
+
+std::string px(std::int64_t x)
+{
+    return std::to_string(x) + " px";
+}
+
+// A share of the length in words a listener takes in: "ein Viertel", "die Hälfte", else percent.
+std::string share(std::int64_t part, std::int64_t whole)
+{
+    if (whole <= 0)
+        return {};
+    const long percent
+        = std::lround(100.0 * static_cast<double>(part) / static_cast<double>(whole));
+    switch (percent) {
+    case 25:
+        return " (ein Viertel der Länge)";
+    case 50:
+        return " (die Hälfte der Länge)";
+    case 75:
+        return " (drei Viertel der Länge)";
+    default:
+        return " (" + std::to_string(percent) + " % der Länge)";
+    }
+}
+
+std::string places(const std::vector<std::int32_t> &xs)
+{
+    std::string text;
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        text += i == 0 ? "" : (i + 1 == xs.size() ? " und " : ", ");
+        text += std::to_string(xs[i]);
+    }
+    return text + " px";
+}
+
+} // namespace
+
+Form::Milestone Form::milestone(const WaveState &s, EndMode mode)
+{
+    const std::int64_t front = std::int64_t{s.c} * s.t;
+    if (mode == kUnendlichLang)
+        return hasRunItsCourse(s) ? Milestone::RunOver : Milestone::Travelling;
+    if (hasRunItsCourse(s))
+        return Milestone::RunOver;
+    if (front >= 2 * std::int64_t{s.laenge})
+        return Milestone::BackAtStart;
+    if (front >= s.laenge)
+        return Milestone::AtTheEnd;
+    return Milestone::Travelling;
+}
+
+std::string Form::frameDescription() const
+{
+    const DrawnFrame drawn = drawnFrame();
+    const WaveState &w = drawn.state;
+    const EndMode mode = drawn.mode;
+    const std::int64_t front = std::int64_t{w.c} * w.t;
+    const std::int64_t length = w.laenge;
+    std::string text = mode == kFestesEnde  ? "Festes Ende bei " + px(length) + ". "
+                       : mode == kLosesEnde ? "Loses Ende bei " + px(length) + ". "
+                                            : "Unendlich langer Wellenträger. ";
+    text += "Schritt " + std::to_string(w.t);
+    if (w.sekunden)
+        text += ", " + secondsText(w.t);
+    text += ". ";
+    const std::string what = w.puls ? "Der Wellenberg" : "Die einlaufende Welle";
+    if (front == 0) {
+        text += w.puls ? "Der Erreger ruht noch. " : "Die Welle hat noch nicht begonnen. ";
+    } else if (mode == kUnendlichLang || front < length) {
+        text += what + (w.puls ? " läuft nach rechts, seine Front bei " : " ist bis ") + px(front)
+                + (w.puls ? "" : " gekommen") + (mode == kUnendlichLang ? "" : share(front, length))
+                + ". ";
+    } else {
+        text += what + " hat das Ende erreicht. ";
+    }
+    if (mode != kUnendlichLang && front > length) {
+        const std::int64_t back = std::max<std::int64_t>(2 * length - front, 0);
+        text += std::string(w.puls ? "Der reflektierte Wellenberg" : "Die reflektierte Welle")
+                + " ist " + px(std::min(front - length, length)) + " zurückgelaufen"
+                + share(std::min(front - length, length), length)
+                + (back == 0 ? ", bis zum Anfang. " : ", bis " + px(back) + ". ");
+        if (mode == kFestesEnde)
+            text += w.puls ? "Am festen Ende bleibt der Wellenträger in Ruhe: der Berg kommt "
+                             "als Tal zurück (Phasensprung). "
+                           : "Am festen Ende bleibt der Wellenträger in Ruhe: die Welle wird mit "
+                             "Phasensprung reflektiert, ein Berg kommt als Tal zurück. ";
+        else
+            text += w.puls ? "Das lose Ende schwingt doppelt so weit: der Berg kommt als Berg "
+                             "zurück. "
+                           : "Das lose Ende schwingt doppelt so weit wie die einlaufende Welle: "
+                             "ein Berg kommt als Berg zurück, ohne Phasensprung. ";
+        if (!w.puls && back == 0)
+            text += "Über den ganzen Wellenträger hat sich eine stehende Welle gebildet. ";
+        else if (!w.puls)
+            text += "Von " + px(back) + " bis zum Ende bildet sich eine stehende Welle. ";
+    }
+    if (w.knoten && mode != kUnendlichLang) {
+        const StandingWaveMarks marks = standingWaveMarks(w, mode);
+        if (w.puls)
+            text += std::string(kNoStandingWaveNote) + ". ";
+        else if (marks.from <= w.laenge)
+            text += "Knoten bei " + places(marks.nodes) + "; Bäuche bei " + places(marks.antinodes)
+                    + ". ";
+    }
+    text += "Wellenlänge " + px(wavelength(w.f, w.c)) + ".";
+    return text;
+}
+
+std::string Form::milestoneText(Milestone reached) const
+{
+    const EndMode mode = drawnFrame().mode;
+    switch (reached) {
+    case Milestone::AtTheEnd:
+        return mode == kFestesEnde ? "Die Welle erreicht das feste Ende und wird mit Phasensprung "
+                                     "reflektiert."
+                                   : "Die Welle erreicht das lose Ende und wird ohne Phasensprung "
+                                     "reflektiert.";
+    case Milestone::BackAtStart:
+        return s.puls ? "Der reflektierte Wellenberg erreicht den Anfang."
+                      : "Die reflektierte Welle erreicht den Anfang: die stehende Welle hat sich "
+                        "gebildet.";
+    case Milestone::RunOver:
+        return "Der Lauf ist zu Ende.";
+    case Milestone::Travelling:
+        break;
+    }
+    return {};
+}
+
+} // namespace wellen

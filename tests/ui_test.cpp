@@ -1,3 +1,4 @@
+#include "form/menu.h"
 #include "frontend/qt/frame_image.h"
 #include "frontend/qt/paint_box.h"
 #include "frontend/qt/radio_group.h"
@@ -7,15 +8,18 @@
 #include "picture/raster_canvas.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTextBrowser>
 #include <QtTest>
 
 #include <functional>
@@ -112,6 +116,7 @@ private slots:
     void radioGroupsAreOneTabStop();
     void everyControlShowsItsFocus();
     void scrollBarsTellTheirValue();
+    void accessibleInterfaceOfTheWindow();
     void scrollBarsPassEveryPosition();
 };
 
@@ -537,6 +542,73 @@ void UiTest::scrollBarsTellTheirValue()
     QCOMPARE(w.form.SB_f->toolTip(), QStringLiteral("Frequenz: 17 Hz"));
     QCOMPARE(w.form.SB_c->toolTip(), QStringLiteral("Ausbreitungsgeschwindigkeit: 5 px/klick"));
     QCOMPARE(w.form.SB_speed->toolTip(), QStringLiteral("Wiedergabegeschw.: 300 ms Pause je Bild"));
+}
+
+// What a screen reader finds through Qt's accessibility: the scroll bars as sliders that read
+// their value with its unit, the buttons, radio buttons and the focusable drawing area with
+// their names, the menu's options as checkable entries with their state, the help text named.
+void UiTest::accessibleInterfaceOfTheWindow()
+{
+    Window w;
+    const auto of = [](QObject *object) { return QAccessible::queryAccessibleInterface(object); };
+    const struct
+    {
+        QScrollBar *bar;
+        const char *value;
+    } bars[] = {
+        {w.form.SB_f, "10 Hz"}, {w.form.SB_c, "20 px je Schritt"}, {w.form.SB_speed, "1 ms Pause"}};
+    for (const auto &b : bars) {
+        QAccessibleInterface *bar = of(b.bar);
+        QVERIFY(bar);
+        QCOMPARE(bar->role(), QAccessible::Slider);
+        QCOMPARE(bar->text(QAccessible::Value), QString::fromUtf8(b.value));
+        QVERIFY(bar->valueInterface());
+        QCOMPARE(bar->valueInterface()->currentValue().toInt(), b.bar->value());
+        QVERIFY(bar->state().focusable);
+    }
+    w.form.SB_c->setValue(33);
+    QCOMPARE(of(w.form.SB_c)->text(QAccessible::Value), QStringLiteral("33 px je Schritt"));
+
+    QCOMPARE(of(w.form.b_lauf)->role(), QAccessible::Button);
+    QCOMPARE(of(w.form.b_lauf)->text(QAccessible::Name), QStringLiteral("Zeichne"));
+    QAccessibleInterface *fixed = of(w.form.RG1->item(wellen::itemOf(wellen::kFestesEnde)));
+    QCOMPARE(fixed->role(), QAccessible::RadioButton);
+    QCOMPARE(fixed->text(QAccessible::Name), QStringLiteral("festes Ende"));
+    QVERIFY(!fixed->state().checked);
+    w.click(w.form.RG1->item(wellen::itemOf(wellen::kFestesEnde)));
+    QVERIFY(fixed->state().checked);
+
+    QAccessibleInterface *area = of(w.form.PB1);
+    QCOMPARE(area->text(QAccessible::Name), QStringLiteral("Zeichenfläche"));
+    QVERIFY(area->state().focusable);
+    QVERIFY2(area->text(QAccessible::Description).startsWith("Festes Ende bei 400 px. Schritt 0."),
+             qPrintable(area->text(QAccessible::Description)));
+
+    // The options in the menu are checkable, and say whether they are on.
+    for (const wellen::MenuEntry &entry : wellen::menuEntries()) {
+        QAction *action = w.form.action(entry.name);
+        QVERIFY2(action, entry.name);
+        QCOMPARE(action->isCheckable(), entry.option);
+        if (!entry.option)
+            continue;
+        auto *menu = qobject_cast<QMenu *>(action->parent());
+        QVERIFY2(menu, entry.name);
+        QAccessibleInterface *list = of(menu);
+        QAccessibleInterface *item = nullptr;
+        for (int i = 0; i < list->childCount(); ++i) {
+            if (list->child(i)->text(QAccessible::Name).startsWith(QString::fromUtf8(entry.text)))
+                item = list->child(i);
+        }
+        QVERIFY2(item, entry.name);
+        QVERIFY2(item->state().checkable, entry.name);
+        QCOMPARE(bool(item->state().checked), action->isChecked());
+    }
+
+    // The help text has a name of its own.
+    w.form.action("bedienung")->trigger();
+    auto *browser = w.form.findChild<QTextBrowser *>();
+    QVERIFY(browser);
+    QCOMPARE(of(browser)->text(QAccessible::Name), QStringLiteral("Bedienung"));
 }
 
 // However a bar moves, each position it passes reaches the form as a change of its own, as in

@@ -6,12 +6,30 @@ namespace {
 
 // f in Hz; c in pixels per step, one step being 1/100 s; the pause after each frame in ms.
 constexpr std::array<BarSpec, 3> kBars{{
-    {5, 20, 10, 10, "Frequenz : ", " Hz", "Frequenz: ", "Frequenz",
-     "Frequenz der Erregerschwingung in Hertz"},
-    {5, 40, 10, 20, "Ausbreitungsgeschwindigkeit : ", " px/klick", "Ausbreitungsgeschwindigkeit: ",
-     "Ausbreitungsgeschwindigkeit", "Weg der Welle pro Schritt in Pixeln"},
+    {5,
+     20,
+     10,
+     10,
+     "Frequenz : ",
+     " Hz",
+     "Frequenz: ",
+     "Frequenz",
+     "Frequenz der Erregerschwingung in Hertz",
+     {},
+     " Hz"},
+    {5,
+     40,
+     10,
+     20,
+     "Ausbreitungsgeschwindigkeit : ",
+     " px/klick",
+     "Ausbreitungsgeschwindigkeit: ",
+     "Ausbreitungsgeschwindigkeit",
+     "Weg der Welle pro Schritt in Pixeln",
+     {},
+     " px je Schritt"},
     {1, 300, 1, 150, "", " ms Pause je Bild", "Wiedergabegeschw.: ", "Wiedergabegeschwindigkeit",
-     "Pause nach jedem Bild in Millisekunden", "; größere Werte spielen langsamer ab"},
+     "Pause nach jedem Bild in Millisekunden", "; größere Werte spielen langsamer ab", " ms Pause"},
 }};
 
 } // namespace
@@ -31,6 +49,11 @@ std::string barTooltip(ScrollBarId bar, int value)
 {
     const BarSpec &setting = barSpec(bar);
     return std::string(setting.tooltip) + std::to_string(value) + std::string(setting.unit);
+}
+
+std::string barValueText(ScrollBarId bar, int value)
+{
+    return std::to_string(value) + std::string(barSpec(bar).valueUnit);
 }
 
 std::string barDescription(ScrollBarId bar)

@@ -154,6 +154,7 @@ struct BarSpec
     std::string_view name;        ///< accessible name
     std::string_view description; ///< accessible description; the range follows it
     std::string_view descriptionEnd = {};
+    std::string_view valueUnit = {}; ///< after the value where a screen reader reads it
 };
 
 /// SB_f, SB_c and SB_speed.
@@ -163,6 +164,8 @@ const BarSpec &barSpec(ScrollBarId bar);
 std::string barCaption(ScrollBarId bar, int value);
 /// The tooltip for a value: "Frequenz: 10 Hz".
 std::string barTooltip(ScrollBarId bar, int value);
+/// The value as a screen reader reads it: "10 Hz", "20 px je Schritt", "150 ms Pause".
+std::string barValueText(ScrollBarId bar, int value);
 /// The accessible description with the range: "... in Hertz, von 5 bis 20".
 std::string barDescription(ScrollBarId bar);
 

@@ -2,6 +2,7 @@
 // counted, and gives the tests what they need to compare its frames with wellen-frame's.
 import { chromium } from 'playwright-core';
 import { createHash } from 'node:crypto';
+import { readFileSync } from 'node:fs';
 import { pathToFileURL } from 'node:url';
 import { toolFile, toolOutput, toolRgba } from './tool.mjs';
 
@@ -71,3 +72,18 @@ export async function recordFrames(page) {
 }
 
 export const text = (page, id) => page.locator('#' + id).textContent();
+
+// What an accessibility rule engine (axe-core, as locked in package-lock.json) finds against
+// WCAG 2.2 A and AA in the page as it is now: one line per violation and element. It is put into
+// the page by the driver, beside the page's own policy, which lets no other script run.
+const axeSource = readFileSync(new URL('./node_modules/axe-core/axe.min.js', import.meta.url), 'utf8');
+export async function accessibilityViolations(page) {
+  await page.evaluate(axeSource);
+  return page.evaluate(async () => {
+    // eslint-disable-next-line no-undef
+    const result = await axe.run(document, {
+      runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa'] },
+    });
+    return result.violations.flatMap((v) => v.nodes.map((n) => `${v.id}: ${n.target.join(' ')} (${n.failureSummary.split('\n')[1] ?? ''})`));
+  });
+}

@@ -5,7 +5,8 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { idle, launch, openPage, pageUrl, recordFrames, shownFrame, text, toolFile, toolFrame, toolOutput, toolRgba } from './harness.mjs';
+import { accessibilityViolations, idle, launch, openPage, pageUrl, recordFrames, shownFrame, text, toolFile, toolFrame,
+         toolOutput, toolRgba } from './harness.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -92,15 +93,21 @@ describe('the page', () => {
     test('a click sets the length at ' + name, () => withPage(async (page) => {
       await page.locator('#RG1 input').nth(2).check();
       await idle(page);
+      await page.locator('#PB1').scrollIntoViewIfNeeded();
       const box = await page.locator('#PB1').boundingBox();
       const pixel = box.width / 650;
       // The middle of canvas column 300, then a right click at column 123.
+      // (At zoom 2 the window is too small for the form: the column shows the area as wide as
+      // the window, drawn as vectors, and the frame drawn tells the length.)
+      const shows = async (length) => (scale === 1
+        ? assert.equal(await shownFrame(page), toolFrame(['--end', 'free', '--length', String(length)]))
+        : assert.equal(await page.evaluate(() => window.wellen.drawn.laenge), length));
       await page.mouse.click(box.x + 300.5 * pixel, box.y + 100 * pixel);
       await idle(page);
-      assert.equal(await shownFrame(page), toolFrame(['--end', 'free', '--length', '300']));
+      await shows(300);
       await page.mouse.click(box.x + 123.5 * pixel, box.y + 10 * pixel, { button: 'right' });
       await idle(page);
-      assert.equal(await shownFrame(page), toolFrame(['--end', 'free', '--length', '123']));
+      await shows(123);
     }, { viewport: { width: 774 / scale, height: 566 / scale }, deviceScaleFactor: scale }));
   }
 
@@ -767,3 +774,150 @@ describe('input during a run', () => {
     assert.equal(await text(page, 'b_lauf'), 'Zeichne');
   }));
 });
+
+describe('a lesson every student can follow', () => {
+  // The rule engine finds no WCAG 2.2 A or AA violation in the page's states: at the start, in
+  // a run, the menu open, the help, the presentation, and in the column of a narrow window.
+  test('no violations found by the rule engine, in every state of the page', async () => {
+    const found = [];
+    const check = async (page, state) => {
+      for (const v of await accessibilityViolations(page)) found.push(state + ': ' + v);
+    };
+    for (const size of [{ viewport: { width: 774, height: 566 } },
+                        { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true }]) {
+      const { page, context, problems } = await openPage(browser, size);
+      try {
+        const where = size.viewport.width + 'x' + size.viewport.height;
+        await check(page, where + ' start');
+        await page.evaluate(() => {
+          document.addEventListener('wellen-frame', async () => {
+            if (window.wellen.frames !== 5) return;
+            window.checkedDuringRun = true;
+          });
+        });
+        await page.locator('#SB_speed').focus();
+        await page.keyboard.press('End');
+        await page.locator('#b_lauf').click();
+        await page.waitForFunction(() => window.checkedDuringRun);
+        await check(page, where + ' run');
+        await page.locator('#b_lauf').click();
+        await idle(page);
+        await page.locator('#menubar .menutitle').nth(1).click();
+        await check(page, where + ' menu');
+        await page.keyboard.press('Escape');
+        await page.keyboard.press('F1');
+        await page.locator('#helpDialog').waitFor();
+        await check(page, where + ' help');
+        await page.keyboard.press('Escape');
+        await page.keyboard.press('F5');
+        await page.waitForFunction(() => document.body.classList.contains('presenting'));
+        await check(page, where + ' presentation');
+        await page.keyboard.press('Escape');
+        await idle(page);
+      } finally {
+        await context.close();
+      }
+      assert.deepEqual(problems, []);
+    }
+    assert.deepEqual(found, []);
+  });
+
+  // The reflection lesson through the accessibility tree alone, no pixels: what a screen reader
+  // hears while a fixed end's run goes on, with nodes and antinodes marked.
+  test('the reflection lesson, heard', () => withPage(async (page) => {
+    await page.locator('#RG1 input').nth(1).check();
+    await page.locator('#menubar .menutitle').nth(1).click();
+    await page.locator('#knotenUndBaeuche').click();
+    await idle(page);
+    await page.evaluate(() => {
+      window.heard = [];
+      new MutationObserver(() => window.heard.push(document.getElementById('announce').textContent))
+        .observe(document.getElementById('announce'), { childList: true, characterData: true, subtree: true });
+    });
+    await page.locator('#SB_speed').focus();
+    await page.keyboard.press('Home');
+    await page.locator('#b_lauf').click();
+    await idle(page);
+    await page.waitForFunction(() => window.wellen.drawn.t === 40);
+    const heard = (await page.evaluate(() => window.heard)).join(' | ');
+    assert.match(heard, /Die Welle erreicht das feste Ende und wird mit Phasensprung reflektiert\./);
+    assert.match(heard, /Der Lauf ist zu Ende\./);
+    assert.match(heard, /Über den ganzen Wellenträger hat sich eine stehende Welle gebildet\./);
+    assert.match(heard, /Knoten bei 400, 300, 200, 100 und 0 px; Bäuche bei 350, 250, 150 und 50 px\./);
+    // Schritt back: the scene at once, the phase jump in words, the fronts' places.
+    await page.keyboard.press('Control+ArrowLeft');
+    await page.keyboard.press('Control+ArrowLeft');
+    await page.keyboard.press('Control+ArrowLeft');
+    await page.keyboard.press('Control+ArrowLeft');
+    await page.keyboard.press('Control+ArrowLeft');
+    await idle(page);
+    const snapshot = await page.locator('body').ariaSnapshot();
+    assert.match(snapshot, /Schritt 35/);
+    assert.match(snapshot, /ein Berg kommt als Tal zurück/);
+    assert.match(snapshot, /Die reflektierte Welle ist 300 px zurückgelaufen \(drei Viertel der Länge\), bis 100 px\./);
+    // The sliders read their values with the unit.
+    assert.equal(await page.locator('#SB_f').getAttribute('aria-valuetext'), '10 Hz');
+    assert.equal(await page.locator('#SB_c').getAttribute('aria-valuetext'), '20 px je Schritt');
+    assert.equal(await page.locator('#SB_speed').getAttribute('aria-valuetext'), '1 ms Pause');
+  }));
+
+  // The focus goes back where it was after a menu command and after the presentation; after
+  // "Ende" nothing behind the notice is reachable.
+  test('focus returns, and nothing is reachable behind the end', () => withPage(async (page) => {
+    await page.locator('#b_step').focus();
+    await page.keyboard.press('F10');
+    await page.keyboard.press('ArrowRight');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('Enter'); // Stehende Welle weiterlaufen lassen
+    await idle(page);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'b_step');
+    await page.keyboard.press('F5');
+    await page.waitForFunction(() => document.body.classList.contains('presenting'));
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => !document.body.classList.contains('presenting'));
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'b_step');
+    await page.locator('#b_ende').click();
+    await page.waitForFunction(() => window.wellen.closed);
+    for (let i = 0; i < 6; i++) {
+      await page.keyboard.press('Tab');
+      const where = await page.evaluate(() => document.activeElement.closest('#client, #menubar') === null);
+      assert.ok(where, 'Tab stays out of the ended form');
+    }
+  }));
+
+  // Zoom and small screens: the column below a drawing area as wide as the window, no scrolling
+  // sideways; text grows with the zoom; the help fits the window.
+  test('a narrow window shows the controls in a column, nothing wider than the window', async () => {
+    for (const size of [{ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true },
+                        { viewport: { width: 820, height: 1180 }, deviceScaleFactor: 2, hasTouch: true },
+                        { viewport: { width: 320, height: 200 }, deviceScaleFactor: 4 }]) {
+      const { page, context, problems } = await openPage(browser, size);
+      try {
+        const where = JSON.stringify(size.viewport);
+        assert.equal(await page.evaluate(() => document.documentElement.classList.contains('narrow')), true, where);
+        assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= innerWidth + 1), where);
+        const area = await page.locator('#PB1').boundingBox();
+        assert.ok(area.width >= size.viewport.width - 40, where + ' drawing area ' + area.width);
+        if (process.env.WELLEN_SHOTS) await page.screenshot({ path: join(process.env.WELLEN_SHOTS, `narrow-${size.viewport.width}x${size.viewport.height}.png`), fullPage: true });
+        await page.keyboard.press('F1');
+        const help = await page.locator('#helpDialog').boundingBox();
+        assert.ok(help.x >= 0 && help.x + help.width <= size.viewport.width + 1, where + ' help');
+        await page.keyboard.press('Escape');
+        // On a touch screen every slider is at least 24 px high.
+        if (size.hasTouch) {
+          const bar = await page.locator('#SB_f').boundingBox();
+          assert.ok(bar.height >= 24, where + ' slider ' + bar.height);
+        }
+      } finally {
+        await context.close();
+      }
+      assert.deepEqual(problems, []);
+    }
+    // The form's own size and a laptop keep the window's layout.
+    const { page, context } = await openPage(browser, { viewport: { width: 1280, height: 800 } });
+    assert.equal(await page.evaluate(() => document.documentElement.classList.contains('narrow')), false);
+    await context.close();
+  });
+});
+

@@ -1,11 +1,56 @@
 #include "frontend/qt/scroll_bar.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QPainter>
+
+namespace {
+
+// To a screen reader the bar is a slider whose value is read with its unit.
+class AccessibleBar : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    explicit AccessibleBar(ScrollBar *bar)
+        : QAccessibleWidget(bar, QAccessible::Slider)
+    { }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Value ? bar()->valueText() : QAccessibleWidget::text(kind);
+    }
+    QVariant currentValue() const override { return bar()->value(); }
+    void setCurrentValue(const QVariant &value) override { bar()->setValue(value.toInt()); }
+    QVariant maximumValue() const override { return bar()->maximum(); }
+    QVariant minimumValue() const override { return bar()->minimum(); }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    ScrollBar *bar() const { return static_cast<ScrollBar *>(widget()); }
+};
+
+QAccessibleInterface *accessibleBar(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("ScrollBar") && object && object->isWidgetType())
+        return new AccessibleBar(static_cast<ScrollBar *>(object));
+    return nullptr;
+}
+
+} // namespace
 
 ScrollBar::ScrollBar(int minimum, int maximum, int position, QWidget *parent)
     : QScrollBar(Qt::Horizontal, parent)
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleBar);
+        return true;
+    }();
+    (void)installed;
     setRange(minimum, maximum);
     // Page size 0: arrow and page moves both step by one.
     setSingleStep(1);
@@ -57,9 +102,10 @@ void ScrollBar::paintEvent(QPaintEvent *event)
     QScrollBar::paintEvent(event);
     if (!hasFocus())
         return;
-    // A frame in the highlight colour, two pixels wide, that every style shows the same way.
+    // A frame two pixels wide that every style shows the same way, dark enough to stand out
+    // from the bar's own edge (more than 3 : 1).
     QPainter painter(this);
-    QPen pen(palette().color(QPalette::Highlight), 2);
+    QPen pen(QColor(0, 51, 153), 2);
     painter.setPen(pen);
     painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }

@@ -2,6 +2,8 @@
 
 #include <QScrollBar>
 
+#include <functional>
+
 /// A horizontal scroll bar that takes keyboard focus and answers the keys as a teacher knows them
 /// from other programs: Left, Up and Page Up move toward the minimum, Right, Down and Page Down
 /// toward the maximum, Home and End to either end. (QScrollBar takes no focus by default and
@@ -14,7 +16,17 @@ class ScrollBar : public QScrollBar
 public:
     ScrollBar(int minimum, int maximum, int position, QWidget *parent = nullptr);
 
+    /// How a screen reader reads a value ("10 Hz"): a slider whose value has its unit.
+    void setValueText(std::function<QString(int value)> text) { valueText_ = std::move(text); }
+    QString valueText() const
+    {
+        return valueText_ ? valueText_(value()) : QString::number(value());
+    }
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    std::function<QString(int)> valueText_;
 };

@@ -131,6 +131,8 @@ void TForm1::setAccessibleTexts()
          {wellen::ScrollBarId::SB_f, wellen::ScrollBarId::SB_c, wellen::ScrollBarId::SB_speed}) {
         bar(id)->setAccessibleName(text(wellen::barSpec(id).name));
         bar(id)->setAccessibleDescription(QString::fromStdString(wellen::barDescription(id)));
+        static_cast<ScrollBar *>(bar(id))->setValueText(
+            [id](int value) { return QString::fromStdString(wellen::barValueText(id, value)); });
     }
     b_lauf->setAccessibleDescription(text(texts::kLaufDescription));
     b_step->setAccessibleDescription(text(texts::kSchrittDescription));

@@ -147,6 +147,7 @@ void TForm1::showHelp()
         dialog->setObjectName(QStringLiteral("bedienungDialog"));
         dialog->setWindowTitle(text(texts::kHelp));
         auto *browser = new QTextBrowser(dialog);
+        browser->setAccessibleName(text(texts::kHelp));
         QFile notes(QStringLiteral(":/bedienung.md"));
         notes.open(QIODevice::ReadOnly);
         browser->setMarkdown(QString::fromUtf8(notes.readAll()));

@@ -181,6 +181,9 @@ function pageClose() {
   ended = true;
   queue.length = 0;
   $('ended').hidden = false;
+  // Nothing behind the notice is reachable any more, by Tab or by a screen reader.
+  $('client').inert = true;
+  $('menubar').inert = true;
   $('restart').focus();
 }
 
@@ -333,10 +336,17 @@ function pageShowDialog(id) {
 }
 
 // The drawing area alone, full screen where the browser allows it, else filling the window.
+// The focus goes back where it was when the presentation began.
+let focusBeforePresenting = null;
 function pagePresent(on) {
   on = Boolean(on);
+  if (on && !status.presenting) focusBeforePresenting = document.activeElement;
   document.body.classList.toggle('presenting', on);
   status.presenting = on;
+  if (!on && focusBeforePresenting && focusBeforePresenting.isConnected) {
+    focusBeforePresenting.focus();
+    focusBeforePresenting = null;
+  }
   if (on && document.documentElement.requestFullscreen && !document.fullscreenElement) {
     document.documentElement.requestFullscreen().catch(() => {});
   } else if (!on && document.fullscreenElement) {

@@ -13,20 +13,41 @@ function layoutRadioGroup(group) {
 // The form's own size, before any zoom, and the zoom it is shown at.
 let formSize = null;
 let formZoom = 1;
+// The device pixels per CSS pixel when the page opened: what the browser's zoom changes later.
+let openingRatio = 0;
+// Below this scale the form's 11 px text would be too small to read: the narrow layout instead.
+const kSmallestScale = 0.75;
+const kWidestBlock = 290;
 
 function fit() {
   // The whole form, as large as the browser window allows, its proportions kept. Zoom, not a
   // transform: every engine lays the controls' text out again at the size shown, where a
   // transform scales its picture (blurred in WebKit).
   const form = $('Form1');
-  if (!formSize) formSize = [form.offsetWidth, form.offsetHeight];
-  const scale = Math.min(innerWidth / formSize[0], innerHeight / formSize[1]);
-  formZoom = scale;
-  form.style.zoom = scale;
-  $('scaler').style.left = Math.max(0, (innerWidth - formSize[0] * scale) / 2) + 'px';
+  if (!formSize) {
+    document.documentElement.classList.remove('narrow');
+    formSize = [form.offsetWidth, form.offsetHeight];
+  }
+  if (!openingRatio) openingRatio = devicePixelRatio;
+  // The browser's zoom makes everything larger: the window is measured as it was at the zoom
+  // the page opened with, so that the form grows by the zoom instead of shrinking back to fit.
+  const zoom = devicePixelRatio / openingRatio;
+  const scale = Math.min(innerWidth * zoom / formSize[0], innerHeight * zoom / formSize[1]);
+  // A window held upright (a tablet, a phone) has room below the form: the column uses it.
+  const upright = innerHeight > 1.3 * innerWidth && scale < 1.5;
+  const narrow = scale < kSmallestScale || upright || formSize[0] * scale > innerWidth + 1
+    || formSize[1] * scale > innerHeight + 1;
+  document.documentElement.classList.toggle('narrow', narrow);
+  // In the column the text keeps growing with the zoom, as far as the widest control (the
+  // parameters' group, 273 px) still fits the window's width: no scrolling sideways.
+  formZoom = narrow ? Math.max(1, Math.min(scale, innerWidth / kWidestBlock)) : scale;
+  form.style.zoom = formZoom;
+  $('scaler').style.left = narrow ? '' : Math.max(0, (innerWidth - formSize[0] * scale) / 2) + 'px';
 }
 
 function setUp() {
+  // A touch screen gets targets a finger can hit.
+  document.documentElement.classList.toggle('touch', matchMedia('(pointer: coarse)').matches || navigator.maxTouchPoints > 0);
   const setup = program.setup();
   Input = setup.inputs;
   const offered = (kind) => kind < Input.SavePicture || pageCommands.some((name) => Input[name] === kind);

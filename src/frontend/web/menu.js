@@ -14,7 +14,15 @@ function setUpMenu() {
       t.nextElementSibling.hidden = true;
     }
   };
+  // Where the focus was when the menu opened: it goes back there once an entry is chosen or
+  // the menu is left (a dialog the entry opens gives it back there as well when it closes).
+  let focusBefore = null;
+  const giveBack = () => {
+    if (focusBefore && focusBefore.isConnected && !focusBefore.closest('#menubar')) focusBefore.focus();
+    focusBefore = null;
+  };
   const open = (title, focusItem) => {
+    if (!menuIsOpen()) focusBefore = document.activeElement;
     close();
     title.setAttribute('aria-expanded', 'true');
     title.nextElementSibling.hidden = false;
@@ -22,6 +30,7 @@ function setUpMenu() {
   };
   const choose = (item) => {
     close();
+    giveBack();
     if (item.dataset.input === 'SavePicture') {
       pageShowDialog('pictureDialog');
     } else if (item.dataset.toggle) {
@@ -69,11 +78,12 @@ function setUpMenu() {
       else items[0].focus();
     } else if (e.key === 'Escape') {
       close();
-      current.focus();
+      giveBack();
     } else if (e.key !== 'Tab') {
       return;
     } else {
       close();
+      giveBack();
     }
   }, true);
   // Alt alone, pressed and let go, opens the menu as on the desktop.

@@ -71,7 +71,8 @@ std::string menuHtml()
 {
     std::string out;
     for (const wellen::Menu menu : {wellen::Menu::File, wellen::Menu::View, wellen::Menu::Help}) {
-        out += "    <div class=\"menu\">\n      <button class=\"menutitle\" tabindex=\"-1\" "
+        out += "    <div class=\"menu\">\n      <button class=\"menutitle\" role=\"menuitem\" "
+               "tabindex=\"-1\" "
                "aria-haspopup=\"menu\" aria-expanded=\"false\">"
                + html(wellen::menuTitle(menu))
                + "</button>\n      <div class=\"items\" role=\"menu\" hidden>\n";
@@ -105,6 +106,7 @@ void putBar(const char *id, const char *label, wellen::ScrollBarId bar)
     put(prefix + ".max", std::to_string(setting.maximum));
     put(prefix + ".position", std::to_string(setting.layoutPosition));
     put(prefix + ".tip", std::string(setting.tooltip) + "#" + std::string(setting.unit));
+    put(prefix + ".valuetext", "#" + std::string(setting.valueUnit));
     put(prefix + ".name", setting.name);
     put(prefix + ".description", wellen::barDescription(bar));
     if (*label)

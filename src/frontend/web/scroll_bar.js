@@ -10,7 +10,8 @@ class ScrollBar {
     this.value = Number(element.dataset.value);
     formPositions[kind] = this.value;
     element.tabIndex = 0;
-    element.setAttribute('role', 'scrollbar');
+    // A slider to a screen reader, which reads its value with the unit ("10 Hz").
+    element.setAttribute('role', 'slider');
     element.setAttribute('aria-orientation', 'horizontal');
     element.setAttribute('aria-valuemin', this.min);
     element.setAttribute('aria-valuemax', this.max);
@@ -31,14 +32,17 @@ class ScrollBar {
 
   clamp(v) { return Math.min(this.max, Math.max(this.min, Math.round(v))); }
 
-  // Left edge of the thumb for a value, in the bar's own pixels.
-  travel() { return this.element.clientWidth - 28 - this.thumb.offsetWidth; }
-  thumbLeft(v) { return 13 + ((v - this.min) / (this.max - this.min)) * this.travel(); }
+  // Left edge of the thumb for a value, in the bar's own pixels, between the arrows (wider on a
+  // touch screen).
+  travel() { return this.element.clientWidth - 2 * this.arrow() - this.thumb.offsetWidth; }
+  thumbLeft(v) { return this.arrow() - 1 + ((v - this.min) / (this.max - this.min)) * this.travel(); }
+  arrow() { return this.down.offsetWidth; }
 
   show(v) {
     this.value = v;
     this.thumb.style.left = this.thumbLeft(v) + 'px';
     this.element.setAttribute('aria-valuenow', v);
+    this.element.setAttribute('aria-valuetext', this.element.dataset.valuetext.replace('#', v));
     this.element.title = this.element.dataset.tip.replace('#', v);
   }
 
@@ -84,7 +88,7 @@ class ScrollBar {
     const grab = x - thumb;
     this.element.onpointermove = (m) => {
       const mx = (m.clientX - this.element.getBoundingClientRect().left) / scale;
-      const fraction = (mx - grab - 13) / this.travel();
+      const fraction = (mx - grab - (this.arrow() - 1)) / this.travel();
       this.moveTo(this.min + fraction * (this.max - this.min));
     };
   }

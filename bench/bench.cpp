@@ -83,6 +83,23 @@ void BM_RedrawCycle(benchmark::State &bench)
 }
 BENCHMARK(BM_RedrawCycle);
 
+// The redraw cycle with the source reflecting too, after 100000 steps: a very short medium
+// (L = 1, hundreds of thousands of round trips) and a long one, undamped and damped. The closed
+// form keeps each frame as cheap as after a few round trips. Compare with BM_RedrawCycle.
+void BM_RedrawBouncing(benchmark::State &bench)
+{
+    wellen::WaveState s = heavyState(100000);
+    s.laenge = static_cast<std::int32_t>(bench.range(0));
+    s.erreger = true;
+    s.daempfung = static_cast<std::int32_t>(bench.range(1));
+    wellen::RasterCanvas canvas;
+    for (auto _ : bench) {
+        wellen::redraw(canvas, s, wellen::kFestesEnde, wellen::kNachOben);
+        benchmark::DoNotOptimize(canvas.pixels());
+    }
+}
+BENCHMARK(BM_RedrawBouncing)->ArgNames({"L", "D"})->ArgsProduct({{1, 400}, {0, 5}});
+
 // The real window running "Zeichne" with a 1 ms wait: the time per frame beyond that wait.
 void BM_AnimationFrame(benchmark::State &bench)
 {

@@ -139,6 +139,9 @@ if [ "$prepared" = 0 ]; then
     cp "${extra_cas[@]}" "$root/usr/local/share/ca-certificates/"
     chroot "$root" update-ca-certificates >/dev/null 2>&1
   fi
+  # The root is thrown away afterwards: dpkg need not wait for every file to reach the disk
+  # (as Debian's own build roots do), which makes installing several times faster.
+  echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/wellen-throwaway-root"
   # Proxy settings of apt, if the host has any.
   grep -rhi 'Acquire::.*Proxy' /etc/apt/apt.conf /etc/apt/apt.conf.d 2>/dev/null \
     >"$root/etc/apt/apt.conf.d/90host-proxy" || rm -f "$root/etc/apt/apt.conf.d/90host-proxy"

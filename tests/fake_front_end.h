@@ -10,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ public:
     bool closed = false;
     /// What "Stehende Welle weiterlaufen lassen" shows.
     std::vector<std::string> announced;
+    std::vector<int> asked;    ///< the numbers offered by askNumber
+    std::optional<int> answer; ///< its answer; nullopt: cancelled
     std::string note;
     std::map<Input::Kind, bool> optionsShown;
     /// The commands handed to the front end, in order.
@@ -100,6 +103,12 @@ public:
     void showOption(Input::Kind option, bool on) override { optionsShown[option] = on; }
     void showNote(const std::string &text) override { note = text; }
     void announce(const std::string &text) override { announced.push_back(text); }
+    std::optional<int> askNumber(const std::string &, const std::string &, int, int,
+                                 int offered) override
+    {
+        asked.push_back(offered);
+        return answer;
+    }
     void runCommand(Input::Kind command) override { commands.push_back(command); }
 
     /// Hands one input to the form as the toolkit would: a closed window takes none, a radio

@@ -587,6 +587,89 @@ TEST_F(FormTest, LessonOptionsSwitchShowAndRedraw)
     EXPECT_EQ(s().t, 45); // c t >= 2 x 400 + 100
 }
 
+// "Reflexion auch am Erreger": the run has no end of its own; switched on it brings some damping
+// along (unless one was chosen), on the infinite medium it says that nothing comes back. The
+// damping is asked for in a dialog; a cancelled dialog changes nothing.
+TEST_F(FormTest, TheSourceReflectsTooAndTheDampingIsAsked)
+{
+    ui.user({Input::SourceReflects, kSwitch});
+    EXPECT_TRUE(s().erreger);
+    EXPECT_EQ(s().daempfung, kDampingWithSource);
+    EXPECT_EQ(ui.note, texts::kSourceNeedsEnd);
+    ui.user({Input::Mode, itemOf(kFestesEnde)});
+    ui.answer = 0;
+    ui.user({Input::Damping});
+    EXPECT_EQ(ui.asked, std::vector<int>{kDampingWithSource}) << "offered: the damping as it is";
+    EXPECT_EQ(s().daempfung, 0) << "undamped, the resonance grows without end";
+    ui.answer = 12;
+    ui.user({Input::Damping});
+    EXPECT_EQ(s().daempfung, 12);
+    ui.answer = std::nullopt;
+    ui.user({Input::Damping});
+    EXPECT_EQ(s().daempfung, 12);
+
+    // The run goes on past the single reflection's stop step (40) until it is stopped.
+    ui.onWait = [&] {
+        if (ui.waits.size() == 300)
+            ui.post({Input::Lauf});
+    };
+    ui.user({Input::Lauf});
+    EXPECT_EQ(s().t, 300);
+    EXPECT_FALSE(s().laeuft);
+
+    // An animation of it asks for its last step, offering two seconds on; a worksheet is refused
+    // with its reason.
+    ui.asked.clear();
+    ui.answer = 420;
+    EXPECT_EQ(ui.form.animationEnd(), 420);
+    EXPECT_EQ(ui.asked, std::vector<int>{500});
+    ui.answer = std::nullopt;
+    EXPECT_EQ(ui.form.animationEnd(), std::nullopt);
+    EXPECT_EQ(ui.form.worksheetRefused(), std::string(texts::kWorksheetSingleReflection));
+    EXPECT_TRUE(ui.form.worksheetPages({10, 20, 30, 40}).empty());
+    ui.user({Input::SourceReflects, 0});
+    EXPECT_EQ(ui.form.worksheetRefused(), std::nullopt);
+    EXPECT_EQ(ui.form.animationEnd(), std::max(s().t, stopStep(s())));
+}
+
+// "Eigenschwingung finden" sets the nearest resonant length and says which one it is.
+TEST_F(FormTest, FindsTheNearestEigenmode)
+{
+    struct Case
+    {
+        EndMode mode;
+        int f, laenge, found;
+        const char *note;
+    };
+    for (const Case &c : {
+             // lambda = 200 px (c = 20)
+             Case{kFestesEnde, 10, 400, 400, "4. Eigenschwingung: L = 4 · λ/2 = 400 px"},
+             Case{kFestesEnde, 10, 330, 300, "3. Eigenschwingung: L = 3 · λ/2 = 300 px"},
+             Case{kFestesEnde, 10, 10, 100, "1. Eigenschwingung: L = 1 · λ/2 = 100 px"},
+             Case{kLosesEnde, 10, 330, 350, "4. Eigenschwingung: L = 7 · λ/4 = 350 px"},
+             Case{kLosesEnde, 10, 0, 50, "1. Eigenschwingung: L = 1 · λ/4 = 50 px"},
+             // lambda = 100 c / f = 2000 / 7, not whole: the nearest pixel
+             Case{kFestesEnde, 7, 600, 571, "4. Eigenschwingung: L = 4 · λ/2 = 571 px"},
+             Case{kFestesEnde, 7, 649, 571, "4. Eigenschwingung: L = 4 · λ/2 = 571 px"},
+         }) {
+        SCOPED_TRACE(c.note);
+        ui.user({Input::Mode, itemOf(c.mode)});
+        ui.setPosition(ScrollBarId::SB_f, c.f);
+        ui.form.SB_fChange();
+        ui.user({Input::MoveEnd, c.laenge - s().laenge});
+        ASSERT_EQ(s().laenge, c.laenge);
+        ui.user({Input::FindEigenmode});
+        EXPECT_EQ(s().laenge, c.found);
+        EXPECT_EQ(ui.note, c.note);
+        EXPECT_TRUE(ui.frameIsCurrent());
+    }
+    ui.user({Input::Mode, itemOf(kUnendlichLang)});
+    const int before = s().laenge;
+    ui.user({Input::FindEigenmode});
+    EXPECT_EQ(s().laenge, before);
+    EXPECT_EQ(ui.note, texts::kEigenmodeNeedsEnd);
+}
+
 // A link's fragment: every key written, read back the same; read leniently, it keeps what it
 // understands, clamps numbers to their ranges and names the rest, never more than a short
 // printable quote of it.
@@ -658,6 +741,39 @@ TEST(StateLink, WritesEveryKeyAndReadsLeniently)
     EXPECT_LT(ignoredLine(parts.ignored).size(), 200u);
     EXPECT_EQ(ignoredLine({}), "");
     EXPECT_EQ(ignoredLine({"„x“"}), "Aus dem Link nicht übernommen: „x“");
+}
+
+// The reflecting source and the damping in a link: written only when on, read back the same; a
+// reflecting source without a damping of its own brings the one the menu would, so an undamped
+// one says daempfung=0.
+TEST(StateLink, KeepsTheReflectingSourceAndTheDamping)
+{
+    struct Case
+    {
+        const char *fragment;
+        bool erreger;
+        int daempfung;
+        std::vector<std::string> ignored;
+    };
+    for (const Case &c : {
+             Case{"ende=fest", false, 0, {}},
+             Case{"ende=fest&erreger=1", true, kDampingWithSource, {}},
+             Case{"ende=fest&erreger=1&daempfung=0", true, 0, {}},
+             Case{"daempfung=12", false, 12, {}},
+             Case{"daempfung=99&erreger=2", false, 20, {"daempfung=„99“ → 20", "„erreger=2“"}},
+         }) {
+        SCOPED_TRACE(c.fragment);
+        const ReadLink read = readStateFragment(c.fragment);
+        EXPECT_EQ(read.state.options[Input::SourceReflects], c.erreger);
+        const auto damping = read.state.numbers.find(Input::Damping);
+        EXPECT_EQ(damping == read.state.numbers.end() ? 0 : damping->second, c.daempfung);
+        EXPECT_EQ(read.ignored, c.ignored);
+        const std::string written = stateFragment(read.state);
+        EXPECT_EQ(written.find("erreger=1") != std::string::npos, c.erreger);
+        EXPECT_EQ(written.find("daempfung=") != std::string::npos, c.daempfung != 0 || c.erreger)
+            << "with the source reflecting, an undamped run is named too";
+        EXPECT_EQ(stateFragment(readStateFragment(written).state), written);
+    }
 }
 
 // Applying a link sets the controls, the options and the step, stops a run and shows the frame
@@ -839,6 +955,13 @@ TEST(MenuTable, OptionsAreWholeRows)
         names.emplace_back(entry.name);
         EXPECT_FALSE(entry.text.empty()) << entry.name;
         EXPECT_EQ(menuEntry(entry.input), &entry) << entry.name << ": one row per input";
+        if (entry.number) {
+            // A number: asked for in a dialog, kept in a link and given to wellen-frame.
+            EXPECT_TRUE(entry.asks && entry.linkKey && entry.toolFlag) << entry.name;
+            EXPECT_LT(entry.minimum, entry.maximum) << entry.name;
+            EXPECT_FALSE(entry.question.empty()) << entry.name;
+            continue;
+        }
         if (!entry.option) {
             EXPECT_FALSE(entry.linkKey || entry.settingsKey || entry.toolFlag || entry.flag)
                 << entry.name;

@@ -450,5 +450,141 @@ TEST(StandingWave, EnvelopeIsTheFormulas)
     }
 }
 
+// Reflection at both ends and damping, term by term: the sums over every round trip, added one
+// by one here (however many), as the formulas say.
+struct BounceCase
+{
+    const char *name;
+    int f, c, laenge;
+    EndMode mode;
+    Direction direction;
+    int damping;
+    int t;
+    bool pulse = false;
+};
+
+long double termByTerm(const WaveState &s, EndMode mode, Direction direction, long double x,
+                       bool left)
+{
+    const long double omega = angularStep(s.f);
+    const long double sA = (direction == kNachOben ? 1.0L : -1.0L) * 50.0L;
+    const long double rL = mode == kFestesEnde ? -1.0L : 1.0L;
+    const long double half = 50.0L * s.c / s.f;
+    const auto a = [&](long double d) { return std::pow(1.0L - s.daempfung / 100.0L, d / 100.0L); };
+    long double sum = 0.0L;
+    for (long long k = 0;; ++k) {
+        const long double d = left ? 2.0L * (k + 1) * s.laenge - x : 2.0L * k * s.laenge + x;
+        // The first term everywhere (the picture shows it from its front on), the others where
+        // they have arrived.
+        if (k > 0 && static_cast<long double>(s.c) * s.t < d)
+            break;
+        const long double behind = static_cast<long double>(s.c) * s.t - d;
+        if (!s.puls || (behind >= 0 && behind < half))
+            sum += (left ? rL : 1.0L) * std::pow(-rL, static_cast<long double>(k)) * a(d) * sA
+                   * std::sin(omega * (s.t - d / s.c));
+        if (s.laenge == 0)
+            break;
+    }
+    return sum;
+}
+
+class Bounce : public testing::TestWithParam<BounceCase>
+{ };
+
+TEST_P(Bounce, RowsAreTheSumsOverTheRoundTrips)
+{
+    const BounceCase &c = GetParam();
+    WaveState s = startState(c.t);
+    s.f = c.f;
+    s.c = c.c;
+    s.laenge = c.laenge;
+    s.erreger = true;
+    s.daempfung = c.damping;
+    s.puls = c.pulse;
+    Rechne(s, c.mode, c.direction);
+    for (int x = 0; x <= s.laenge; ++x) {
+        const long double r = termByTerm(s, c.mode, c.direction, x, false);
+        const long double l = termByTerm(s, c.mode, c.direction, x, true);
+        ASSERT_LE(std::abs(s.einlaufend[x] - r), 0.5L + 1e-6L)
+            << "x " << x << " R " << static_cast<double>(r);
+        ASSERT_LE(std::abs(s.reflektiert[s.laenge - x] - l), 0.5L + 1e-6L) << "x " << x;
+        ASSERT_EQ(s.summe[x], s.einlaufend[x] + s.reflektiert[s.laenge - x]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Bounce,
+    testing::Values(
+        // Resonant (L = n lambda / 2 between fixed ends, (2n - 1) lambda / 4 with a free end),
+        // detuned, damped, over few and over many round trips (the closed form), both directions.
+        BounceCase{"fixedResonantFewTrips", 10, 20, 300, kFestesEnde, kNachOben, 0, 70},
+        BounceCase{"fixedResonantManyTrips", 10, 20, 300, kFestesEnde, kNachOben, 0, 2000},
+        BounceCase{"fixedDetunedManyTrips", 10, 20, 333, kFestesEnde, kNachUnten, 0, 3001},
+        BounceCase{"fixedDampedManyTrips", 10, 20, 300, kFestesEnde, kNachOben, 5, 4000},
+        BounceCase{"freeResonant", 8, 20, 375, kLosesEnde, kNachOben, 0, 900},
+        BounceCase{"freeDetunedDamped", 13, 7, 410, kLosesEnde, kNachUnten, 12, 2500},
+        BounceCase{"shortMedium", 20, 40, 1, kFestesEnde, kNachOben, 3, 1500},
+        BounceCase{"pulseFixed", 10, 20, 400, kFestesEnde, kNachOben, 0, 130, true},
+        BounceCase{"pulseFreeDamped", 7, 13, 250, kLosesEnde, kNachUnten, 8, 400, true}),
+    [](const auto &tested) { return std::string(tested.param.name); });
+
+// Within the first round trip, and without damping, a reflecting source changes nothing: the
+// rows are those of the single reflection.
+TEST(Bounce, FirstRoundTripIsTheSingleReflection)
+{
+    for (const EndMode mode : {kFestesEnde, kLosesEnde}) {
+        for (std::int32_t t = 0; 20 * t < 2 * 400; ++t) {
+            WaveState plain = startState(t);
+            WaveState both = plain;
+            both.erreger = true;
+            Rechne(plain, mode, kNachOben);
+            Rechne(both, mode, kNachOben);
+            ASSERT_TRUE(sameRows(plain, both, mode)) << "t " << t;
+        }
+    }
+}
+
+// At resonance between two fixed ends the antinodes grow by 2 A each round trip; with damping the
+// growth levels off below 2 A / (1 - a(2L)).
+TEST(Bounce, ResonanceGrowsUntilDampingHoldsIt)
+{
+    WaveState s = startState();
+    s.laenge = 300; // 3 lambda / 2
+    s.erreger = true;
+    const int trip = 2 * 300 / 20; // steps per round trip
+    // The largest displacement over a period (10 steps), after k round trips.
+    const auto swing = [&](int trips) {
+        int largest = 0;
+        for (s.t = trips * trip + trip; s.t < trips * trip + trip + 10; ++s.t) {
+            Rechne(s, kFestesEnde, kNachOben);
+            for (int x = 0; x <= s.laenge; ++x)
+                largest = std::max(largest, std::abs(s.summe[x]));
+        }
+        return largest;
+    };
+    for (const int trips : {1, 2, 5, 20})
+        EXPECT_NEAR(swing(trips + 1) - swing(trips), 2 * 50, 2) << trips << " round trips";
+    s.daempfung = 5;
+    const double a = std::pow(0.95, 600.0 / 100.0);
+    const double bound = 2 * 50 / (1 - a);
+    const int late = swing(200);
+    EXPECT_LE(late, bound + 2);
+    EXPECT_GE(late, 0.75 * bound);
+    EXPECT_NEAR(swing(300), late, 2) << "levelled off";
+}
+
+// A medium of length 0 with a reflecting source: nothing to run back and forth, and nothing
+// breaks, however long it runs.
+TEST(Bounce, ZeroLengthIsSane)
+{
+    WaveState s = startState(100000);
+    s.laenge = 0;
+    s.erreger = true;
+    s.daempfung = 0;
+    Rechne(s, kFestesEnde, kNachOben);
+    EXPECT_LE(std::abs(s.summe[0]), 100);
+    EXPECT_EQ(s.summe[0], s.einlaufend[0] + s.reflektiert[0]);
+}
+
 } // namespace
 } // namespace wellen

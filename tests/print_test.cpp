@@ -97,14 +97,14 @@ TEST_P(PrintCurves, FollowTheContinuousWavesAndTheScreensRows)
     };
     const std::vector<Expected> expected{
         {clBlue, front > 0, 0, std::min(front, end), [&](int x) { return rows.einlaufend[x]; },
-         [&](double x) { return incidentAt(c.s, c.direction, c.s.t, x); }, 0.5},
+         [&](double x) { return incidentAt(c.s, c.mode, c.direction, c.s.t, x); }, 0.5},
         {clGreen, bounded && front > c.s.laenge, back, double(c.s.laenge),
          [&](int x) { return rows.reflektiert[c.s.laenge - x]; },
          [&](double x) { return reflectedAt(c.s, c.mode, c.direction, c.s.t, x); }, 0.5},
         {clRed, bounded && front > c.s.laenge, back, double(c.s.laenge),
          [&](int x) { return rows.summe[x]; },
          [&](double x) {
-             return incidentAt(c.s, c.direction, c.s.t, x)
+             return incidentAt(c.s, c.mode, c.direction, c.s.t, x)
                     + reflectedAt(c.s, c.mode, c.direction, c.s.t, x);
          },
          1.0},

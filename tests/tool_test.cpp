@@ -182,6 +182,30 @@ TEST_F(FrameTool, PulseShowsInTheValuesFile)
     EXPECT_NE(QImage(path("plain.png")), QImage(path("seconds.png")));
 }
 
+// Between the reflecting source and a fixed end at resonance (L = 3 lambda / 2) the values grow
+// beyond the two amplitudes a single reflection reaches; the same link gives the same values.
+TEST_F(FrameTool, ResonanceShowsInTheValuesFile)
+{
+    const QStringList resonant{"--end", "fixed", "--length", "300", "--source-reflects",
+                               "--t",   "400",   "--csv",    "-"};
+    const Result r = runTool(resonant);
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 302);
+    EXPECT_EQ(lines[0], "x,einlaufend,reflektiert,summe,auslenkung");
+    int largest = 0;
+    for (int x = 0; x <= 300; ++x) {
+        const QStringList cells = lines[1 + x].split(',');
+        ASSERT_EQ(cells.size(), 5);
+        EXPECT_EQ(cells[3].toInt(), cells[1].toInt() + cells[2].toInt()) << x;
+        largest = std::max(largest, std::abs(cells[3].toInt()));
+    }
+    EXPECT_GT(largest, 1000) << "13 round trips of 2 A each, in pixels, unscaled";
+    EXPECT_EQ(
+        runTool({"--state", "ende=fest&laenge=300&erreger=1&daempfung=0&t=400", "--csv", "-"}).out,
+        r.out);
+}
+
 TEST_F(FrameTool, PngIsTheFrameThePictureDraws)
 {
     struct Case
@@ -342,6 +366,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"seriesOverAFile",
                  {"--png", "DIR/run-0007.png", "--png-series", "DIR/run"},
                  "names a file of --png-series"},
+        BadInput{"dampingTooHigh",
+                 {"--damping", "21", "--png", "OLD"},
+                 "--damping must be a whole number from 0 to 20, got '21'"},
+        BadInput{"bouncingAnimationWithoutItsEnd",
+                 {"--end", "fixed", "--source-reflects", "--gif", "NEW"},
+                 "--until"},
+        BadInput{"bouncingWorksheet",
+                 {"--end", "fixed", "--source-reflects", "--worksheet", "NEW"},
+                 "--worksheet shows a single reflection"},
         BadInput{"stateKeyTwice", {"--state", "f=15&f=16", "--png", "OLD"}, "more than once"},
         BadInput{"badValueAfterGoodOutput",
                  {"--csv", "NEW", "--png", "OLD", "--end", "x"},
@@ -376,22 +409,34 @@ TEST_F(FrameTool, EachOptionInEachOutput)
 {
     const QStringList outputs[] = {{"--png"}, {"--svg"}, {"--print-svg"},         {"--worksheet"},
                                    {"--gif"}, {"--csv"}, {"--at", "350", "--csv"}};
+    enum Effect { same, changes, refused };
     struct Rule
     {
-        const char *flag;
-        std::vector<bool> changes; // in the order of outputs
+        QStringList flag;
+        std::vector<Effect> effects; // in the order of outputs
+    };
+    const auto onOff = [](QStringList flag, std::vector<bool> changed) {
+        std::vector<Effect> effects;
+        for (const bool c : changed)
+            effects.push_back(c ? changes : same);
+        return Rule{std::move(flag), std::move(effects)};
     };
     const Rule rules[] = {
         // A single crest: everything shows it.
-        {"--pulse", {true, true, true, true, true, true, true}},
+        onOff({"--pulse"}, {true, true, true, true, true, true, true}),
         // Nodes and antinodes: marks in every picture (on the worksheet's solution page), no
         // column in the values.
-        {"--nodes", {true, true, true, true, true, false, false}},
+        onOff({"--nodes"}, {true, true, true, true, true, false, false}),
         // Time in seconds: in the frame and its animation and as a column of the values; the
         // print caption and the worksheet name the time anyway.
-        {"--seconds", {true, true, false, false, true, true, true}},
+        onOff({"--seconds"}, {true, true, false, false, true, true, true}),
         // Lines told apart without colour: the screen's pictures; print has its own style.
-        {"--lines", {true, true, false, false, true, false, false}},
+        onOff({"--lines"}, {true, true, false, false, true, false, false}),
+        // A reflecting source: within the first round trip (c t = 600 < 2 L = 800) nothing
+        // changes; the worksheet shows a single reflection and says so.
+        {{"--source-reflects"}, {same, same, same, refused, same, same, same}},
+        // Damping: every picture and every value.
+        onOff({"--damping", "10"}, {true, true, true, true, true, true, true}),
     };
     const QStringList base{"--end", "fixed", "--t", "30", "--until", "32"};
     for (std::size_t o = 0; o < std::size(outputs); ++o) {
@@ -404,12 +449,17 @@ TEST_F(FrameTool, EachOptionInEachOutput)
         ASSERT_FALSE(plain.isEmpty());
         for (const Rule &rule : rules) {
             const QString with = path("with");
-            const Result r
-                = runTool(args + QStringList{rule.flag} + outputs[o] + QStringList{with});
-            ASSERT_EQ(r.status, 0)
-                << rule.flag << " " << outputs[o].join(' ').toStdString() << r.err.toStdString();
-            EXPECT_EQ(contents(with) != plain, rule.changes[o])
-                << rule.flag << " with " << outputs[o].join(' ').toStdString();
+            QFile::remove(with);
+            const std::string what
+                = rule.flag.join(' ').toStdString() + " with " + outputs[o].join(' ').toStdString();
+            const Result r = runTool(args + rule.flag + outputs[o] + QStringList{with});
+            if (rule.effects[o] == refused) {
+                EXPECT_EQ(r.status, 2) << what;
+                EXPECT_FALSE(QFile::exists(with)) << what;
+                continue;
+            }
+            ASSERT_EQ(r.status, 0) << what << r.err.toStdString();
+            EXPECT_EQ(contents(with) != plain, rule.effects[o] == changes) << what;
         }
         // Black and white is a style of the print pictures only.
         if (outputs[o].contains("--print-svg")) {

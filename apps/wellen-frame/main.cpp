@@ -84,6 +84,10 @@ wellen::WaveState stateOf(const Options &options)
     for (const wellen::MenuEntry &entry : wellen::menuEntries()) {
         if (entry.flag)
             state.*entry.flag = options.on[entry.input];
+        if (entry.number) {
+            const auto given = options.numbers.find(entry.input);
+            state.*entry.number = given == options.numbers.end() ? 0 : given->second;
+        }
     }
     return state;
 }

@@ -153,6 +153,18 @@ std::string acceptedText(std::string_view name)
 void setOption(Options &options, std::string_view name, const std::string &value)
 {
     const std::string flag = "--" + std::string(name);
+    // A number of the menu's table: a whole number in its range.
+    if (const MenuEntry *entry = flagOption(name); entry && entry->number) {
+        long long number = 0;
+        const char *end = value.data() + value.size();
+        const auto [ptr, ec] = std::from_chars(value.data(), end, number);
+        if (value.empty() || ptr != end || ec != std::errc() || number < entry->minimum
+            || number > entry->maximum)
+            throw UsageError{flag + " must be a whole number from " + std::to_string(entry->minimum)
+                             + " to " + std::to_string(entry->maximum) + ", got " + echoed(value)};
+        options.numbers[entry->input] = static_cast<int>(number);
+        return;
+    }
     if (auto it = kIntOptions.find(name); it != kIntOptions.end()) {
         const IntOption &o = it->second;
         long long number = 0;
@@ -220,8 +232,14 @@ void applyState(Options &options, const std::vector<std::string> &given)
     unless("direction", [&] { options.direction = s.richtung; });
     unless("t", [&] { options.t = s.t; });
     for (const MenuEntry &entry : menuEntries()) {
-        if (entry.toolFlag && entry.linkKey)
+        if (entry.toolFlag && entry.linkKey && entry.number) {
+            unless(entry.toolFlag, [&] {
+                const auto named = s.numbers.find(entry.input);
+                options.numbers[entry.input] = named == s.numbers.end() ? 0 : named->second;
+            });
+        } else if (entry.toolFlag && entry.linkKey) {
             unless(entry.toolFlag, [&] { options.on[entry.input] = s.options[entry.input]; });
+        }
     }
 }
 
@@ -291,7 +309,7 @@ std::optional<Options> parseOptions(const std::vector<std::string> &args)
         if (std::find(seen.begin(), seen.end(), name) != seen.end())
             throw UsageError{"--" + name + " is given more than once"};
         seen.push_back(name);
-        if (const MenuEntry *flag = flagOption(name)) {
+        if (const MenuEntry *flag = flagOption(name); flag && !flag->number) {
             if (eq != std::string::npos)
                 throw UsageError{"--" + name + " takes no value"};
             options.on[flag->input] = true;
@@ -334,6 +352,14 @@ std::optional<Options> parseOptions(const std::vector<std::string> &args)
     if (options.at > options.length && options.mode != kUnendlichLang)
         throw UsageError{"--at must be a place from 0 to " + std::to_string(options.length)
                          + " (the medium's length), got '" + std::to_string(options.at) + "'"};
+    // With a reflecting source the waves go back and forth for ever: a run has no end of its own.
+    if (options.on[Input::SourceReflects] && options.mode != kUnendlichLang && options.length > 0
+        && options.until < 0
+        && (!options.gif.empty() || !options.pngSeries.empty() || options.at >= 0))
+        throw UsageError{"--source-reflects makes a run without an end: give its last step with "
+                         "--until"};
+    if (options.on[Input::SourceReflects] && !options.worksheet.empty())
+        throw UsageError{"--worksheet shows a single reflection; leave out --source-reflects"};
     if (options.until >= 0 && options.until < options.t)
         throw UsageError{"--until must not be less than --t (" + std::to_string(options.t)
                          + "), got '" + std::to_string(options.until) + "'"};
@@ -391,7 +417,7 @@ std::string usageText()
     // The options of the menu that wellen-frame offers, from the form's table.
     for (const MenuEntry &entry : menuEntries()) {
         if (entry.toolFlag)
-            option("--" + std::string(entry.toolFlag), entry.toolHelp);
+            option("--" + std::string(entry.toolFlag) + (entry.number ? " N" : ""), entry.toolHelp);
     }
     option("--png FILE", "write the frame as a 650 x 260 PNG");
     option("--svg FILE", "write the frame as SVG: the same picture as vectors, for print");

@@ -5,6 +5,7 @@
 #include "output/values_file.h"
 
 #include <bitset>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +35,8 @@ struct Options
     int width = -1; ///< not given: the print picture's default width
     /// The options of the menu given by their flags (menu.h), by their input.
     std::bitset<kInputKinds> on;
+    /// The numbers of the menu given by their options (menu.h, --damping), by their input.
+    std::map<Input::Kind, int> numbers;
     std::string worksheet;
     std::vector<int> steps; ///< empty: the worksheet's own four moments
     std::string state;      ///< a situation as the page's link writes it; empty: none

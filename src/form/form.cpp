@@ -7,6 +7,7 @@
 #include "picture/worksheet.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace wellen {
 
@@ -74,6 +75,21 @@ void Form::handle(const Input &input)
     case Input::Seconds:
     case Input::DistinctLines:
         return setOption(input.kind, input.value);
+    case Input::SourceReflects: {
+        // A source that reflects builds resonances up without end: some damping keeps them on
+        // the screen, unless the teacher chose one.
+        const bool on = input.value == kSwitch ? !s.erreger : input.value != 0;
+        if (on && !s.erreger && s.daempfung == 0)
+            s.daempfung = kDampingWithSource;
+        setOption(input.kind, input.value);
+        if (s.erreger && endMode() == kUnendlichLang)
+            front_.showNote(std::string(texts::kSourceNeedsEnd));
+        return;
+    }
+    case Input::Damping:
+        return askNumber(input.kind);
+    case Input::FindEigenmode:
+        return findEigenmode();
     case Input::SavePicture:
     case Input::SaveSvg:
     case Input::CopyPicture:
@@ -261,6 +277,8 @@ std::string Form::fileStem() const
 
 std::int32_t Form::animationLastStep() const
 {
+    if (goesOn() && s.erreger)
+        return s.t + 2 * kStepsPerSecond; // offered: two seconds; the front end asks
     return option(Input::StandingWave) ? std::max(s.t, stopStep(s)) + kStepsPerSecond - 1
                                        : stopStep(s);
 }
@@ -280,7 +298,7 @@ VectorPicture Form::printPicture() const
 std::vector<VectorPicture> Form::worksheetPages(const WorksheetSteps &steps) const
 {
     const DrawnFrame drawn = drawnFrame();
-    if (!worksheetPossible(drawn.mode))
+    if (worksheetRefused())
         return {};
     return wellen::worksheetPages(drawn.state, drawn.mode, drawn.direction, steps);
 }
@@ -300,6 +318,10 @@ LinkState Form::link() const
     }
     // The lock stays with the address, so that reloading the page keeps it.
     link.sperre = start_.sperre;
+    for (const MenuEntry &entry : menuEntries()) {
+        if (entry.number && entry.linkKey)
+            link.numbers[entry.input] = s.*entry.number;
+    }
     return link;
 }
 
@@ -321,6 +343,11 @@ void Form::applyLink(const LinkState &link)
     s.laenge = std::clamp(link.laenge, kLengthMinimum, kLengthMaximum);
     s.t = std::clamp(link.t, 0, kLinkLastStep);
     for (const MenuEntry &entry : menuEntries()) {
+        if (entry.number && entry.linkKey) {
+            const auto given = link.numbers.find(entry.input);
+            s.*entry.number = given == link.numbers.end() ? 0 : given->second;
+            continue;
+        }
         if (!entry.linkKey)
             continue;
         if (entry.flag)
@@ -381,7 +408,54 @@ void Form::wait()
 // The stop test, unless the standing wave is to go on; read afresh before every step.
 bool Form::mayStep() const
 {
-    return option(Input::StandingWave) || !hasRunItsCourse(s);
+    return goesOn() || !hasRunItsCourse(s);
+}
+
+// The run has no end of its own: the standing wave is to go on, or the source reflects on a
+// medium with an end (the waves go back and forth for ever).
+bool Form::goesOn() const
+{
+    return option(Input::StandingWave)
+           || (s.erreger && endMode() != kUnendlichLang && s.laenge > 0);
+}
+
+void Form::askNumber(Input::Kind input)
+{
+    const MenuEntry *entry = menuEntry(input);
+    if (entry == nullptr || entry->number == nullptr)
+        return;
+    const std::optional<int> value
+        = front_.askNumber(std::string(entry->text), std::string(entry->question), entry->minimum,
+                           entry->maximum, s.*entry->number);
+    if (!value)
+        return;
+    s.*entry->number = std::clamp(*value, entry->minimum, entry->maximum);
+    redraw();
+}
+
+// The length nearest the present one at which the medium resonates for f and c: n lambda / 2
+// between a fixed end and the reflecting source, (2n - 1) lambda / 4 with a free end, f_n = n c /
+// (2L) the other way round. The note says which one.
+void Form::findEigenmode()
+{
+    const EndMode mode = endMode();
+    if (mode == kUnendlichLang)
+        return front_.showNote(std::string(texts::kEigenmodeNeedsEnd));
+    const double lambda = double{kStepsPerSecond} * s.c / s.f;
+    const bool fixed = mode == kFestesEnde;
+    const auto length = [&](int n) { return fixed ? n * lambda / 2 : (2 * n - 1) * lambda / 4; };
+    int n = std::max(1, static_cast<int>(std::lround(fixed ? 2 * s.laenge / lambda
+                                                           : (4 * s.laenge / lambda + 1) / 2)));
+    while (n > 1 && std::lround(length(n)) > kLengthMaximum)
+        --n;
+    if (std::lround(length(n)) > kLengthMaximum)
+        return front_.showNote(std::string(texts::kEigenmodeTooLong));
+    s.laenge = static_cast<std::int32_t>(std::lround(length(n)));
+    const std::string multiple
+        = fixed ? std::to_string(n) + " · λ/2" : std::to_string(2 * n - 1) + " · λ/4";
+    redraw();
+    front_.showNote(std::to_string(n) + ". Eigenschwingung: L = " + multiple + " = "
+                    + std::to_string(s.laenge) + " px");
 }
 
 void Form::setRunning(bool running)

@@ -11,6 +11,7 @@
 
 #include <bitset>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,7 +99,10 @@ public:
     /// "Animation speichern": the run from the step shown to animationLastStep() as GIF, each
     /// frame shown for the wait; written to the sink as it is made. progress(done, total) may
     /// stop it by returning false. The reason it stopped, or an empty string.
-    std::string writeAnimation(const ByteSink &sink,
+    /// The last step of the animation to save: animationLastStep(), or where the run has no end
+    /// of its own (a reflecting source), the one the front end asks for; nullopt: cancelled.
+    std::optional<std::int32_t> animationEnd();
+    std::string writeAnimation(const ByteSink &sink, std::int32_t lastStep,
                                const std::function<bool(int done, int total)> &progress) const;
     /// The animation's name and type (its bytes come through writeAnimation).
     ExportFile animationFile() const;
@@ -119,9 +123,12 @@ public:
     int printPngHeight(int width) const;
     /// "Arbeitsblatt": the worksheet of the situation shown as PDF, at four moments (whole
     /// steps; the front end asks for them, offering worksheetStepsOffered() as text); no bytes
-    /// (and the front end says texts::kWorksheetNeedsEnd) on the infinite medium.
+    /// (and the front end says why: worksheetRefused()) where none can be made.
     ExportFile worksheet(const WorksheetSteps &steps) const;
     std::string worksheetStepsOffered() const;
+    /// Why no worksheet can be made of the situation shown (none on the infinite medium, none
+    /// while the source reflects too), or nothing when one can.
+    std::optional<std::string> worksheetRefused() const;
 
     /// An option of the menu (menu.h): "Stehende Welle weiterlaufen lassen" (the run and
     /// "Schritt" go on past the stop test until stopped; switched off during a run, the run ends
@@ -173,6 +180,9 @@ private:
     void wait();
     void setRunning(bool running);
     bool mayStep() const;
+    bool goesOn() const;
+    void askNumber(Input::Kind input);
+    void findEigenmode();
 
     FrontEnd &front_;
     WaveState s;

@@ -4,6 +4,7 @@
 #include "form/form.h"
 
 #include "form/menu.h"
+#include "form/texts.h"
 #include "output/pdf_file.h"
 #include "output/png_file.h"
 #include "output/run_animation.h"
@@ -29,10 +30,23 @@ ExportFile Form::frameSvg() const
             wellen::frameSvg(drawn.state, drawn.mode, drawn.direction)};
 }
 
-std::string Form::writeAnimation(const ByteSink &sink,
+std::optional<std::int32_t> Form::animationEnd()
+{
+    if (!(goesOn() && s.erreger))
+        return animationLastStep();
+    const std::optional<int> last = front_.askNumber(
+        std::string(texts::kSaveAnimation), std::string(texts::kLastStepQuestion), s.t,
+        static_cast<int>(std::min<std::int64_t>(std::int64_t{s.t} + kLastRunStep, kLastStep)),
+        animationLastStep());
+    if (!last || *last < s.t)
+        return std::nullopt;
+    return *last;
+}
+
+std::string Form::writeAnimation(const ByteSink &sink, std::int32_t lastStep,
                                  const std::function<bool(int, int)> &progress) const
 {
-    return writeRunGif(sink, s, endMode(), direction(), s.pause, animationLastStep(), progress);
+    return writeRunGif(sink, s, endMode(), direction(), s.pause, lastStep, progress);
 }
 
 ExportFile Form::animationFile() const
@@ -94,6 +108,16 @@ std::string Form::printPngName() const
 int Form::printPngHeight(int width) const
 {
     return vectorHeight(printPicture(), width);
+}
+
+std::optional<std::string> Form::worksheetRefused() const
+{
+    const DrawnFrame drawn = drawnFrame();
+    if (!worksheetPossible(drawn.mode))
+        return std::string(texts::kWorksheetNeedsEnd);
+    if (drawn.state.erreger)
+        return std::string(texts::kWorksheetSingleReflection);
+    return std::nullopt;
 }
 
 std::string Form::worksheetStepsOffered() const

@@ -2,6 +2,7 @@
 
 #include "form/input.h"
 
+#include <optional>
 #include <string>
 
 namespace wellen {
@@ -42,6 +43,11 @@ public:
     /// Has a screen reader say this, politely (after what it is saying): a command's result, a
     /// moment of a run.
     virtual void announce(const std::string &text) = 0;
+    /// Asks for a whole number from minimum to maximum, offering one (a dialog with the title
+    /// and the question); nullopt when cancelled.
+    virtual std::optional<int> askNumber(const std::string &title, const std::string &question,
+                                         int minimum, int maximum, int offered)
+        = 0;
     /// Says something in one line below the drawing area (empty: nothing).
     virtual void showNote(const std::string &text) = 0;
     /// Shows whether an option of the menu (menu.h) is on, as its entry's check mark.

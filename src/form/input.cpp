@@ -48,6 +48,12 @@ const char *inputName(Input::Kind kind)
         return "Seconds";
     case Input::DistinctLines:
         return "DistinctLines";
+    case Input::SourceReflects:
+        return "SourceReflects";
+    case Input::Damping:
+        return "Damping";
+    case Input::FindEigenmode:
+        return "FindEigenmode";
     case Input::SavePicture:
         return "SavePicture";
     case Input::SaveSvg:

@@ -33,6 +33,10 @@ struct Input
         Nodes,              ///< "Knoten und Bäuche"
         Seconds,            ///< "Zeit in Sekunden"
         DistinctLines,      ///< "Linien unterscheiden"
+        SourceReflects,     ///< "Reflexion auch am Erreger"
+        // Numbers set in a small dialog: the front end asks, the form sets.
+        Damping,       ///< "Dämpfung …"
+        FindEigenmode, ///< "Eigenschwingung finden"
         // Commands that only a front end can carry out: files, the clipboard, its views.
         SavePicture,
         SaveSvg,

@@ -38,6 +38,12 @@ struct MenuEntry
     const char *settingsKey = nullptr; ///< kept by the window between starts
     const char *toolFlag = nullptr;    ///< wellen-frame's flag: "pulse" for --pulse
     const char *toolHelp = nullptr;    ///< the flag's meaning in wellen-frame --help
+    /// For a number set in a small dialog (an entry that asks): its field in the wave state and
+    /// its range; the link and wellen-frame take it as a value (written into a link when not 0).
+    std::int32_t WaveState::*number = nullptr;
+    std::int32_t minimum = 0;
+    std::int32_t maximum = 0;
+    std::string_view question = {}; ///< what the dialog asks
 };
 
 /// Every entry, in the table's order.

@@ -55,6 +55,20 @@ std::string stateFragment(const LinkState &s)
                            + "&richtung=" + std::string(kDirectionWords[itemOf(s.richtung)])
                            + "&t=" + std::to_string(s.t);
     for (const MenuEntry &entry : menuEntries()) {
+        if (entry.number && entry.linkKey) {
+            // Written when not 0; with a reflecting source also 0, which it would not start
+            // with when read.
+            const auto given = s.numbers.find(entry.input);
+            const bool zeroMeant
+                = entry.input == Input::Damping && s.options[Input::SourceReflects];
+            if (given != s.numbers.end() && (given->second != 0 || zeroMeant)) {
+                fragment += '&';
+                fragment += entry.linkKey;
+                fragment += '=';
+                fragment += std::to_string(given->second);
+            }
+            continue;
+        }
         if (entry.linkKey && (entry.linkAlways || s.options[entry.input])) {
             fragment += '&';
             fragment += entry.linkKey;
@@ -149,7 +163,7 @@ ReadLink readStateFragment(std::string_view fragment, const LinkState &start)
         }
         const auto options = menuEntries();
         const auto flag = std::find_if(options.begin(), options.end(), [&](const MenuEntry &e) {
-            return e.linkKey != nullptr && key == e.linkKey;
+            return e.number == nullptr && e.linkKey != nullptr && key == e.linkKey;
         });
         if (flag != options.end() && (value == "0" || value == "1")) {
             read.state.options[flag->input] = value == "1";
@@ -159,8 +173,29 @@ ReadLink readStateFragment(std::string_view fragment, const LinkState &start)
             read.state.sperre = value == "1";
             continue;
         }
+        const auto numbered = std::find_if(options.begin(), options.end(), [&](const MenuEntry &e) {
+            return e.number != nullptr && e.linkKey != nullptr && key == e.linkKey;
+        });
+        if (numbered != options.end()) {
+            long long n = 0;
+            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), n);
+            if (value.empty() || end != value.data() + value.size() || error != std::errc()) {
+                read.ignored.push_back(std::string(key) + "=" + quoted(value));
+                continue;
+            }
+            const int kept
+                = static_cast<int>(std::clamp<long long>(n, numbered->minimum, numbered->maximum));
+            if (kept != n)
+                read.ignored.push_back(std::string(key) + "=" + quoted(value) + " → "
+                                       + std::to_string(kept));
+            read.state.numbers[numbered->input] = kept;
+            continue;
+        }
         read.ignored.push_back(quoted(part));
     }
+    // A reflecting source without a damping named gets the one it starts with in the program.
+    if (read.state.options[Input::SourceReflects] && !read.state.numbers.contains(Input::Damping))
+        read.state.numbers[Input::Damping] = kDampingWithSource;
     return read;
 }
 

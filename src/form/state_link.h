@@ -4,6 +4,7 @@
 #include "model/wave.h"
 
 #include <bitset>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,8 @@ struct LinkState
     /// `sperre=1`: presses in the drawing area do not move the end (a prepared link on a
     /// tablet, where a stray tap would); written into a link only when set.
     bool sperre = false;
+    /// The numbers of the menu (menu.h, `number`) by their input; absent: 0.
+    std::map<Input::Kind, std::int32_t> numbers;
 
     /// The program's start: the scroll bars' start values, the start length, step 0.
     LinkState();

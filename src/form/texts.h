@@ -44,6 +44,21 @@ inline constexpr std::string_view kLinkIgnored = "Aus dem Link nicht übernommen
 inline constexpr std::string_view kNodes = "Knoten und Bäuche";
 inline constexpr std::string_view kSeconds = "Zeit in Sekunden";
 inline constexpr std::string_view kDistinctLines = "Linien unterscheiden";
+inline constexpr std::string_view kSourceReflects = "Reflexion auch am Erreger";
+inline constexpr std::string_view kDamping = "Dämpfung";
+inline constexpr std::string_view kDampingQuestion
+    = "Wie viel Prozent ihrer Amplitude verliert die Welle auf 100 px Weg?";
+inline constexpr std::string_view kFindEigenmode = "Eigenschwingung finden";
+/// Said when an end is needed (an eigenmode, the infinite medium).
+inline constexpr std::string_view kEigenmodeNeedsEnd
+    = "Eine Eigenschwingung braucht ein Ende: bitte „festes Ende“ oder „loses Ende“ wählen.";
+/// Asked before an animation without an end of its own is saved.
+inline constexpr std::string_view kLastStepQuestion = "Bis zu welchem Schritt?";
+inline constexpr std::string_view kEigenmodeTooLong
+    = "Schon die erste Eigenschwingung ist länger als die Zeichenfläche: bitte f erhöhen oder c "
+      "verringern.";
+inline constexpr std::string_view kSourceNeedsEnd
+    = "Reflexion am Erreger: auf dem unendlich langen Wellenträger kommt nichts zurück.";
 inline constexpr std::string_view kDrawingArea = "Zeichenfläche";
 inline constexpr std::string_view kDrawingAreaHint
     = "Ein Klick oder Strg+Pfeil hoch und runter setzt das Ende; mit dem Fokus hier schalten P, "
@@ -77,6 +92,9 @@ inline constexpr std::string_view kSaveWorksheet = "Arbeitsblatt";
 inline constexpr std::string_view kWidthQuestion = "Breite des Bildes in Pixeln?";
 inline constexpr std::string_view kWorksheetNeedsEnd
     = "Ein Arbeitsblatt zeigt die Reflexion: bitte zuerst „festes Ende“ oder „loses Ende“ wählen.";
+inline constexpr std::string_view kWorksheetSingleReflection
+    = "Ein Arbeitsblatt zeigt eine einzelne Reflexion: bitte „Reflexion auch am Erreger“ "
+      "ausschalten.";
 /// Asked before a worksheet is saved; the answer is four steps, the moments offered first.
 inline constexpr std::string_view kStepsQuestion
     = "Vier Momente als Schritte, durch Kommas getrennt (z. B. 20,22,25,27):";

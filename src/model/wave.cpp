@@ -125,6 +125,8 @@ std::int32_t stepAfter(std::int32_t t)
 
 void RechneReference(WaveState &s, EndMode mode, Direction direction)
 {
+    if (beyondOneReflection(s))
+        return RechneBeyond(s, mode, direction);
     const long double omega = angularStep(s.f);
     const std::int32_t up = direction == kNachOben ? 1 : -1;
     if (mode == kUnendlichLang) {
@@ -154,6 +156,8 @@ void Rechne(WaveState &s, EndMode mode, Direction direction)
 
 void Rechne(WaveState &s, EndMode mode, Direction direction, SineTable &table)
 {
+    if (beyondOneReflection(s))
+        return RechneBeyond(s, mode, direction);
     const std::int32_t up = direction == kNachOben ? 1 : -1;
     // Incident value at x: k = c t - x; reflected value at distance x from the end:
     // k = c t - x - laenge.
@@ -169,8 +173,10 @@ void Rechne(WaveState &s, EndMode mode, Direction direction, SineTable &table)
     addRows(s);
 }
 
-double incidentAt(const WaveState &s, Direction direction, double t, double x)
+double incidentAt(const WaveState &s, EndMode mode, Direction direction, double t, double x)
 {
+    if (beyondOneReflection(s))
+        return rightGoing(s, mode, direction, t, x);
     // The pulse: c t - x within [0, lambda / 2).
     if (s.puls && (s.c * t - x < 0 || (s.c * t - x) * s.f >= double{kStepsPerHalfSecond} * s.c))
         return 0.0;
@@ -181,8 +187,10 @@ double incidentAt(const WaveState &s, Direction direction, double t, double x)
 
 double reflectedAt(const WaveState &s, EndMode mode, Direction direction, double t, double x)
 {
+    if (beyondOneReflection(s))
+        return leftGoing(s, mode, direction, t, x);
     const double sign = mode == kFestesEnde ? -1.0 : 1.0;
-    return sign * incidentAt(s, direction, t, 2.0 * s.laenge - x);
+    return sign * incidentAt(s, mode, direction, t, 2.0 * s.laenge - x);
 }
 
 double incidentFront(const WaveState &s, double t)

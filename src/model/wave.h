@@ -76,6 +76,8 @@ struct WaveState
     bool knoten = false;   ///< "Knoten und Bäuche": nodes, antinodes and the envelope are marked
     bool sekunden = false; ///< "Zeit in Sekunden": t also in seconds, c also in px/s
     bool linien = false;   ///< "Linien unterscheiden": reflected dashed, sum thicker
+    bool erreger = false; ///< "Reflexion auch am Erreger": the source end reflects too (bounce.cpp)
+    std::int32_t daempfung = 0; ///< "Dämpfung": percent of amplitude lost per 100 px (0..20)
 };
 
 /// With `puls`, a wave has a value only within the half period the source made: where
@@ -125,6 +127,19 @@ void Rechne(WaveState &s, EndMode mode, Direction direction);
 /// after rounding. Slow (one extended-precision sine per value); the reference for Rechne.
 void RechneReference(WaveState &s, EndMode mode, Direction direction);
 
+/// With "Reflexion auch am Erreger" or "Dämpfung" the waves are sums over their round trips
+/// (bounce.cpp): einlaufend holds the right-going wave R, reflektiert the left-going one Lg (at
+/// distance j from the end), each the exact sum rounded as a whole, summe the two added. With
+/// neither, the plain rows above.
+bool beyondOneReflection(const WaveState &s);
+double rightGoing(const WaveState &s, EndMode mode, Direction direction, double t, double x);
+double leftGoing(const WaveState &s, EndMode mode, Direction direction, double t, double x);
+void RechneBeyond(WaveState &s, EndMode mode, Direction direction);
+/// Damping in whole percent of amplitude per 100 px, and the one a reflecting source starts
+/// with: enough to keep a resonance on the screen.
+inline constexpr std::int32_t kDampingMaximum = 20;
+inline constexpr std::int32_t kDampingWithSource = 5;
+
 /// Where the standing wave has formed (from the reflected front, 2 laenge - c t, to the end; none
 /// before the front has come back from the end, none on the infinite medium, none for a single
 /// crest, which passes each place once and forms none), the places of its
@@ -147,7 +162,7 @@ double standingWaveEnvelope(const WaveState &s, EndMode mode, double x);
 /// necessarily whole), unrounded: what the rows approximate to whole pixels, for pictures meant
 /// for print. Upward positive; each is the wave's value wherever its front has arrived, which the
 /// caller checks (incidentFront, reflectedFront).
-double incidentAt(const WaveState &s, Direction direction, double t, double x);
+double incidentAt(const WaveState &s, EndMode mode, Direction direction, double t, double x);
 /// The reflected wave at the place x: the incident one delayed by the way to the end and back,
 /// 2 laenge - x, inverted at a fixed end.
 double reflectedAt(const WaveState &s, EndMode mode, Direction direction, double t, double x);

@@ -18,9 +18,12 @@ bool isBounded(EndMode mode)
     return mode == kFestesEnde || mode == kLosesEnde;
 }
 
-int rowOf(std::int32_t displacement)
+// The row of a displacement in the picture's vertical scale (1 : scale).
+int rowOf(std::int32_t displacement, std::int32_t scale = 1)
 {
-    return kRestRow - displacement;
+    if (scale == 1)
+        return kRestRow - displacement;
+    return kRestRow - static_cast<int>(std::lround(static_cast<double>(displacement) / scale));
 }
 
 } // namespace
@@ -36,6 +39,26 @@ int markLabelLeft(int x, int width, const WaveState &s)
 {
     const int left = x >= s.laenge ? s.laenge - width - 2 : x - width / 2;
     return std::max(left, 1);
+}
+
+std::int32_t verticalScale(const WaveState &s, EndMode mode)
+{
+    if (!beyondOneReflection(s))
+        return 1;
+    const bool bounded = isBounded(mode);
+    std::int32_t largest = 0;
+    for (int x = 0; x <= (bounded ? s.laenge : kLastPosition); ++x) {
+        largest = std::max({largest, std::abs(s.einlaufend[x]),
+                            bounded ? std::abs(s.reflektiert[x]) : 0,
+                            bounded ? std::abs(s.summe[x]) : 0});
+    }
+    // 1 : 1, 2, 5, 10, 20, 50, ...: the sums' room of 100 px either side.
+    for (std::int32_t scale = 1;; scale *= 10) {
+        for (const std::int32_t step : {1, 2, 5}) {
+            if (largest <= 2 * kAmplitude * scale * step)
+                return scale * step;
+        }
+    }
 }
 
 void Loesche(Canvas &canvas)
@@ -56,7 +79,9 @@ void drawStandingWaveMarks(AnyCanvas &canvas, const WaveState &s, EndMode mode)
     if (marks.from > s.laenge)
         return; // not formed yet
     canvas.setPenColor(clGray);
-    for (int x = marks.from; x <= s.laenge; x += 3) {
+    // The envelope 2 A |sin|, |cos| holds for one reflection; summed over round trips and
+    // damped the standing wave has another, so only the marks are drawn then.
+    for (int x = marks.from; x <= s.laenge && !beyondOneReflection(s); x += 3) {
         const int envelope = static_cast<int>(std::lround(standingWaveEnvelope(s, mode, x)));
         for (int row : {kRestRow - envelope, kRestRow + envelope}) {
             canvas.MoveTo(x, row);
@@ -171,6 +196,16 @@ void drawFrame(AnyCanvas &canvas, WaveState &s, EndMode mode)
         drawStandingWaveMarks(canvas, s, mode);
     }
 
+    // Where the waves grow beyond the area (at resonance), the picture's vertical scale steps
+    // down and the frame says so.
+    const std::int32_t scale = verticalScale(s, mode);
+    if (scale > 1) {
+        const std::string note = "Maßstab 1 : " + std::to_string(scale);
+        canvas.setFontColor(clBlack);
+        canvas.setBrushColor(clCream);
+        canvas.TextOut(kAreaWidth - 8 - textWidth(note), 240, note);
+    }
+
     // Incident wave up to its front at c t. The first stroke rises from the rest line at x 0,
     // which has zero length while the oscillator there is still at rest.
     // 64 bits: t may run far past the stop test.
@@ -180,7 +215,7 @@ void drawFrame(AnyCanvas &canvas, WaveState &s, EndMode mode)
         canvas.setPenColor(clBlue);
         if (x == 0)
             canvas.MoveTo(0, kRestRow);
-        canvas.LineTo(x, rowOf(s.einlaufend[x]));
+        canvas.LineTo(x, rowOf(s.einlaufend[x], scale));
     }
     if (!bounded)
         return;
@@ -198,8 +233,8 @@ void drawFrame(AnyCanvas &canvas, WaveState &s, EndMode mode)
             if (x == 0)
                 canvas.MoveTo(0, kRestRow);
             else if (x < s.laenge)
-                canvas.MoveTo(x - 1, rowOf(s.reflektiert[s.laenge - x + 1]));
-            canvas.LineTo(x, rowOf(s.reflektiert[s.laenge - x]));
+                canvas.MoveTo(x - 1, rowOf(s.reflektiert[s.laenge - x + 1], scale));
+            canvas.LineTo(x, rowOf(s.reflektiert[s.laenge - x], scale));
         }
     }
     // The sum exists from the reflected front to the end; drawn already when the incident front
@@ -208,12 +243,12 @@ void drawFrame(AnyCanvas &canvas, WaveState &s, EndMode mode)
         for (int x = static_cast<int>(std::max<std::int64_t>(reflectedFront, 1)); x <= s.laenge;
              ++x) {
             canvas.setPenColor(clRed);
-            canvas.MoveTo(x - 1, rowOf(s.summe[x - 1]));
-            canvas.LineTo(x, rowOf(s.summe[x]));
+            canvas.MoveTo(x - 1, rowOf(s.summe[x - 1], scale));
+            canvas.LineTo(x, rowOf(s.summe[x], scale));
             // Twice as thick where the lines are told apart.
             if (s.linien) {
-                canvas.MoveTo(x - 1, rowOf(s.summe[x - 1]) + 1);
-                canvas.LineTo(x, rowOf(s.summe[x]) + 1);
+                canvas.MoveTo(x - 1, rowOf(s.summe[x - 1], scale) + 1);
+                canvas.LineTo(x, rowOf(s.summe[x], scale) + 1);
             }
         }
     }

@@ -16,6 +16,11 @@ int markLabelLeft(int x, int width, const WaveState &s);
 /// with them: it forms no standing wave.
 inline constexpr const char *kNoStandingWaveNote = "Einzelner Wellenberg: keine stehende Welle";
 
+/// The picture's vertical scale 1 : n (1, 2, 5, 10, 20, ...): 1 unless the waves, summed over
+/// several round trips (a reflecting source, at resonance), would leave the drawing area; the
+/// values files keep their pixels unscaled.
+std::int32_t verticalScale(const WaveState &s, EndMode mode);
+
 /// The step count as time, one step being 1/100 s: "t = 0,31 s".
 std::string secondsText(std::int32_t t);
 

@@ -92,7 +92,8 @@ bool curvesCoincide(const WaveState &s, EndMode mode, Direction direction, doubl
         return false;
     const double back = std::max(reflectedFront(s, t), 0.0);
     for (double x = back; x <= s.laenge; x += kSampleStep) {
-        if (std::abs(incidentAt(s, direction, t, x) - reflectedAt(s, mode, direction, t, x)) >= 2.0)
+        if (std::abs(incidentAt(s, mode, direction, t, x) - reflectedAt(s, mode, direction, t, x))
+            >= 2.0)
             return false;
     }
     return true;
@@ -153,7 +154,7 @@ void addMedium(VectorPicture &picture, const Placement &at, const WaveState &s, 
     const bool over = parts.incident && parts.reflected && curvesCoincide(s, mode, direction, t);
     const auto incident = [&](const Stroke &stroke) {
         addCurve(picture, at, 0.0, std::min(front, lineEnd), stroke,
-                 [&](double x) { return incidentAt(s, direction, t, x); });
+                 [&](double x) { return incidentAt(s, mode, direction, t, x); });
     };
     if (parts.incident && !over)
         incident(styles.incident);
@@ -170,7 +171,7 @@ void addMedium(VectorPicture &picture, const Placement &at, const WaveState &s, 
     }
     if (parts.sum)
         addCurve(picture, at, back, s.laenge, styles.sum, [&](double x) {
-            return incidentAt(s, direction, t, x) + reflectedAt(s, mode, direction, t, x);
+            return incidentAt(s, mode, direction, t, x) + reflectedAt(s, mode, direction, t, x);
         });
 }
 

@@ -446,6 +446,46 @@ describe('the page', () => {
     assert.deepEqual(await page.evaluate(() => window.wellen.problems), []);
   }));
 
+  test('the source reflects too: the damping asked in a dialog, the eigenmode found, the run goes on', () => withPage(async (page) => {
+    const view = async (id) => {
+      await page.locator('#menubar .menutitle').nth(1).click();
+      await page.locator('#' + id).click();
+    };
+    await page.locator('#RG1 input').nth(1).check();
+    await view('reflexionAmErreger');
+    await idle(page);
+    assert.equal(await page.locator('#reflexionAmErreger').getAttribute('aria-checked'), 'true');
+    // The damping it starts with is offered; a number out of range is not taken.
+    await view('daempfung');
+    const dialog = page.locator('#numberDialog');
+    assert.ok(await dialog.isVisible());
+    assert.equal(await page.locator('#numberInput').inputValue(), '5');
+    await page.locator('#numberInput').fill('21');
+    await page.locator('#numberOk').click();
+    assert.ok(await dialog.isVisible(), 'refused by the dialog itself');
+    await page.locator('#numberInput').fill('0');
+    await page.locator('#numberOk').click();
+    await idle(page);
+    assert.ok(!(await dialog.isVisible()));
+    // L = 330: the nearest eigenmode is the third, 300 px.
+    await page.locator('#PB1').click({ position: { x: 330, y: 130 } });
+    await idle(page);
+    await view('eigenschwingung');
+    await idle(page);
+    assert.equal(await text(page, 'linkNote'), '3. Eigenschwingung: L = 3 · λ/2 = 300 px');
+    await page.locator('#SB_speed').focus();
+    await page.keyboard.press('Home');
+    await page.locator('#b_lauf').click();
+    await page.waitForFunction(() => window.wellen.frames > 250);
+    await page.locator('#b_lauf').click();
+    await idle(page);
+    const t = Number((await page.locator('#PB1').getAttribute('aria-label')).match(/Schritt (\d+)/)[1]);
+    assert.ok(t > 200, 'a run past the single reflection (step 30): ' + t);
+    assert.equal(await shownFrame(page), toolFrame(['--end', 'fixed', '--length', '300', '--source-reflects',
+      '--damping', '0', '--t', String(t)]));
+    assert.deepEqual(await page.evaluate(() => window.wellen.problems), []);
+  }));
+
   test('a link opens its situation; what it cannot take is said as text, and none of it runs', async () => {
     const cases = [
       { fragment: '#f=15&c=20&laenge=300&ende=fest&richtung=unten&t=25&knoten=1',

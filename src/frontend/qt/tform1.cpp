@@ -310,6 +310,17 @@ void TForm1::storeViewOptions()
     }
 }
 
+std::optional<int> TForm1::askNumber(const std::string &title, const std::string &question,
+                                     int minimum, int maximum, int offered)
+{
+    bool ok = false;
+    const int value = QInputDialog::getInt(
+        this, QString::fromStdString(title),
+        QString::fromStdString(question) + QStringLiteral(" (%1 – %2)").arg(minimum).arg(maximum),
+        offered, minimum, maximum, 1, &ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
 void TForm1::showNote(const std::string &text)
 {
     note->setText(QString::fromStdString(text));

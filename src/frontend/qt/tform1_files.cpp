@@ -84,8 +84,8 @@ void TForm1::savePrintPicture()
 void TForm1::saveWorksheet()
 {
     const QString title = text(texts::kSaveWorksheet);
-    if (!wellen::worksheetPossible(form_.drawnFrame().mode)) {
-        reportError_(title, text(texts::kWorksheetNeedsEnd));
+    if (const std::optional<std::string> refused = form_.worksheetRefused()) {
+        reportError_(title, QString::fromStdString(*refused));
         return;
     }
     // The moments first, as wellen-frame --steps takes them; the ones offered are its own.
@@ -175,6 +175,9 @@ void TForm1::reportFailure(const QString &title, const QString &what, const QStr
 
 void TForm1::saveAnimation()
 {
+    const std::optional<std::int32_t> last = form_.animationEnd();
+    if (!last)
+        return;
     const wellen::ExportFile animation = form_.animationFile();
     const QString file = chooseFile(text(texts::kSaveAnimation), {filterOf(animation.type)},
                                     QString::fromStdString(animation.name))
@@ -190,7 +193,7 @@ void TForm1::saveAnimation()
     wellen::StagedFiles files;
     const bool written
         = files.write(QFile::encodeName(file).toStdString(), [&](const wellen::ByteSink &sink) {
-              return form_.writeAnimation(sink, [&progress](int done, int total) {
+              return form_.writeAnimation(sink, *last, [&progress](int done, int total) {
                   progress.setMaximum(total);
                   progress.setValue(done);
                   return !progress.wasCanceled();

@@ -262,6 +262,28 @@ function pageAskPlace(last, offered) {
   });
 }
 
+// Asks for a whole number from minimum to maximum in the number dialog, offering one; minimum - 1
+// when cancelled.
+function pageAskNumber(title, question, minimum, maximum, offered) {
+  const dialog = $('numberDialog');
+  const input = $('numberInput');
+  $('numberTitle').textContent = title;
+  $('numberQuestion').textContent = question;
+  $('numberRange').textContent = '(' + minimum + ' – ' + maximum + ')';
+  input.min = minimum;
+  input.max = maximum;
+  input.value = offered;
+  dialog.returnValue = '';
+  return new Promise((resolve) => {
+    dialog.addEventListener('close', () => {
+      const n = Number(input.value);
+      resolve(dialog.returnValue === 'ok' && Number.isInteger(n) && n >= minimum && n <= maximum ? n : minimum - 1);
+    }, { once: true });
+    dialog.showModal();
+    input.select();
+  });
+}
+
 // Asks how to separate the values: 0 by commas, 1 by semicolons with decimal commas (German
 // spreadsheets), -1 when cancelled.
 function pageAskCsv() {

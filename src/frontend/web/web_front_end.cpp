@@ -82,6 +82,13 @@ EM_ASYNC_JS(int, page_ask_steps, (const char *offered, char *buffer, int size), 
     HEAPU8[buffer + length] = 0;
     return 1;
 });
+// Asks for a whole number from minimum to maximum, offering one: the number, or minimum - 1 when
+// cancelled.
+EM_ASYNC_JS(int, page_ask_number,
+            (const char *title, const char *question, int minimum, int maximum, int offered), {
+                return await pageAskNumber(UTF8ToString(title), UTF8ToString(question), minimum,
+                                           maximum, offered);
+            });
 // Asks how to separate the values: -1 cancelled, 0 by commas, 1 for German spreadsheets.
 EM_ASYNC_JS(int, page_ask_csv, (), { return await pageAskCsv(); });
 // Asks how to save the picture for print: -1 cancelled, 0 as SVG, else the PNG's width.
@@ -240,6 +247,15 @@ public:
         page_show_link_note(wellen::ignoredLine(read.ignored).c_str());
     }
     void showNote(const std::string &text) override { page_show_link_note(text.c_str()); }
+    std::optional<int> askNumber(const std::string &title, const std::string &question, int minimum,
+                                 int maximum, int offered) override
+    {
+        const int value
+            = page_ask_number(title.c_str(), question.c_str(), minimum, maximum, offered);
+        if (value < minimum || value > maximum)
+            return std::nullopt;
+        return value;
+    }
     void announce(const std::string &text) override { page_announce(text.c_str()); }
     void showOption(wellen::Input::Kind option, bool on) override
     {
@@ -331,12 +347,15 @@ private:
     // then, and may cancel.
     void saveAnimation()
     {
+        const std::optional<std::int32_t> last = form.animationEnd();
+        if (!last)
+            return;
         wellen::ExportFile gif = form.animationFile();
         const wellen::ByteSink sink = [&gif](const char *bytes, std::size_t size) {
             gif.bytes.append(bytes, size);
             return true;
         };
-        const std::string error = form.writeAnimation(sink, [](int done, int total) {
+        const std::string error = form.writeAnimation(sink, *last, [](int done, int total) {
             return (done % 8 != 0 && done != total) || page_progress(done, total) != 0;
         });
         page_progress(0, 0);
@@ -364,9 +383,8 @@ private:
     void saveWorksheet()
     {
         const std::string title(wellen::texts::kSaveWorksheet);
-        if (!wellen::worksheetPossible(form.drawnFrame().mode))
-            return page_show_message(title.c_str(),
-                                     std::string(wellen::texts::kWorksheetNeedsEnd).c_str());
+        if (const std::optional<std::string> refused = form.worksheetRefused())
+            return page_show_message(title.c_str(), refused->c_str());
         // The moments first, as wellen-frame --steps takes them; the ones offered are its own.
         static char answer[256];
         if (!page_ask_steps(form.worksheetStepsOffered().c_str(), answer, sizeof answer))

@@ -1,0 +1,294 @@
+// Reflection at both ends and damping: the waves as sums over their round trips.
+//
+// With "Reflexion auch am Erreger" the source end reflects as well: the source prescribes the
+// displacement at x = 0, so a wave arriving there goes back inverted (factor r0 = -1) and travels
+// on as part of the right-going wave. With s = +-1 for the direction, A = 50 px, omega the angular
+// step, rL the far end's factor (-1 fixed, +1 free) and a(d) the damping after a path of d px,
+//   R(x, t)  = sum_k (r0 rL)^k a(2kL + x) s A sin(omega (t - (2kL + x) / c)),        c t >= 2kL + x
+//   Lg(x, t) = sum_k rL (r0 rL)^k a(2(k+1)L - x) s A sin(omega (t - (2(k+1)L - x) / c)),
+//                                                                             c t >= 2(k+1)L - x
+// Without it only k = 0 counts, which with a = 1 is the single reflection of the plain rows.
+// Damping: a(d) = (1 - D / 100)^(d / 100), D whole percent of amplitude lost per 100 px.
+//
+// A term's phase depends only on how far it is behind its front, the way w = c t - d; one period
+// is 100 c / f px of way. On the grid of whole steps and pixels the ways are whole numbers, so
+// the phase is reduced exactly and read from a table of one period. Term k's damping is
+// a(d0) rho^k with rho = a(2L), so beyond a few round trips the sum is a geometric series,
+// summed in closed form: its value does not take longer to find after many round trips.
+
+#include "model/wave.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <vector>
+
+namespace wellen {
+
+namespace {
+
+constexpr double kTau = 6.283185307179586477;
+
+// Up to this many terms are added one by one; beyond, the closed form of the geometric series.
+constexpr std::int64_t kTermsAddedOneByOne = 32;
+
+// sin(omega (t - d / c)) as a function of the way w = c t - d: sin(2 pi f w / (100 c)).
+class Sines
+{
+public:
+    // With `tabled`, one period's values are kept for whole ways (at most 100 c of them).
+    Sines(std::int32_t f, std::int32_t c, bool tabled)
+        : f_(f)
+        , c_(c)
+        , numerator_(f / std::gcd(f, kStepsPerSecond * c))
+        , period_(kStepsPerSecond * c / std::gcd(f, kStepsPerSecond * c))
+        , table_(tabled ? static_cast<std::size_t>(period_) : 0)
+    {
+        for (std::size_t i = 0; i < table_.size(); ++i)
+            table_[static_cast<std::size_t>(i)]
+                = std::sin(kTau * static_cast<double>(i) / static_cast<double>(period_));
+    }
+
+    bool fits(std::int32_t f, std::int32_t c) const { return f == f_ && c == c_; }
+
+    double operator()(std::int64_t way) const
+    {
+        std::int64_t i = (numerator_ * way) % period_;
+        if (i < 0)
+            i += period_;
+        if (table_.empty())
+            return std::sin(kTau * static_cast<double>(i) / static_cast<double>(period_));
+        return table_[static_cast<std::size_t>(i)];
+    }
+
+    double operator()(double way) const
+    {
+        const double turns = f_ * way / (kStepsPerSecond * c_);
+        return std::sin(kTau * (turns - std::floor(turns)));
+    }
+
+    // cos(2 pi f w / (100 c)) for a whole way: the quarter period need not be whole.
+    double cosine(std::int64_t way) const
+    {
+        const std::int64_t i = (numerator_ * way) % period_;
+        return std::cos(kTau * static_cast<double>(i) / static_cast<double>(period_));
+    }
+
+    // Whether `way` is a whole number of periods (half = false) or an odd number of half
+    // periods (half = true).
+    bool inPhase(std::int64_t way, bool half) const
+    {
+        const std::int64_t i = (2 * numerator_ * way) % (2 * period_);
+        return i == (half ? period_ : 0);
+    }
+
+private:
+    std::int32_t f_;
+    std::int32_t c_;
+    std::int64_t numerator_;
+    std::int64_t period_;
+    std::vector<double> table_;
+};
+
+// a(d) = (1 - D / 100)^(d / 100): the amplitude left after a path of d px.
+class Damping
+{
+public:
+    // With `tabledUpTo` >= 0, a(d) for the whole d up to it is kept, as a frame needs it.
+    Damping(const WaveState &s, std::int64_t trip, std::int64_t tabledUpTo)
+        : base_(1.0 - s.daempfung / 100.0)
+        , on_(s.daempfung > 0)
+        , perTrip_(on_ ? std::pow(base_, static_cast<double>(trip) / 100.0) : 1.0)
+    {
+        if (!on_ || tabledUpTo < 0)
+            return;
+        // Step by step: after the 1300 steps of the longest medium, 1e-13 of a pixel apart.
+        const double step = std::pow(base_, 0.01);
+        table_.resize(static_cast<std::size_t>(tabledUpTo) + 1);
+        double a = 1.0;
+        for (double &entry : table_) {
+            entry = a;
+            a *= step;
+        }
+    }
+
+    double at(double distance) const
+    {
+        if (!on_)
+            return 1.0;
+        const auto whole = static_cast<std::size_t>(distance);
+        if (distance >= 0 && whole < table_.size() && static_cast<double>(whole) == distance)
+            return table_[whole];
+        return std::pow(base_, distance / 100.0);
+    }
+
+    double perTrip() const { return perTrip_; }
+
+    // a(trip)^n; a frame asks for at most two n, so the last one is kept.
+    double perTripPower(std::int64_t n) const
+    {
+        if (!on_)
+            return 1.0;
+        if (n != keptN_) {
+            keptN_ = n;
+            kept_ = std::pow(perTrip_, static_cast<double>(n));
+        }
+        return kept_;
+    }
+
+private:
+    double base_;
+    bool on_;
+    double perTrip_;
+    std::vector<double> table_;
+    mutable std::int64_t keptN_ = -1;
+    mutable double kept_ = 1.0;
+};
+
+// (+-1)^k: r is +1 or -1 per round trip.
+double signPower(double r, std::int64_t k)
+{
+    return r < 0 && k % 2 != 0 ? -1.0 : 1.0;
+}
+
+struct Terms
+{
+    double d0;         // path of the first term, px
+    std::int64_t trip; // path of one round trip, 2 laenge
+    double r;          // r0 rL: +1 between two fixed ends, -1 with a free far end
+    bool severalTrips; // the source reflects: terms beyond the first
+};
+
+// sum_k r^k a(d0 + k trip) sin(phase of way w0 - k trip) over the terms that have arrived
+// (w0 - k trip >= 0), the first one always, as in the plain rows, whose fronts the picture and
+// the values files look after; with a single crest only the terms whose crest is there
+// (0 <= w0 - k trip < lambda / 2).
+template<typename Way>
+double series(const WaveState &s, const Sines &sine, const Damping &damping, Way w0,
+              const Terms &terms)
+{
+    std::int64_t last = 0;
+    if (terms.severalTrips && terms.trip > 0 && w0 > 0)
+        last = static_cast<std::int64_t>(
+            std::floor(static_cast<double>(w0) / static_cast<double>(terms.trip)));
+    const auto way = [&](std::int64_t k) { return w0 - static_cast<Way>(k * terms.trip); };
+    if (s.puls) {
+        double sum = 0.0;
+        for (std::int64_t k = last; k >= 0; --k) {
+            const Way w = way(k);
+            if (static_cast<double>(w) * s.f >= double{kStepsPerHalfSecond} * s.c)
+                break; // and so are the earlier terms
+            if (w >= 0)
+                sum += signPower(terms.r, k)
+                       * damping.at(terms.d0 + static_cast<double>(k * terms.trip)) * sine(w);
+        }
+        return sum;
+    }
+    const double a0 = damping.at(terms.d0);
+    const double rho = terms.r * damping.perTrip();
+    if (last < kTermsAddedOneByOne) {
+        double sum = 0.0;
+        double amplitude = a0;
+        for (std::int64_t k = 0; k <= last; ++k, amplitude *= rho)
+            sum += amplitude * sine(way(k));
+        return sum;
+    }
+    // n terms: sum_k rho^k sin(theta - k psi), theta the first term's phase, psi a round
+    // trip's, is Im(e^(i theta) (1 - z^n) / (1 - z)) with z = rho e^(-i psi):
+    // [sin theta - rho sin(theta + psi) - rho^n sin(theta - n psi)
+    //  + rho^(n+1) sin(theta - (n-1) psi)] / (1 - 2 rho cos psi + rho^2).
+    const std::int64_t n = last + 1;
+    if (s.daempfung <= 0 && sine.inPhase(terms.trip, terms.r < 0))
+        return a0 * static_cast<double>(n) * sine(w0); // z = 1: every term in phase
+    const double rhoN = signPower(terms.r, n) * damping.perTripPower(n);
+    const double numerator = sine(w0) - rho * sine(w0 + static_cast<Way>(terms.trip))
+                             - rhoN * sine(way(n)) + rhoN * rho * sine(way(n - 1));
+    const double cosPsi = sine.cosine(terms.trip);
+    return a0 * numerator / (1.0 - 2.0 * rho * cosPsi + rho * rho);
+}
+
+Terms terms(const WaveState &s, EndMode mode, double d0)
+{
+    return Terms{d0, 2 * std::int64_t{s.laenge}, mode == kFestesEnde ? 1.0 : -1.0,
+                 s.erreger && mode != kUnendlichLang && s.laenge > 0};
+}
+
+double sign(Direction direction)
+{
+    return direction == kNachOben ? 1.0 : -1.0;
+}
+
+double farEnd(EndMode mode)
+{
+    return mode == kFestesEnde ? -1.0 : 1.0;
+}
+
+} // namespace
+
+bool beyondOneReflection(const WaveState &s)
+{
+    return s.erreger || s.daempfung > 0;
+}
+
+double rightGoing(const WaveState &s, EndMode mode, Direction direction, double t, double x)
+{
+    const Sines sine(s.f, s.c, false);
+    const Damping damping(s, 2 * std::int64_t{s.laenge}, -1);
+    return sign(direction) * kAmplitude * series(s, sine, damping, s.c * t - x, terms(s, mode, x));
+}
+
+double leftGoing(const WaveState &s, EndMode mode, Direction direction, double t, double x)
+{
+    if (mode == kUnendlichLang)
+        return 0.0;
+    const double d0 = 2.0 * s.laenge - x;
+    const Sines sine(s.f, s.c, false);
+    const Damping damping(s, 2 * std::int64_t{s.laenge}, -1);
+    return farEnd(mode) * sign(direction) * kAmplitude
+           * series(s, sine, damping, s.c * t - d0, terms(s, mode, d0));
+}
+
+void RechneBeyond(WaveState &s, EndMode mode, Direction direction)
+{
+    thread_local std::vector<Sines> kept;
+    if (kept.empty() || !kept.front().fits(s.f, s.c))
+        kept.assign(1, Sines(s.f, s.c, true));
+    const Sines &sine = kept.front();
+    const Damping damping(s, 2 * std::int64_t{s.laenge}, 2 * std::int64_t{s.laenge});
+    // Where only the first term has arrived and nothing is damped, the value is the plain
+    // row's, which decides its rounding exactly.
+    WaveState plain = s;
+    const bool exactFirstTerms = s.daempfung == 0;
+    if (exactFirstTerms) {
+        plain.erreger = false;
+        Rechne(plain, mode, direction);
+    }
+    const double sA = sign(direction) * kAmplitude;
+    const std::int64_t front = std::int64_t{s.c} * s.t;
+    const auto rounded = [](double v) { return static_cast<std::int32_t>(std::nearbyint(v)); };
+    const auto firstOnly = [&](std::int64_t w0) {
+        return exactFirstTerms && (s.laenge <= 0 || w0 < 2 * std::int64_t{s.laenge});
+    };
+    const int last = mode == kUnendlichLang ? kLastPosition : s.laenge;
+    for (int x = 0; x <= last; ++x) {
+        const std::int64_t w0 = front - x;
+        s.einlaufend[x] = firstOnly(w0)
+                              ? plain.einlaufend[x]
+                              : rounded(sA * series(s, sine, damping, w0, terms(s, mode, x)));
+    }
+    if (mode == kUnendlichLang)
+        return;
+    const double lA = farEnd(mode) * sA;
+    for (int j = 0; j <= s.laenge; ++j) {
+        // At distance j from the end, position laenge - j: the first term's path is laenge + j.
+        const std::int64_t w0 = front - s.laenge - j;
+        s.reflektiert[j]
+            = firstOnly(w0)
+                  ? plain.reflektiert[j]
+                  : rounded(lA * series(s, sine, damping, w0, terms(s, mode, s.laenge + j)));
+    }
+    for (int x = 0; x <= s.laenge; ++x)
+        s.summe[x] = s.einlaufend[x] + s.reflektiert[s.laenge - x];
+}
+
+} // namespace wellen

@@ -4,13 +4,14 @@
 #   scripts/install-deps.sh test    also everything the tests need (./test.sh; the default)
 #   scripts/install-deps.sh fresh   also what scripts/test-fresh.sh needs (debootstrap)
 #   scripts/install-deps.sh docs    also what scripts/make-pictures.sh needs
+#   scripts/install-deps.sh bench   also what bench/gif-size.sh compares with (gifsicle)
 set -euo pipefail
 
 profile=${1:-test}
 case "$profile" in
-  run | test | fresh | docs) ;;
+  run | test | fresh | docs | bench) ;;
   --fresh | --docs) profile=${profile#--} ;; # the older spelling
-  *) echo "usage: scripts/install-deps.sh [run|test|fresh|docs]" >&2; exit 2 ;;
+  *) echo "usage: scripts/install-deps.sh [run|test|fresh|docs|bench]" >&2; exit 2 ;;
 esac
 
 packages=(
@@ -43,6 +44,7 @@ fi
 case "$profile" in
   docs) packages+=(xdotool imagemagick) ;;
   fresh) packages+=(debootstrap) ;;
+  bench) packages+=(gifsicle) ;;
 esac
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then

@@ -29,6 +29,8 @@
 #include <csignal>
 #include <cstring>
 #include <functional>
+#include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -654,19 +656,63 @@ QImage frameAt(const char *end, std::int32_t t)
 }
 
 // One frame of a decoded GIF as RGB32.
-QImage gifFrame(GifFileType *gif, int index)
+// Every frame of a GIF as a viewer shows it: each image drawn over the frame before (none is
+// disposed of), its transparent pixels leaving what was there.
+std::vector<QImage> gifFrames(GifFileType *gif)
 {
-    const SavedImage &saved = gif->SavedImages[index];
-    const ColorMapObject *map
-        = saved.ImageDesc.ColorMap ? saved.ImageDesc.ColorMap : gif->SColorMap;
-    QImage image(gif->SWidth, gif->SHeight, QImage::Format_RGB32);
-    for (int y = 0; y < gif->SHeight; ++y) {
-        for (int x = 0; x < gif->SWidth; ++x) {
-            const GifColorType &c = map->Colors[saved.RasterBits[y * gif->SWidth + x]];
-            image.setPixel(x, y, qRgb(c.Red, c.Green, c.Blue));
+    std::vector<QImage> frames;
+    QImage shown(gif->SWidth, gif->SHeight, QImage::Format_RGB32);
+    shown.fill(Qt::black);
+    for (int i = 0; i < gif->ImageCount; ++i) {
+        const SavedImage &saved = gif->SavedImages[i];
+        const GifImageDesc &d = saved.ImageDesc;
+        const ColorMapObject *map = d.ColorMap ? d.ColorMap : gif->SColorMap;
+        GraphicsControlBlock control;
+        DGifSavedExtensionToGCB(gif, i, &control);
+        EXPECT_EQ(control.DisposalMode, DISPOSE_DO_NOT) << "frame " << i;
+        for (int y = 0; y < d.Height; ++y) {
+            for (int x = 0; x < d.Width; ++x) {
+                const int index = saved.RasterBits[y * d.Width + x];
+                if (index == control.TransparentColor)
+                    continue;
+                EXPECT_LT(index, map->ColorCount) << "frame " << i;
+                const GifColorType &c = map->Colors[index];
+                shown.setPixel(d.Left + x, d.Top + y, qRgb(c.Red, c.Green, c.Blue));
+            }
+        }
+        frames.push_back(shown.copy());
+    }
+    return frames;
+}
+
+// A frame as a GIF of it holds it: a colour of the file's palette as it is, any other as the
+// nearest palette colour (the first of equally near ones), as text's shades may be.
+QImage quantized(const QImage &frame, const ColorMapObject &palette)
+{
+    QImage out = frame.convertToFormat(QImage::Format_RGB32);
+    std::map<QRgb, QRgb> nearest;
+    for (int y = 0; y < out.height(); ++y) {
+        for (int x = 0; x < out.width(); ++x) {
+            const QRgb p = out.pixel(x, y) | 0xff000000u;
+            auto it = nearest.find(p);
+            if (it == nearest.end()) {
+                int best = std::numeric_limits<int>::max();
+                QRgb chosen = p;
+                for (int i = 0; i < palette.ColorCount; ++i) {
+                    const GifColorType &c = palette.Colors[i];
+                    const int dr = qRed(p) - c.Red, dg = qGreen(p) - c.Green,
+                              db = qBlue(p) - c.Blue;
+                    if (dr * dr + dg * dg + db * db < best) {
+                        best = dr * dr + dg * dg + db * db;
+                        chosen = qRgb(c.Red, c.Green, c.Blue);
+                    }
+                }
+                it = nearest.emplace(p, chosen).first;
+            }
+            out.setPixel(x, y, it->second);
         }
     }
-    return image;
+    return out;
 }
 
 // The run from --t to the stop step (or to --until), as a GIF and as a PNG series:
@@ -713,15 +759,23 @@ TEST_F(FrameTool, AnimationRunsFromTheStartStepToTheStop)
         GraphicsControlBlock control;
         ASSERT_EQ(DGifSavedExtensionToGCB(gif, 0, &control), GIF_OK);
         EXPECT_EQ(control.DelayTime, k.delay);
+        // Every frame, decoded, is the whole frame of that step, its colours as the palette has
+        // them.
+        const std::vector<QImage> decoded = gifFrames(gif);
+        ASSERT_EQ(decoded.size(), series.size());
+        for (std::size_t i = 0; i < decoded.size(); ++i) {
+            const QImage expected = quantized(QImage(dir.filePath(series[i])), *gif->SColorMap);
+            ASSERT_EQ(decoded[i], expected) << k.end << " from " << k.start << ", frame " << i;
+        }
+        // Exactly wherever the frame has one of the picture's colours.
         for (const auto &[index, expected] : {std::pair{0, first}, {k.frames - 1, last}}) {
-            const QImage decoded = gifFrame(gif, index);
             for (int y = 0; y < kAreaHeight; ++y) {
                 for (int x = 0; x < kAreaWidth; ++x) {
                     const QRgb p = expected.pixel(x, y);
                     const bool pictureColour = p == clCream || p == clGray || p == clBlack
                                                || p == clBlue || p == clGreen || p == clRed;
                     if (pictureColour) {
-                        ASSERT_EQ(decoded.pixel(x, y), p)
+                        ASSERT_EQ(decoded[std::size_t(index)].pixel(x, y), p)
                             << "frame " << index << " x " << x << " y " << y;
                     }
                 }

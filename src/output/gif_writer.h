@@ -15,6 +15,10 @@ namespace wellen {
 /// come. GIF pictures have at most 256 colours: the palette holds the given exact colours
 /// first, then the most frequent others; any colour not in it is drawn as the nearest palette
 /// colour. Colours are 0xffRRGGBB.
+///
+/// Between two frames only the curves change: after the first, each frame stores only the
+/// rectangle that changed, its unchanged pixels transparent where that packs smaller, and the
+/// colour table is as large as the palette needs. Decoded, every frame is the whole frame.
 class GifWriter
 {
 public:
@@ -32,13 +36,24 @@ public:
     const std::string &error() const { return error_; }
 
 private:
+    struct Rectangle
+    {
+        int left, top, width, height;
+    };
+
     unsigned char indexOf(Rgb color);
     void check(int result, const char *what);
+    // One frame's graphic control and image, as a GIF stream has them: `pixels` the rectangle's
+    // indices, row by row, `transparent` the transparent one or -1.
+    std::string encodedImage(const Rectangle &area, const std::vector<unsigned char> &pixels,
+                             int transparent, int centiseconds) const;
 
     ByteSink sink_;
     GifFileType *gif_ = nullptr;
     std::vector<Rgb> palette_;
     std::unordered_map<Rgb, unsigned char> index_;
+    int tableBits_ = 8;
+    std::vector<unsigned char> shown_; ///< the indices of the frame shown last
     std::string error_;
 };
 

@@ -29,11 +29,13 @@ enum class Key {
     A,
     B,
     C,
+    E,
     F,
     K,
     L,
     P,
     Q,
+    R,
     S,
     W,
     Z, // the last: kKeys counts them

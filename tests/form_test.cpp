@@ -625,6 +625,13 @@ TEST_F(FormTest, TheSourceReflectsTooAndTheDampingIsAsked)
     EXPECT_EQ(ui.asked, std::vector<int>{500});
     ui.answer = std::nullopt;
     EXPECT_EQ(ui.form.animationEnd(), std::nullopt);
+    // The values over time likewise, and they run to the step asked for.
+    ui.asked.clear();
+    ui.answer = 310;
+    ASSERT_EQ(ui.form.valuesOverTimeEnd(), 310);
+    EXPECT_EQ(ui.asked, std::vector<int>{500});
+    const std::string overTime = ui.form.valuesOverTime(150, CsvStyle::Comma, 310).bytes;
+    EXPECT_EQ(std::count(overTime.begin(), overTime.end(), '\n'), 1 + 11) << "steps 300 to 310";
     EXPECT_EQ(ui.form.worksheetRefused(), std::string(texts::kWorksheetSingleReflection));
     EXPECT_TRUE(ui.form.worksheetPages({10, 20, 30, 40}).empty());
     ui.user({Input::SourceReflects, 0});

@@ -102,6 +102,8 @@ public:
     /// The last step of the animation to save: animationLastStep(), or where the run has no end
     /// of its own (a reflecting source), the one the front end asks for; nullopt: cancelled.
     std::optional<std::int32_t> animationEnd();
+    /// The same for the values over time: valuesOverTimeLastStep(), or the one asked for.
+    std::optional<std::int32_t> valuesOverTimeEnd();
     std::string writeAnimation(const ByteSink &sink, std::int32_t lastStep,
                                const std::function<bool(int done, int total)> &progress) const;
     /// The animation's name and type (its bytes come through writeAnimation).
@@ -114,6 +116,8 @@ public:
     int valuesLastPlace() const;
     int valuesPlaceOffered() const;
     ExportFile valuesOverTime(int x, CsvStyle style = CsvStyle::Comma) const;
+    /// The same up to lastStep (valuesOverTimeEnd()'s).
+    ExportFile valuesOverTime(int x, CsvStyle style, std::int32_t lastStep) const;
     /// "Druckbild speichern": the frame shown as a picture for print, as SVG; as PNG a front end
     /// draws that picture (it needs fonts and a painter) at a width the rule allows, named and
     /// sized here.
@@ -183,6 +187,9 @@ private:
     bool goesOn() const;
     void askNumber(Input::Kind input);
     void findEigenmode();
+    // A run's last step for an export: `offered` where the run ends by itself, else the one the
+    // front end asks for under `title` (nullopt: cancelled).
+    std::optional<std::int32_t> runEnd(std::string_view title, std::int32_t offered);
 
     FrontEnd &front_;
     WaveState s;

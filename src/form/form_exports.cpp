@@ -30,17 +30,27 @@ ExportFile Form::frameSvg() const
             wellen::frameSvg(drawn.state, drawn.mode, drawn.direction)};
 }
 
-std::optional<std::int32_t> Form::animationEnd()
+std::optional<std::int32_t> Form::runEnd(std::string_view title, std::int32_t offered)
 {
     if (!(goesOn() && s.erreger))
-        return animationLastStep();
+        return offered;
     const std::optional<int> last = front_.askNumber(
-        std::string(texts::kSaveAnimation), std::string(texts::kLastStepQuestion), s.t,
+        std::string(title), std::string(texts::kLastStepQuestion), s.t,
         static_cast<int>(std::min<std::int64_t>(std::int64_t{s.t} + kLastRunStep, kLastStep)),
-        animationLastStep());
+        offered);
     if (!last || *last < s.t)
         return std::nullopt;
     return *last;
+}
+
+std::optional<std::int32_t> Form::animationEnd()
+{
+    return runEnd(texts::kSaveAnimation, animationLastStep());
+}
+
+std::optional<std::int32_t> Form::valuesOverTimeEnd()
+{
+    return runEnd(texts::kSaveValuesOverTime, valuesOverTimeLastStep());
 }
 
 std::string Form::writeAnimation(const ByteSink &sink, std::int32_t lastStep,
@@ -85,8 +95,13 @@ int Form::valuesPlaceOffered() const
 
 ExportFile Form::valuesOverTime(int x, CsvStyle style) const
 {
+    return valuesOverTime(x, style, valuesOverTimeLastStep());
+}
+
+ExportFile Form::valuesOverTime(int x, CsvStyle style, std::int32_t lastStep) const
+{
     return {fileStem() + "-x" + std::to_string(x) + std::string(kCsvFile.extension), csvType(style),
-            valuesOverTimeCsv(s, endMode(), direction(), x, valuesOverTimeLastStep(), style)};
+            valuesOverTimeCsv(s, endMode(), direction(), x, lastStep, style)};
 }
 
 ExportFile Form::printSvg() const

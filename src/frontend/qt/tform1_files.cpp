@@ -237,11 +237,14 @@ void TForm1::saveValuesOverTime()
     const std::optional<int> x = askPlace_(title, last, form_.valuesPlaceOffered());
     if (!x || *x < 0 || *x > last)
         return;
+    const std::optional<std::int32_t> lastStep = form_.valuesOverTimeEnd();
+    if (!lastStep)
+        return;
     const SaveChoice choice
         = chooseFile(title, csvFilters(), QString::fromStdString(form_.valuesOverTime(*x).name));
     if (!choice.file.isEmpty())
         writeFile(title, text(texts::kTheValues), choice.file,
-                  form_.valuesOverTime(*x, csvStyleOf(choice.format)));
+                  form_.valuesOverTime(*x, csvStyleOf(choice.format), *lastStep));
 }
 
 void TForm1::copyFrame()

@@ -339,8 +339,11 @@ private:
         const int x = page_ask_place(last, form.valuesPlaceOffered());
         if (x < 0 || x > last)
             return;
+        const std::optional<std::int32_t> lastStep = form.valuesOverTimeEnd();
+        if (!lastStep)
+            return;
         if (const auto style = askCsv())
-            save(form.valuesOverTime(x, *style));
+            save(form.valuesOverTime(x, *style, *lastStep));
     }
 
     // From the step shown to the end of the run. The browser paints the progress now and

@@ -1048,6 +1048,15 @@ TEST(KeyTable, EveryKeyIsNamedAndBoundOnce)
         EXPECT_EQ(presented->kind, b.input.kind) << keyText(b);
         EXPECT_EQ(presented->value, kSwitch) << keyText(b);
     }
+    // The drawing area's hint names every letter that acts alone there.
+    for (const KeyBinding &b : keyBindings(View::Window)) {
+        const std::string letter = keyText(b);
+        if (b.ctrl || b.shift || letter.size() != 1)
+            continue;
+        EXPECT_NE(texts::kDrawingAreaHint.find(" " + letter + (letter == "W" ? " " : "")),
+                  std::string_view::npos)
+            << letter;
+    }
 }
 
 } // namespace

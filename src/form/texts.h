@@ -62,7 +62,7 @@ inline constexpr std::string_view kSourceNeedsEnd
 inline constexpr std::string_view kDrawingArea = "Zeichenfläche";
 inline constexpr std::string_view kDrawingAreaHint
     = "Ein Klick oder Strg+Pfeil hoch und runter setzt das Ende; mit dem Fokus hier schalten P, "
-      "K, Z, L und W die Ansicht um.";
+      "K, Z, L, R und W die Ansicht um, E findet eine Eigenschwingung.";
 
 /// Accessible descriptions (read by screen readers).
 inline constexpr std::string_view kLaufDescription

@@ -193,6 +193,31 @@ TEST(PrintPicture, CaptionSaysWhatThePictureShows)
     }
 }
 
+// Between a reflecting source and a fixed end at resonance the waves grow far beyond the area:
+// the print picture scales them down as the frame does, and says so; at the first round trip
+// nothing is scaled.
+TEST(PrintPicture, ScaledDownWhereTheWavesWouldLeaveIt)
+{
+    for (const auto &[t, note] : {std::pair{400, "Maßstab 1 : 20"}, {25, ""}}) {
+        WaveState s = state(t, 300);
+        s.erreger = true;
+        const VectorPicture picture = printPicture(s, kFestesEnde, kNachOben, {});
+        const std::string text = allText(picture);
+        EXPECT_EQ(text.find("Maßstab") != std::string::npos, *note != '\0') << text;
+        if (*note) {
+            EXPECT_NE(text.find(note), std::string::npos) << text;
+        }
+        for (const Rgb colour : {clBlue, clGreen, clRed}) {
+            const VectorLine *line = curve(picture, colour);
+            ASSERT_NE(line, nullptr);
+            for (const Point &p : line->points) {
+                EXPECT_GE(p.y, kRestRow - 100.5) << t;
+                EXPECT_LE(p.y, kRestRow + 101.5) << t;
+            }
+        }
+    }
+}
+
 // For the sine: whole steps as close to a quarter period apart as whole steps allow, from the
 // step shown once the reflected wave is under way (else from c t = 1.5 laenge), and none at which
 // the reflected wave lies on the incident one all along.

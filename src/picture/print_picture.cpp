@@ -148,13 +148,25 @@ void addMedium(VectorPicture &picture, const Placement &at, const WaveState &s, 
     if (parts.marks && s.knoten && bounded)
         addStandingWaveMarks(picture, at, s, mode, t);
 
+    // Where the waves grow beyond the area (at resonance), the same scale as the frame's, and
+    // the same note.
+    WaveState moment = s;
+    moment.t = static_cast<std::int32_t>(std::floor(t));
+    Rechne(moment, mode, direction);
+    const double scale = verticalScale(moment, mode);
+    if (scale > 1) {
+        const std::string note = "Maßstab 1 : " + std::to_string(static_cast<int>(scale));
+        const Point corner = place(at, kAreaWidth - 8 - textWidth(note) - kCentre, 250 - kCentre);
+        picture.items.emplace_back(VectorText{corner.x, corner.y, note, clBlack, 11 * at.scale});
+    }
+
     const double front = incidentFront(s, t);
     // Where the reflected wave lies on the incident one, the incident one is drawn over it,
     // thinner, so that both stay visible, in colour and on a grey copy.
     const bool over = parts.incident && parts.reflected && curvesCoincide(s, mode, direction, t);
     const auto incident = [&](const Stroke &stroke) {
         addCurve(picture, at, 0.0, std::min(front, lineEnd), stroke,
-                 [&](double x) { return incidentAt(s, mode, direction, t, x); });
+                 [&](double x) { return incidentAt(s, mode, direction, t, x) / scale; });
     };
     if (parts.incident && !over)
         incident(styles.incident);
@@ -163,7 +175,7 @@ void addMedium(VectorPicture &picture, const Placement &at, const WaveState &s, 
     const double back = std::max(reflectedFront(s, t), 0.0);
     if (parts.reflected && front > s.laenge)
         addCurve(picture, at, back, s.laenge, styles.reflected,
-                 [&](double x) { return reflectedAt(s, mode, direction, t, x); });
+                 [&](double x) { return reflectedAt(s, mode, direction, t, x) / scale; });
     if (over) {
         Stroke thinner = styles.incident;
         thinner.width = styles.reflected.width / 2;
@@ -171,7 +183,8 @@ void addMedium(VectorPicture &picture, const Placement &at, const WaveState &s, 
     }
     if (parts.sum)
         addCurve(picture, at, back, s.laenge, styles.sum, [&](double x) {
-            return incidentAt(s, mode, direction, t, x) + reflectedAt(s, mode, direction, t, x);
+            return (incidentAt(s, mode, direction, t, x) + reflectedAt(s, mode, direction, t, x))
+                   / scale;
         });
 }
 

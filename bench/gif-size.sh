@@ -14,7 +14,7 @@ while IFS= read -r args; do
   gifsicle -O3 "$work/a.gif" -o "$work/o.gif"
   own=$(stat -c %s "$work/a.gif")
   best=$(stat -c %s "$work/o.gif")
-  printf '%-62s %10d %10d %6.3f\n' "$args" "$own" "$best" "$(echo "$own / $best" | bc -l)"
+  awk -v a="$args" -v o="$own" -v b="$best" 'BEGIN { printf "%-62s %10d %10d %6.3f\n", a, o, b, o / b }'
 done <<'LIST'
 --end fixed
 --end free --f 7 --c 13 --length 600 --until 400

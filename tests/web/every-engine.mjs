@@ -161,6 +161,20 @@ describe('the page in ' + engineName + ' on other screens', () => {
           await until(tab, (n) => window.wellen.drawn.t === n && !window.wellen.busy, i + 1, 'step ' + (i + 1));
         }
         assert.equal(await tab.evaluate(() => window.wellen.drawn.end), 1);
+        // The source reflecting too (R with the drawing area focused), run on past the single
+        // reflection: drawn as vectors at this size as a fresh drawing draws it.
+        await tab.evaluate(() => document.getElementById('PB1').focus());
+        await tab.press('r');
+        await until(tab, () => window.wellen.drawn.flags.includes('--source-reflects') && !window.wellen.busy, null, 'the source reflecting');
+        assert.deepEqual(await tab.evaluate(() => window.wellen.drawn.flags), ['--source-reflects', '--damping', '5']);
+        for (let i = 12; i < 60; i++) {
+          await tab.click('#b_step');
+          await until(tab, (n) => window.wellen.drawn.t === n && !window.wellen.busy, i + 1, 'step ' + (i + 1));
+        }
+        const bouncing = await shownFrame(tab);
+        await tab.evaluate(() => dispatchEvent(new Event('resize')));
+        await idle(tab);
+        assert.equal(await shownFrame(tab), bouncing);
         const look = await tab.evaluate(() => {
           const canvas = document.getElementById('PB1');
           return { canvas: [canvas.width, canvas.height], ratio: devicePixelRatio,

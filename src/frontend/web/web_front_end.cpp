@@ -168,6 +168,9 @@ public:
         for (const wellen::MenuEntry &entry : wellen::menuEntries()) {
             if (entry.flag && entry.toolFlag && drawn.state.*entry.flag)
                 flags += std::string(flags.empty() ? "" : ",") + "\"--" + entry.toolFlag + "\"";
+            if (entry.number && entry.toolFlag && drawn.state.*entry.number != 0)
+                flags += std::string(flags.empty() ? "" : ",") + "\"--" + entry.toolFlag + "\",\""
+                         + std::to_string(drawn.state.*entry.number) + "\"";
         }
         return "{\"f\":" + std::to_string(drawn.state.f) + ",\"c\":" + std::to_string(drawn.state.c)
                + ",\"t\":" + std::to_string(drawn.state.t)

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numeric>
 #include <vector>
 
@@ -257,7 +258,9 @@ void RechneBeyond(WaveState &s, EndMode mode, Direction direction)
     const Damping damping(s, 2 * std::int64_t{s.laenge}, 2 * std::int64_t{s.laenge});
     // Where only the first term has arrived and nothing is damped, the value is the plain
     // row's, which decides its rounding exactly.
-    WaveState plain = s;
+    // On the heap: three rows are 8 kB of the page's small stack.
+    const auto copy = std::make_unique<WaveState>(s);
+    WaveState &plain = *copy;
     const bool exactFirstTerms = s.daempfung == 0;
     if (exactFirstTerms) {
         plain.erreger = false;

@@ -5,8 +5,8 @@
 #include "output/gif_lzw.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
+#include <vector>
 
 namespace wellen {
 
@@ -18,7 +18,7 @@ constexpr int kLargestCode = 4095;
 class Strings
 {
 public:
-    void clear() { keys_.fill(kEmpty); }
+    void clear() { std::fill(keys_.begin(), keys_.end(), kEmpty); }
 
     int find(int prefix, int pixel) const
     {
@@ -51,8 +51,9 @@ private:
     }
     static std::size_t slot(std::uint32_t key) { return (key * 2654435761u >> 19) & (kSlots - 1); }
 
-    std::array<std::uint32_t, kSlots> keys_{};
-    std::array<std::uint16_t, kSlots> codes_{};
+    // On the heap: 48 kB would take most of the page's stack (64 kB with newer Emscripten).
+    std::vector<std::uint32_t> keys_ = std::vector<std::uint32_t>(kSlots, kEmpty);
+    std::vector<std::uint16_t> codes_ = std::vector<std::uint16_t>(kSlots, 0);
 };
 
 // Codes of growing width, least significant bit first, into sub-blocks.

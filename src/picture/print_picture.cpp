@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 namespace wellen {
@@ -150,10 +151,10 @@ void addMedium(VectorPicture &picture, const Placement &at, const WaveState &s, 
 
     // Where the waves grow beyond the area (at resonance), the same scale as the frame's, and
     // the same note.
-    WaveState moment = s;
-    moment.t = static_cast<std::int32_t>(std::floor(t));
-    Rechne(moment, mode, direction);
-    const double scale = verticalScale(moment, mode);
+    const auto moment = std::make_unique<WaveState>(s); // 8 kB: not on the page's small stack
+    moment->t = static_cast<std::int32_t>(std::floor(t));
+    Rechne(*moment, mode, direction);
+    const double scale = verticalScale(*moment, mode);
     if (scale > 1) {
         const std::string note = "Maßstab 1 : " + std::to_string(static_cast<int>(scale));
         const Point corner = place(at, kAreaWidth - 8 - textWidth(note) - kCentre, 250 - kCentre);

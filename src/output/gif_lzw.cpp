@@ -1,6 +1,6 @@
 // GIF's LZW, written here rather than through giflib, whose code size is always that of a colour
 // table: a frame of few colours needs shorter codes than the table's. The codes, their widths
-// and the clearing follow the GIF 89a specification.
+// and the clearing are GIF 89a's.
 
 #include "output/gif_lzw.h"
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <optional>
 #include <utility>
 
 namespace wellen {
@@ -123,25 +124,30 @@ ReadLink readStateFragment(std::string_view fragment, const LinkState &start)
                      == read.repeated.end())
                 read.repeated.emplace_back(key);
         }
-        const auto number = std::find_if(std::begin(numbers), std::end(numbers),
-                                         [&](const auto &n) { return n.first == key; });
-        if (number != std::end(numbers)) {
-            const Range &range = *number->second;
+        // A whole number, clamped to its range (and named when it was not in it); nothing when
+        // the value is no number.
+        const auto whole = [&](int minimum, int maximum) -> std::optional<int> {
             long long n = 0;
             const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), n);
             if (value.empty() || end != value.data() + value.size()
                 || (error != std::errc() && error != std::errc::result_out_of_range)) {
                 read.ignored.push_back(std::string(key) + "=" + quoted(value));
-                continue;
+                return std::nullopt;
             }
             if (error == std::errc::result_out_of_range)
-                n = value.starts_with('-') ? range.minimum : range.maximum;
-            const int kept
-                = static_cast<int>(std::clamp<long long>(n, range.minimum, range.maximum));
+                n = value.starts_with('-') ? minimum : maximum;
+            const int kept = static_cast<int>(std::clamp<long long>(n, minimum, maximum));
             if (kept != n || error != std::errc())
                 read.ignored.push_back(std::string(key) + "=" + quoted(value) + " → "
                                        + std::to_string(kept));
-            read.state.*range.field = kept;
+            return kept;
+        };
+        const auto number = std::find_if(std::begin(numbers), std::end(numbers),
+                                         [&](const auto &n) { return n.first == key; });
+        if (number != std::end(numbers)) {
+            const Range &range = *number->second;
+            if (const std::optional<int> kept = whole(range.minimum, range.maximum))
+                read.state.*range.field = *kept;
             continue;
         }
         const auto word = [&](const auto &words, auto assign) {
@@ -177,18 +183,8 @@ ReadLink readStateFragment(std::string_view fragment, const LinkState &start)
             return e.number != nullptr && e.linkKey != nullptr && key == e.linkKey;
         });
         if (numbered != options.end()) {
-            long long n = 0;
-            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), n);
-            if (value.empty() || end != value.data() + value.size() || error != std::errc()) {
-                read.ignored.push_back(std::string(key) + "=" + quoted(value));
-                continue;
-            }
-            const int kept
-                = static_cast<int>(std::clamp<long long>(n, numbered->minimum, numbered->maximum));
-            if (kept != n)
-                read.ignored.push_back(std::string(key) + "=" + quoted(value) + " → "
-                                       + std::to_string(kept));
-            read.state.numbers[numbered->input] = kept;
+            if (const std::optional<int> kept = whole(numbered->minimum, numbered->maximum))
+                read.state.numbers[numbered->input] = *kept;
             continue;
         }
         read.ignored.push_back(quoted(part));

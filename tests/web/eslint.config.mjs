@@ -3,33 +3,22 @@
 import js from '@eslint/js';
 import globals from 'globals';
 
-// The page's scripts share one scope (Emscripten puts them into the program's JavaScript in the
-// order of src/frontend/web/CMakeLists.txt); what one defines for another is named here.
-const pageShared = {
-  Module: 'writable', // Emscripten's
-  $: 'readonly', Input: 'writable', pendingLink: 'writable', keyBindings: 'writable', pageCommands: 'readonly',
-  kWidth: 'readonly', kHeight: 'readonly', formPositions: 'readonly', formItems: 'readonly',
-  bars: 'writable', busy: 'writable', context: 'writable', areaName: 'writable',
-  post: 'readonly', pump: 'readonly', program: 'readonly', ScrollBar: 'readonly',
-  layoutRadioGroup: 'readonly', fit: 'readonly', setUp: 'readonly', bindKeys: 'readonly',
-  presentationKeys: 'writable', status: 'readonly', menuIsOpen: 'readonly', setUpMenu: 'readonly',
-  pageShowOption: 'readonly', pageShowDialog: 'readonly', download: 'readonly',
-  cancelled: 'writable', pageFrameShown: 'readonly', ended: 'writable', noteProblem: 'readonly',
-  formZoom: 'writable', vectors: 'writable', strokePath: 'readonly', queue: 'readonly',
-  warmUpVectors: 'readonly',
-};
+// The browser's globals, but for those a module would use unawares in place of its own import
+// (window.status for the page's status).
+const browser = { ...globals.browser };
+delete browser.status;
+delete browser.name;
 
 export default [
   { basePath: '../..' },
   { ignores: ['**/node_modules/**', 'build*/**'] },
   js.configs.recommended,
   {
+    // The page's modules (put together for the program by bundle_scripts.mjs): each imports what
+    // it uses; the program calls what they export.
     files: ['src/frontend/web/*.js'],
-    languageOptions: { sourceType: 'script', globals: { ...globals.browser, ...pageShared } },
+    languageOptions: { sourceType: 'module', globals: browser },
     rules: {
-      // What the program calls (EM_JS in web_front_end.cpp) or another script uses.
-      'no-unused-vars': ['error', { varsIgnorePattern: '^(page[A-Z]\\w*|program|setUp|bindKeys|ScrollBar|fit|layoutRadioGroup|post|keyBindings|presentationKeys|menuIsOpen|setUpMenu|pageBeginVectors|warmUpVectors|vectorLine|vectorRectangle|vectorText|formZoom)$' }],
-      'no-redeclare': ['error', { builtinGlobals: false }],
       // Debian 12's Emscripten (3.1.6) minifies `(a ?? b) + c` to `a ?? b + c`: no ?? where
       // its parentheses matter.
       'no-restricted-syntax': ['error',

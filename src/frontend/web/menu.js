@@ -1,11 +1,14 @@
 // The menu bar, as the window's: by mouse or finger, and by keyboard as menus are (F10 or Alt
 // opens it, the arrows move, Enter chooses, Esc closes); as there, Tab passes it by. Each entry is the input of the window's
 // action of the same name (the form's table, menu.h); "Bild speichern …" first asks for the format.
-function menuIsOpen() {
+import { Input, post } from './queue.js';
+import { pageShowDialog, setUpDialogs } from './dialogs.js';
+
+export function menuIsOpen() {
   return document.querySelector('#menubar .items:not([hidden])') !== null;
 }
 
-function setUpMenu() {
+export function setUpMenu() {
   const titles = [...document.querySelectorAll('#menubar .menutitle')];
   const itemsOf = (title) => [...title.nextElementSibling.querySelectorAll('button')];
   const close = () => {
@@ -101,23 +104,5 @@ function setUpMenu() {
     if (!e.target.closest('#menubar')) close();
   });
 
-  // The dialogs: the picture's format, the operating notes, "Über wellen".
-  for (const dialog of document.querySelectorAll('dialog')) {
-    for (const button of dialog.querySelectorAll('.close')) {
-      button.addEventListener('click', () => dialog.close());
-    }
-  }
-  $('cancelAnimation').addEventListener('click', () => { cancelled = true; });
-  $('animationDialog').addEventListener('cancel', (e) => {
-    e.preventDefault();
-    cancelled = true;
-  });
-  $('savePng').addEventListener('click', () => {
-    $('pictureDialog').close();
-    post(Input.SavePicture);
-  });
-  $('saveSvg').addEventListener('click', () => {
-    $('pictureDialog').close();
-    post(Input.SaveSvg);
-  });
+  setUpDialogs();
 }

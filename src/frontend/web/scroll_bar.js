@@ -1,7 +1,9 @@
 // The scroll bar widget of the page.
 // A horizontal scroll bar as on the desktop: arrow buttons and track clicks step by one and
 // repeat while held, the thumb drags, keys move it; every position passed fires a change.
-class ScrollBar {
+import { formPositions, post } from './queue.js';
+
+export class ScrollBar {
   constructor(element, kind) {
     this.element = element;
     this.kind = kind;

@@ -1,33 +1,13 @@
-// Start-up, the only place that meets Emscripten's runtime: the WebAssembly compiled from this
-// file, the program's functions that the page calls, and the start of the form.
-// The program's exported functions, through Emscripten's ccall.
-const program = {
-  // The form's input kinds and the window's keys, as JSON.
-  setup: () => JSON.parse(Module.ccall('wellen_page_setup', 'string', [], [])),
-  // Hands the queued input to the form; resolves when no handler runs any more.
-  runPending: () => Module.ccall('wellen_run_pending', null, [], [], { async: true }),
-  start: () => Module.ccall('wellen_start', null, [], [], { async: true }),
-  // Shows the situation of the link the page holds (pageTakeLink); what it did not take, in one
-  // line.
-  applyPendingLink: () => Module.ccall('wellen_apply_pending_link', null, [], []),
-  // The situation "Neu starten" opens again, as a link's fragment.
-  startLink: () => Module.ccall('wellen_start_link', 'string', [], []),
-  // The work of a few steps of a run on copies, shown nowhere: the vectors, when the page
-  // draws them, go to a small canvas of its own meanwhile.
-  warmUp: (frames) => {
-    const shown = vectors;
-    const sharp = warmUpVectors();
-    Module.ccall('wellen_warm_up', 'number', ['number', 'number'], [frames, sharp ? 1 : 0]);
-    strokePath();
-    vectors = shown;
-  },
-  // The frame again, for a new size of the drawing area (status.redrawing meanwhile).
-  showFrame: () => {
-    status.redrawing = true;
-    Module.ccall('wellen_show_frame', null, [], []);
-    status.redrawing = false;
-  },
-};
+// Start-up: the WebAssembly compiled from this file, the page set up, and the form started.
+/* global Module */
+import { $, noteProblem, status } from './page.js';
+import { Input, isBusy, isIdle, started } from './queue.js';
+import { program } from './program.js';
+import { fit } from './layout.js';
+import { setUpControls } from './controls.js';
+import { setUpFrame } from './frame.js';
+import { bindKeys } from './keys.js';
+import { setUpMenu } from './menu.js';
 
 // The WebAssembly is inside this file, in base64: compile it from there, without a fetch, which
 // the page's security policy forbids.
@@ -49,12 +29,35 @@ Module.instantiateWasm = (imports, receive) => {
 Module.onRuntimeInitialized = () => {
   setUp();
   program.start().then(() => {
-    busy = false;
-    if (location.hash.length > 1) pendingLink = location.hash;
-    pump();
+    started();
     warmUp(kWarmUpRounds);
   });
 };
+
+function setUp() {
+  // A touch screen gets targets a finger can hit.
+  document.documentElement.classList.toggle('touch', matchMedia('(pointer: coarse)').matches || navigator.maxTouchPoints > 0);
+  const setup = program.setup();
+  Object.assign(Input, setup.inputs);
+  setUpFrame();
+  setUpControls();
+  bindKeys(setup.keys, setup.presentationKeys);
+  setUpMenu();
+
+  // A new start, in the situation the page was opened with (a link's), else as the program starts.
+  $('restart').addEventListener('click', () => {
+    const start = program.startLink();
+    history.replaceState(null, '', location.pathname + location.search + (start ? '#' + start : ''));
+    location.reload();
+  });
+  // A new size or screen density: the frame drawn again for it, unless a handler runs (its next
+  // frame will be).
+  addEventListener('resize', () => {
+    fit();
+    if (!isBusy()) program.showFrame();
+  });
+  fit();
+}
 
 // A browser compiles the program quickly first and what runs often again, optimized, in the
 // background. Left to the first run, that compiling falls into it and competes for the processor
@@ -65,9 +68,9 @@ Module.onRuntimeInitialized = () => {
 const kWarmUpRounds = 5;
 const kWarmUpSteps = 100;
 function warmUp(rounds) {
-  status.warmingUp = rounds > 0 && !ended;
+  status.warmingUp = rounds > 0 && !status.closed;
   if (!status.warmingUp) return;
-  if (!busy && queue.length === 0) {
+  if (isIdle()) {
     program.warmUp(kWarmUpSteps);
     status.warmedUp = (status.warmedUp || 0) + kWarmUpSteps;
   }

@@ -2,6 +2,10 @@
 // per frame pixel (scaled to the window, browser zoom, a dense screen, the presentation), the
 // program draws the frame as vectors at the device's resolution (BrowserCanvas); at exactly one
 // it shows the frame's own pixels.
+import { $, kHeight, kWidth, status } from './page.js';
+import { frameContext } from './frame.js';
+import { formZoom } from './layout.js';
+
 let vectors = null;
 const colour = (rgb) => '#' + rgb.toString(16).padStart(6, '0');
 
@@ -9,8 +13,8 @@ const colour = (rgb) => '#' + rgb.toString(16).padStart(6, '0');
 // reports boxes inside a zoomed element unzoomed, so the box cannot tell); in the presentation
 // the largest 650:260 picture inside the box.
 function deviceSize() {
-  let width = kWidth * formZoom;
-  let height = kHeight * formZoom;
+  let width = kWidth * formZoom();
+  let height = kHeight * formZoom();
   if (status.presenting) {
     const box = $('PB1').getBoundingClientRect();
     const fit = Math.min(box.width / kWidth, box.height / kHeight);
@@ -22,7 +26,7 @@ function deviceSize() {
 
 // Called before each frame: 1 when it is to be drawn as vectors (the canvas then has the
 // device's size and the frame's coordinates), 0 for the exact pixels.
-function pageBeginVectors() {
+export function pageBeginVectors() {
   const canvas = $('PB1');
   const size = deviceSize();
   const exact = size[0] === kWidth && size[1] === kHeight;
@@ -36,7 +40,7 @@ function pageBeginVectors() {
     vectors = null;
     return 0;
   }
-  drawVectorsOn(context, w, h);
+  drawVectorsOn(frameContext(), w, h);
   return 1;
 }
 
@@ -48,15 +52,21 @@ function drawVectorsOn(target, w, h) {
   vectors.textBaseline = 'alphabetic';
 }
 
-// For the warm-up (startup.js): when the frame is drawn as vectors now, they go to a small canvas
-// of the page's own, in the frame's coordinates at the same scale; true then.
+// For the warm-up (program.js): while it draws, vectors go to a small canvas of the page's own,
+// in the frame's coordinates at the scale the frame is shown at; draw(true) then, draw(false)
+// where the frame is shown as its pixels.
 let warmUpCanvas = null;
-function warmUpVectors() {
+export function withWarmUpVectors(draw) {
+  const shown = vectors;
   const size = deviceSize();
-  if (size[0] === kWidth && size[1] === kHeight) return false;
-  if (!warmUpCanvas) warmUpCanvas = document.createElement('canvas').getContext('2d');
-  drawVectorsOn(warmUpCanvas, size[0], size[1]);
-  return true;
+  const sharp = size[0] !== kWidth || size[1] !== kHeight;
+  if (sharp) {
+    if (!warmUpCanvas) warmUpCanvas = document.createElement('canvas').getContext('2d');
+    drawVectorsOn(warmUpCanvas, size[0], size[1]);
+  }
+  draw(sharp);
+  strokePath();
+  vectors = shown;
 }
 
 // A curve comes as hundreds of short lines of one colour, each starting where the last ended:
@@ -72,7 +82,12 @@ function strokePath() {
   pathColour = -1;
 }
 
-function vectorLine(x1, y1, x2, y2, rgb) {
+// The frame is complete: what is left of a curve is stroked.
+export function finishVectors() {
+  if (vectors) strokePath();
+}
+
+export function vectorLine(x1, y1, x2, y2, rgb) {
   if (rgb !== pathColour) {
     strokePath();
     vectors.strokeStyle = colour(rgb);
@@ -89,7 +104,7 @@ function vectorLine(x1, y1, x2, y2, rgb) {
   pathEnd = [x2, y2];
 }
 
-function vectorRectangle(x1, y1, x2, y2, fill, outline) {
+export function vectorRectangle(x1, y1, x2, y2, fill, outline) {
   strokePath();
   vectors.fillStyle = colour(fill);
   vectors.fillRect(x1, y1, x2 - x1, y2 - y1);
@@ -99,7 +114,7 @@ function vectorRectangle(x1, y1, x2, y2, fill, outline) {
   vectors.strokeRect(x1 + 0.5, y1 + 0.5, x2 - x1 - 1, y2 - y1 - 1);
 }
 
-function vectorText(x, y, text, rgb, background) {
+export function vectorText(x, y, text, rgb, background) {
   strokePath();
   const metrics = vectors.measureText(text);
   const ascent = metrics.fontBoundingBoxAscent ?? 10;

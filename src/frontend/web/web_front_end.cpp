@@ -1,6 +1,6 @@
 // The browser front end of the form: the page's controls and canvas through a few JavaScript
-// functions (bridge.js), the wait as a return to the browser (Asyncify), and the page's queue
-// of input handed to the form when it processes pending events.
+// functions (exported by the page's modules), the wait as a return to the browser (Asyncify),
+// and the page's queue of input handed to the form when it processes pending events.
 
 #include "form/form.h"
 #include "form/front_end.h"
@@ -27,7 +27,8 @@
 #include <utility>
 #include <vector>
 
-// The page's side, defined in bridge.js. Ids are the enum values of front_end.h.
+// The page's side, exported by its modules (controls.js, frame.js, queue.js, dialogs.js and
+// others). Ids are the enum values of front_end.h.
 EM_JS(int, page_position, (int bar), { return pagePosition(bar); });
 EM_JS(int, page_set_position, (int bar, int position), { return pageSetPosition(bar, position); });
 EM_JS(int, page_item_index, (int group), { return pageItemIndex(group); });

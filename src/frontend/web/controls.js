@@ -1,0 +1,75 @@
+// The controls of the form: the scroll bars, buttons, radio groups and the drawing area wired to
+// the queue of input, and what the program calls to show the values it sets.
+import { $, kWidth } from './page.js';
+import { Input, formItems, formPositions, post } from './queue.js';
+import { layoutRadioGroup } from './layout.js';
+import { ScrollBar } from './scroll_bar.js';
+
+let bars = [];
+
+export function setUpControls() {
+  bars = [new ScrollBar($('SB_f'), Input.ScrollF), new ScrollBar($('SB_c'), Input.ScrollC),
+          new ScrollBar($('SB_speed'), Input.ScrollSpeed)];
+  const buttons = { b_lauf: Input.Lauf, b_step: Input.Step, b_reset: Input.Reset,
+                    b_ende: Input.Quit };
+  for (const id in buttons) $(id).addEventListener('click', () => post(buttons[id]));
+  ['RG1', 'RG2'].forEach((name, group) => {
+    const g = $(name);
+    layoutRadioGroup(g);
+    g.addEventListener('change', (e) => post(Input.Mode + group, Number(e.target.value)));
+  });
+
+  // Any mouse button or a touch sets the end at the column under the pointer, whatever the
+  // zoom. A further button pressed while one is held reports its place even outside the area.
+  const canvas = $('PB1');
+  const column = (e) => {
+    const r = canvas.getBoundingClientRect();
+    return Math.floor(((e.clientX - r.left) * kWidth) / r.width);
+  };
+  canvas.addEventListener('pointerdown', (e) => {
+    canvas.setPointerCapture(e.pointerId);
+    post(Input.Area, column(e));
+  });
+  canvas.addEventListener('pointermove', (e) => {
+    if (e.button >= 0 && (e.buttons & (1 << [0, 2, 1, 3, 4][e.button]))) post(Input.Area, column(e));
+  });
+  canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+
+  // "Stehende Welle weiterlaufen lassen" by its box too; its menu entry and the key W switch it
+  // through the form.
+  const standing = $('stehendeWelleBox');
+  standing.addEventListener('change', () => {
+    pageShowOption(standing.dataset.toggle, standing.checked);
+    post(Input[standing.dataset.toggle], standing.checked ? 1 : 0);
+  });
+}
+
+export function pagePosition(bar) { return formPositions[bar]; }
+
+export function pageSetPosition(bar, position) {
+  position = bars[bar].clamp(position);
+  if (position === formPositions[bar]) return 0;
+  formPositions[bar] = position;
+  bars[bar].show(position);
+  return 1;
+}
+
+export function pageItemIndex(group) { return formItems[group]; }
+
+export function pageSetItemIndex(group, index) {
+  formItems[group] = index;
+  const item = document.querySelector('#' + ['RG1', 'RG2'][group] + ' input[value="' + Number(index) + '"]');
+  if (item) item.checked = true;
+}
+
+export function pageSetCaption(control, text) {
+  $(['L_f', 'L_c', 'b_lauf'][control]).textContent = text;
+}
+
+// An option shown by its menu entry and by any box for it (each names its input in data-toggle).
+export function pageShowOption(input, on) {
+  for (const element of document.querySelectorAll('[data-toggle="' + input + '"]')) {
+    if (element.type === 'checkbox') element.checked = Boolean(on);
+    else element.setAttribute('aria-checked', on ? 'true' : 'false');
+  }
+}

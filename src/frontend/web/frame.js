@@ -1,0 +1,47 @@
+// The drawing area: the frames the program draws, and what a screen reader is told of them.
+import { $, kHeight, kWidth, status } from './page.js';
+import { finishVectors } from './vectors.js';
+
+let context = null;
+let areaName = '';
+
+// Kept in main memory: each frame is put as pixels, which WebKit otherwise copies to an
+// accelerated canvas at a cost of several milliseconds a frame (0.8 ms this way).
+export function setUpFrame() {
+  context = $('PB1').getContext('2d', { willReadFrequently: true });
+  areaName = $('PB1').getAttribute('aria-label');
+}
+
+// The drawing area's context, for the vectors drawn at the screen's resolution.
+export function frameContext() {
+  return context;
+}
+
+// rgba: the frame's bytes in the program's memory, valid during the call.
+export function pageShowFrame(rgba, description, drawn) {
+  const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length);
+  context.putImageData(new ImageData(pixels, kWidth, kHeight), 0, 0);
+  pageFrameShown(description, drawn);
+}
+
+// A frame is on the canvas, as pixels or as vectors.
+export function pageFrameShown(description, drawn) {
+  finishVectors();
+  status.drawn = JSON.parse(drawn);
+  $('PB1').setAttribute('aria-label', areaName + ': ' + description);
+  status.frames++;
+  if (status.frames === 1) status.firstFrameAt = performance.now();
+  document.dispatchEvent(new CustomEvent('wellen-frame', { detail: status.frames }));
+}
+
+// What a screen reader is to say, politely: the scene after a command, a moment of a run.
+export function pageAnnounce(text) {
+  $('announce').textContent = text;
+}
+
+// What the program did not take of a link, in one line below the drawing area, as text.
+export function pageShowLinkNote(note) {
+  $('linkNote').textContent = note;
+  $('linkNote').title = note;
+  $('linkNote').hidden = note === '';
+}

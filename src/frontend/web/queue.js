@@ -1,0 +1,151 @@
+// The queue of input between the page and the program: what the user does is queued and handed
+// to the form when no handler runs, or when a handler that waits processes pending events (the
+// program asks for it, pageNextInput). Behaviour is the form's (C++); the page only shows what
+// the form sets and queues what the user does.
+import { $, status } from './page.js';
+import { program } from './program.js';
+
+// The form's input kinds by name: read from the program when it starts (wellen_page_setup).
+export const Input = {};
+// Of the commands that only a front end carries out, those the page offers.
+const pageCommands = ['SavePicture', 'SaveSvg', 'CopyPicture', 'SaveAnimation', 'SaveValues', 'SaveValuesOverTime',
+                      'SavePrintPicture', 'SaveWorksheet',
+                      'Presentation', 'LeavePresentation', 'Help', 'About'];
+// Whether the page offers what an input kind asks for: the form's own inputs, and the commands
+// above.
+export function offered(kind) {
+  return kind < Input.SavePicture || pageCommands.some((name) => Input[name] === kind);
+}
+
+const queue = [];
+let busy = true; // FormCreate runs first
+let ended = false;
+Object.defineProperty(status, 'busy', { get: () => busy, enumerable: true });
+Object.defineProperty(status, 'closed', { get: () => ended, enumerable: true });
+// The values the form has seen; the controls may be ahead of them while input is queued.
+export const formPositions = [0, 0, 0];
+export const formItems = [0, 0];
+
+export function post(kind, value) {
+  if (ended) return;
+  queue.push([kind, value | 0]);
+  pump();
+}
+
+// Nothing queued and no handler running: the page may do work of its own (the warm-up).
+export function isIdle() {
+  return !busy && !ended && queue.length === 0;
+}
+export function isBusy() {
+  return busy || ended;
+}
+
+// The situation a link asks for: at the start, and when the address's fragment is changed by
+// hand or by a link on the same page. Taken once no handler runs, or during a run with the
+// next pending input, so that the run shows it at once instead of overwriting it.
+let pendingLink = null;
+let shownLink = '';
+const kLinkInput = -1;
+addEventListener('hashchange', () => {
+  if (location.hash.slice(1) === shownLink) return;
+  pendingLink = location.hash;
+  if (busy) queue.push([kLinkInput, 0]);
+  pump();
+});
+
+// The form has started (FormCreate ran): a link the page was opened with is taken, and the queue.
+export function started() {
+  busy = false;
+  if (location.hash.length > 1) pendingLink = location.hash;
+  pump();
+}
+
+// The pending link's fragment for the program, as UTF-8 after one byte that says whether it was
+// cut; null when none is pending. The fragment is only ever text to the program; a long one is
+// passed as far as any real link goes.
+export function pageTakeLink() {
+  if (pendingLink === null) return null;
+  const kLongest = 4000;
+  const bytes = new TextEncoder().encode((pendingLink.length > kLongest ? '1' : '0') + pendingLink.slice(0, kLongest));
+  pendingLink = null;
+  return bytes;
+}
+
+// The situation in the address: replaced, not added to the history, and at most about twice a
+// second during a run (browsers limit how often a page may change its address).
+let linkTimer = 0;
+export function pageShowLink(fragment) {
+  shownLink = fragment;
+  if (linkTimer) return;
+  linkTimer = setTimeout(() => {
+    linkTimer = 0;
+    if (location.hash.slice(1) !== shownLink) history.replaceState(null, '', '#' + shownLink);
+  }, 400);
+}
+
+// Hands the queue to the form unless a handler runs; one that waits returns to the browser
+// and takes the queue itself when it processes pending events.
+function pump() {
+  if (busy || ended) return;
+  if (pendingLink !== null) program.applyPendingLink();
+  if (queue.length === 0) return;
+  busy = true;
+  program.runPending().then(() => {
+    busy = false;
+    pump();
+  });
+}
+
+// The next input the form has not seen yet, as [kind, value], or null.
+export function pageNextInput() {
+  while (queue.length > 0 && !ended) {
+    const [kind, value] = queue.shift();
+    if (kind === kLinkInput) {
+      if (pendingLink === null) continue;
+      return [kind, value];
+    }
+    if (kind <= Input.ScrollSpeed) {
+      if (formPositions[kind] === value) continue;
+      formPositions[kind] = value;
+    } else if (kind === Input.Mode || kind === Input.Direction) {
+      if (formItems[kind - Input.Mode] === value) continue;
+      formItems[kind - Input.Mode] = value;
+    }
+    status.delivered++;
+    return [kind, value];
+  }
+  return null;
+}
+
+// The wait after a frame, to the millisecond. A timer set from a timer fires 4 ms late at the
+// earliest, and each wait is set from the end of the last: the last few milliseconds pass as
+// message tasks instead, which the browser runs at once, input and painting in between.
+const ticks = new MessageChannel();
+export function pageWait(milliseconds) {
+  const until = performance.now() + milliseconds;
+  return new Promise((resolve) => {
+    const check = () => {
+      const left = until - performance.now();
+      if (left <= 0) {
+        resolve();
+      } else if (left > 8) {
+        setTimeout(check, left - 5);
+      } else {
+        ticks.port1.onmessage = check;
+        ticks.port2.postMessage(0);
+      }
+    };
+    check();
+  });
+}
+
+// A page cannot end its browser: "Ende" ends the program in the page and offers a new start.
+export function pageClose() {
+  ended = true;
+  queue.length = 0;
+  $('ended').hidden = false;
+  // Nothing behind the notice is reachable any more, by Tab or by a screen reader.
+  $('client').inert = true;
+  $('menubar').inert = true;
+  $('restart').focus();
+}

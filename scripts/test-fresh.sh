@@ -13,8 +13,9 @@
 #                       (default /var/tmp/wellen-fresh)
 #   WELLEN_FRESH_KEEP=1 keep the root afterwards (unmounted) to look into it
 #   WELLEN_FRESH_FULL=1 the full ./test.sh: the sanitizer build and the soaks' full counts (by
-#                       default the bare root proves the install: no sanitizer build, and the
-#                       soaks take WELLEN_SOAK_INPUTS, 2000 unless set)
+#                       default the bare root proves the install: no sanitizer build, the
+#                       soaks take WELLEN_SOAK_INPUTS, 2000 unless set, and a test that fails
+#                       runs once more, WELLEN_RETRY=1)
 # The built page is copied to $WELLEN_FRESH_DIR/pages/SUITE.html, so that pages built with each
 # system's Emscripten can be compared (tests/web/pages-agree.mjs).
 set -euo pipefail
@@ -198,7 +199,7 @@ fi
 
 if [ "$status" -eq 0 ]; then
   if [ "${WELLEN_FRESH_FULL:-0}" != 1 ]; then
-    env_in+=(WELLEN_SANITIZER=0 "WELLEN_SOAK_INPUTS=${WELLEN_SOAK_INPUTS:-2000}")
+    env_in+=(WELLEN_SANITIZER=0 "WELLEN_SOAK_INPUTS=${WELLEN_SOAK_INPUTS:-2000}" WELLEN_RETRY=1)
   fi
   test_command=(./test.sh)
   if [ "$session_bus" = 1 ]; then

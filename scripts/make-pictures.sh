@@ -12,6 +12,13 @@ frame=build/apps/wellen-frame/wellen-frame
 "$frame" --end infinite --t 25 --png docs/frame-unendlich.png
 "$frame" --end fixed --t 31 --png docs/frame-festes-ende.png
 "$frame" --end free --t 31 --png docs/frame-loses-ende.png
+# The third eigenmode building up, and the boundary to a denser and to a thinner medium.
+for t in 45 120 600; do
+  "$frame" --end fixed --length 300 --source-reflects --damping 5 --t "$t" \
+    --png "docs/eigenschwingung-$t.png"
+done
+"$frame" --c2 8 --length 350 --t 35 --png docs/uebergang-dichter.png
+"$frame" --c2 40 --length 250 --t 30 --nodes --png docs/uebergang-duenner.png
 # A picture for print and the worksheet's two pages (rasterized by poppler).
 "$frame" --end fixed --t 35 --bw --print-png docs/druckbild-festes-ende.png --width 1300
 "$frame" --end fixed --t 35 --worksheet /tmp/wellen-arbeitsblatt.pdf

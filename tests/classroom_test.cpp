@@ -26,6 +26,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -104,6 +105,19 @@ struct Window
 
 } // namespace
 
+// Answers the next number dialog (QInputDialog) once it is open: with `value`, or with what it
+// offers.
+void answerNumberDialog(std::optional<int> value)
+{
+    QTimer::singleShot(0, [value] {
+        auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        if (value)
+            dialog->setIntValue(*value);
+        dialog->accept();
+    });
+}
+
 class ClassroomTest : public QObject
 {
     Q_OBJECT
@@ -132,6 +146,7 @@ private slots:
     void dialogsSpeakGerman();
     void svgIsTheFrameShown();
     void windowKeysAsTheFormBindsThem();
+    void boundaryBetweenMedia();
 };
 
 void ClassroomTest::menuEntriesDuringARun_data()
@@ -245,8 +260,11 @@ void ClassroomTest::labelsFitWithEveryOptionOn()
 {
     Window w;
     for (const wellen::MenuEntry &entry : wellen::menuEntries()) {
-        if (entry.option)
-            w.form.form().handle({entry.input, 1});
+        if (!entry.option)
+            continue;
+        if (entry.number) // its dialog, answered with the number it offers
+            answerNumberDialog({});
+        w.form.form().handle({entry.input, 1});
     }
     w.form.SB_f->setValue(20);
     w.form.SB_c->setValue(40);
@@ -748,6 +766,41 @@ void ClassroomTest::dialogsSpeakGerman()
     for (const QLabel *l : dialog.findChildren<QLabel *>())
         labels << l->text().remove('&');
     QVERIFY2(labels.contains("Suchen in:"), qPrintable(labels.join('|')));
+}
+
+// "Übergang in ein anderes Medium": asked for c2, it takes the end's place (the group "Ende" out
+// of use), the frames are wellen-frame's; cancelled it stays off; switched off, "Ende" is back.
+void ClassroomTest::boundaryBetweenMedia()
+{
+    Window w;
+    QAction *entry = w.form.action("uebergang");
+    QVERIFY(entry && entry->isCheckable() && !entry->isChecked());
+    QVERIFY(entry->text().endsWith(QStringLiteral(" …")));
+    answerNumberDialog(10);
+    entry->trigger();
+    QVERIFY(entry->isChecked());
+    QVERIFY(!w.form.RG1->isEnabled());
+    QCOMPARE(w.state.c2, 10);
+    for (int i = 0; i < 30; ++i)
+        QTest::mouseClick(w.form.b_step, Qt::LeftButton);
+    w.form.action("bildSpeichern")->trigger();
+    QCOMPARE(contents(w.dir.filePath("welle-uebergang-t30.png")),
+             toolFile(w.dir, {"--c2", "10", "--t", "30", "--pause", "1"}, "--png", "tool.png"));
+
+    entry->trigger();
+    QVERIFY(!entry->isChecked());
+    QVERIFY(w.form.RG1->isEnabled());
+    QCOMPARE(w.state.c2, 0);
+    QTimer::singleShot(0, [] {
+        auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        QCOMPARE(dialog->intValue(), 10); // the last one chosen, offered again
+        dialog->reject();
+    });
+    entry->trigger();
+    QVERIFY(!entry->isChecked());
+    QVERIFY(w.form.RG1->isEnabled());
+    QVERIFY(w.errors.isEmpty());
 }
 
 QTEST_MAIN(ClassroomTest)

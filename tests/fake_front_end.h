@@ -28,6 +28,7 @@ public:
                                  barSpec(ScrollBarId::SB_c).layoutPosition,
                                  barSpec(ScrollBarId::SB_speed).layoutPosition};
     std::array<int, 2> items{0, 0};
+    std::array<bool, 2> groupEnabled{true, true};
     std::array<std::string, 3> captions{std::string(barSpec(ScrollBarId::SB_f).caption),
                                         std::string(barSpec(ScrollBarId::SB_c).caption),
                                         std::string(texts::kZeichne)};
@@ -71,6 +72,10 @@ public:
     }
     int itemIndex(RadioGroupId group) const override { return items[index(group)]; }
     void setItemIndex(RadioGroupId group, int item) override { items[index(group)] = item; }
+    void setGroupEnabled(RadioGroupId group, bool enabled) override
+    {
+        groupEnabled[index(group)] = enabled;
+    }
     void setCaption(CaptionId control, const std::string &text) override
     {
         captions[index(control)] = text;
@@ -143,7 +148,7 @@ public:
     {
         WaveState copy = form.state();
         RasterCanvas fresh;
-        redraw(fresh, copy, endModeOf(items[0]), directionOf(items[1]));
+        redraw(fresh, copy, form.endMode(), directionOf(items[1]));
         return std::memcmp(fresh.pixels(), form.frame().pixels(),
                            sizeof(Rgb) * kAreaWidth * kAreaHeight)
                == 0;

@@ -750,6 +750,74 @@ TEST(StateLink, WritesEveryKeyAndReadsLeniently)
     EXPECT_EQ(ignoredLine({"„x“"}), "Aus dem Link nicht übernommen: „x“");
 }
 
+// "Übergang in ein anderes Medium": switched on it asks for c2 (half of c offered first, then the
+// last one chosen), starts the wave afresh, takes the end's place (the group "Ende" out of use)
+// and says what the boundary does; the reflecting source and the damping exclude it, the one
+// chosen last holds; no worksheet; switched off, everything is as before it.
+TEST_F(FormTest, TheBoundaryTakesTheEndsPlace)
+{
+    ui.user({Input::Mode, itemOf(kLosesEnde)});
+    for (int i = 0; i < 7; ++i)
+        ui.user({Input::Step});
+    const Row before = s().summe;
+    ui.answer = std::nullopt;
+    ui.user({Input::Boundary, kSwitch});
+    EXPECT_EQ(ui.asked, std::vector<int>{10}) << "half of c = 20";
+    EXPECT_FALSE(ui.form.option(Input::Boundary)) << "cancelled";
+    EXPECT_TRUE(ui.groupEnabled[0]);
+    EXPECT_EQ(s().t, 7);
+
+    ui.answer = 10;
+    ui.user({Input::Boundary, kSwitch});
+    EXPECT_EQ(s().c2, 10);
+    EXPECT_TRUE(ui.form.option(Input::Boundary));
+    EXPECT_TRUE(ui.optionsShown.at(Input::Boundary));
+    EXPECT_FALSE(ui.groupEnabled[0]) << "the boundary takes the end's place";
+    EXPECT_EQ(ui.form.endMode(), kUebergang);
+    EXPECT_EQ(s().t, 0);
+    EXPECT_EQ(ui.note, "Übergang in ein dichteres Medium (c₂ = 10 px/klick, c = 20 px/klick): "
+                       "reflektiert r = -0,33, durchgehend τ = 0,67. „Ende“ gilt wieder ohne "
+                       "Übergang.");
+    EXPECT_TRUE(ui.frameIsCurrent());
+    EXPECT_EQ(ui.form.fileStem(), "welle-uebergang-t0");
+    EXPECT_EQ(ui.form.worksheetRefused(), std::string(texts::kWorksheetNoBoundary));
+    // The reflected wave is back at the start at 800 / 20 = 40, the transmitted front at the last
+    // place 660 at 400 / 20 + 260 / 10 = 46.
+    ui.user({Input::Lauf});
+    EXPECT_EQ(s().t, 46);
+
+    // The reflecting source switches it off, and it the source (and its damping).
+    ui.user({Input::SourceReflects, 1});
+    EXPECT_EQ(s().c2, 0);
+    EXPECT_TRUE(s().erreger);
+    EXPECT_TRUE(ui.groupEnabled[0]);
+    EXPECT_EQ(ui.note, std::string(texts::kSourceReflects) + ": "
+                           + std::string(texts::kSourceExcludesBoundary));
+    ui.asked.clear();
+    ui.answer = 30;
+    ui.user({Input::Boundary, 1});
+    EXPECT_EQ(ui.asked, std::vector<int>{10}) << "the last one chosen";
+    EXPECT_EQ(s().c2, 30);
+    EXPECT_FALSE(s().erreger);
+    EXPECT_FALSE(ui.optionsShown.at(Input::SourceReflects));
+    EXPECT_EQ(s().daempfung, 0);
+    EXPECT_TRUE(ui.note.ends_with(texts::kBoundaryExcludesSource));
+    ui.answer = 4;
+    ui.user({Input::Damping});
+    EXPECT_EQ(s().c2, 0) << "a damping chosen switches it off";
+
+    // Off, the end as before, and its frames as they were.
+    ui.user({Input::Damping});
+    ui.answer = 0;
+    ui.user({Input::Damping});
+    ui.user({Input::Reset});
+    for (int i = 0; i < 7; ++i)
+        ui.user({Input::Step});
+    EXPECT_EQ(ui.form.endMode(), kLosesEnde);
+    EXPECT_EQ(s().summe, before);
+    EXPECT_EQ(ui.form.link().ende, kLosesEnde);
+}
+
 // The reflecting source and the damping in a link: written only when on, read back the same; a
 // reflecting source without a damping of its own brings the one the menu would, so an undamped
 // one says daempfung=0.
@@ -781,6 +849,55 @@ TEST(StateLink, KeepsTheReflectingSourceAndTheDamping)
             << "with the source reflecting, an undamped run is named too";
         EXPECT_EQ(stateFragment(readStateFragment(written).state), written);
     }
+}
+
+// The boundary in a link: ende=uebergang with its c2, written and read back the same; what does
+// not go with it is named and left out.
+TEST(StateLink, KeepsTheBoundary)
+{
+    struct Case
+    {
+        const char *fragment;
+        EndMode ende;
+        int c2;
+        std::vector<std::string> ignored;
+    };
+    for (const Case &c : {
+             Case{"ende=uebergang&c2=10", kUebergang, 10, {}},
+             Case{"c=30&ende=uebergang&c2=200", kUebergang, 80, {"c2=„200“ → 80"}},
+             Case{"c=30&ende=uebergang", kUebergang, 15, {"ende=uebergang ohne c2 → c2=15"}},
+             Case{"ende=fest&c2=10", kFestesEnde, 0, {"c2=10 (nur mit ende=uebergang)"}},
+             Case{"ende=uebergang&c2=5&erreger=1&daempfung=3",
+                  kUebergang,
+                  5,
+                  {"erreger=1 (nicht mit ende=uebergang)",
+                   "daempfung=3 (nicht mit ende=uebergang)"}},
+         }) {
+        SCOPED_TRACE(c.fragment);
+        const ReadLink read = readStateFragment(c.fragment);
+        EXPECT_EQ(read.state.ende, c.ende);
+        const auto c2 = read.state.numbers.find(Input::Boundary);
+        EXPECT_EQ(c2 == read.state.numbers.end() ? 0 : c2->second, c.c2);
+        EXPECT_EQ(read.ignored, c.ignored);
+        const std::string written = stateFragment(read.state);
+        EXPECT_EQ(written.find("&ende=uebergang&") != std::string::npos, c.ende == kUebergang);
+        EXPECT_EQ(stateFragment(readStateFragment(written).state), written);
+        EXPECT_TRUE(readStateFragment(written).ignored.empty());
+    }
+    // Applied, and given back by the form as it was.
+    FakeFrontEnd ui;
+    ui.form.FormCreate();
+    ui.form.applyLink(readStateFragment("f=12&ende=uebergang&c2=33&laenge=250&t=31").state);
+    EXPECT_EQ(ui.form.endMode(), kUebergang);
+    EXPECT_FALSE(ui.groupEnabled[0]);
+    EXPECT_TRUE(ui.optionsShown.at(Input::Boundary));
+    EXPECT_EQ(stateFragment(ui.form.link()),
+              "f=12&c=20&laenge=250&ende=uebergang&richtung=oben&t=31&puls=0&knoten=0&"
+              "sekunden=0&c2=33&weiter=0");
+    ui.form.applyLink(readStateFragment("ende=fest").state);
+    EXPECT_EQ(ui.form.endMode(), kFestesEnde);
+    EXPECT_TRUE(ui.groupEnabled[0]);
+    EXPECT_FALSE(ui.optionsShown.at(Input::Boundary));
 }
 
 // Applying a link sets the controls, the options and the step, stops a run and shows the frame
@@ -999,6 +1116,9 @@ TEST(MenuTable, EveryOptionSwitchesAndShows)
             continue;
         test::FakeFrontEnd ui;
         ui.form.FormCreate();
+        // An option with a number asks for it when switched on.
+        if (entry.number)
+            ui.answer = entry.maximum;
         const int frames = ui.framesShown;
         ui.deliver({entry.input, 1});
         EXPECT_TRUE(ui.form.option(entry.input)) << entry.name;

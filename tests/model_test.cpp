@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -584,6 +585,199 @@ TEST(Bounce, ZeroLengthIsSane)
     Rechne(s, kFestesEnde, kNachOben);
     EXPECT_LE(std::abs(s.summe[0]), 100);
     EXPECT_EQ(s.summe[0], s.einlaufend[0] + s.reflektiert[0]);
+}
+
+// The boundary between two media against the formulas: incident A sin(omega (t - x / c)),
+// reflected r A sin(omega (t - (2 L - x) / c)), transmitted tau A sin(omega (t - L / c - (x - L) /
+// c2)), each rounded as a whole, with s = -1 for "nach unten" and the half period alone for a
+// single crest. Values whose exact product lies on a rounding tie are left out (none in these
+// cases but by design).
+struct BoundaryCase
+{
+    std::int32_t c;
+    std::int32_t c2;
+    std::int32_t f;
+    std::int32_t laenge;
+    std::int32_t t;
+    Direction direction;
+    bool puls;
+};
+
+class Boundary : public testing::TestWithParam<BoundaryCase>
+{ };
+
+TEST_P(Boundary, RowsAreTheFormulas)
+{
+    const BoundaryCase &k = GetParam();
+    WaveState s = startState(k.t);
+    s.c = k.c;
+    s.c2 = k.c2;
+    s.f = k.f;
+    s.laenge = k.laenge;
+    s.puls = k.puls;
+    Rechne(s, kUebergang, k.direction);
+    const long double pi = 3.14159265358979323846264338327950288L;
+    const long double omega = 2 * pi * k.f / 100;
+    const long double up = k.direction == kNachOben ? 1 : -1;
+    const long double r = static_cast<long double>(k.c2 - k.c) / (k.c2 + k.c);
+    const long double tau = 2.0L * k.c2 / (k.c + k.c2);
+    const long double halfPeriod = 50.0L / k.f;
+    // Round(v) unless v lies within 1e-9 of a tie; nullopt there.
+    const auto expected = [&](long double amplitude, long double behind) -> std::optional<int> {
+        if (k.puls && (behind < -1e-12L || behind >= halfPeriod - 1e-12L))
+            return 0;
+        const long double v = up * amplitude * 50 * std::sin(omega * behind);
+        if (std::abs(std::abs(v) - std::floor(std::abs(v)) - 0.5L) < 1e-9L)
+            return std::nullopt;
+        return static_cast<int>(std::lround(v));
+    };
+    int compared = 0;
+    for (int x = 0; x <= k.laenge; ++x) {
+        if (const auto e = expected(1, k.t - static_cast<long double>(x) / k.c)) {
+            EXPECT_EQ(s.einlaufend[x], *e) << "incident at " << x;
+            ++compared;
+        }
+        if (const auto e = expected(r, k.t - static_cast<long double>(2 * k.laenge - x) / k.c)) {
+            EXPECT_EQ(s.reflektiert[k.laenge - x], *e) << "reflected at " << x;
+            ++compared;
+        }
+        EXPECT_EQ(s.summe[x], s.einlaufend[x] + s.reflektiert[k.laenge - x]);
+    }
+    for (int x = k.laenge; x <= kLastPosition; ++x) {
+        const long double behind = k.t - static_cast<long double>(k.laenge) / k.c
+                                   - static_cast<long double>(x - k.laenge) / k.c2;
+        if (const auto e = expected(tau, behind)) {
+            EXPECT_EQ(s.durchgehend[x], *e) << "transmitted at " << x;
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 2 * k.laenge);
+}
+
+INSTANTIATE_TEST_SUITE_P(DenserThinnerAlike, Boundary,
+                         testing::Values(BoundaryCase{20, 10, 10, 400, 40, kNachOben, false},
+                                         BoundaryCase{20, 40, 10, 300, 30, kNachOben, false},
+                                         BoundaryCase{20, 20, 10, 400, 25, kNachOben, false},
+                                         BoundaryCase{13, 7, 7, 333, 61, kNachUnten, false},
+                                         BoundaryCase{5, 80, 20, 120, 50, kNachOben, false},
+                                         BoundaryCase{40, 1, 5, 649, 37, kNachUnten, false},
+                                         BoundaryCase{20, 10, 8, 400, 33, kNachOben, true},
+                                         BoundaryCase{20, 40, 8, 250, 31, kNachUnten, true},
+                                         BoundaryCase{17, 30, 11, 500, 1234, kNachOben, false}));
+
+// The displacement is continuous at the boundary: the sum just before it and the transmitted
+// wave at it differ by the rounding of three values at most, once the wave has arrived.
+TEST(Boundary, DisplacementIsContinuousThere)
+{
+    for (const std::int32_t c2 : {1, 5, 10, 20, 39, 80}) {
+        for (std::int32_t t = 0; t < 200; t += 7) {
+            WaveState s = startState(t);
+            s.c2 = c2;
+            Rechne(s, kUebergang, kNachOben);
+            if (std::int64_t{s.c} * t < s.laenge)
+                continue;
+            EXPECT_LE(std::abs(s.summe[s.laenge] - s.durchgehend[s.laenge]), 1)
+                << "c2 " << c2 << ", t " << t;
+        }
+    }
+}
+
+// The fixed end is the limit of an ever denser medium, the free end of an ever thinner one, and
+// between alike media nothing is reflected: the boundary's rows against today's modes.
+TEST(Boundary, FixedFreeAndNoneAreItsLimits)
+{
+    for (std::int32_t t = 0; t <= 60; t += 3) {
+        const auto rows = [&](EndMode mode, std::int32_t c2) {
+            WaveState s = startState(t);
+            s.c2 = mode == kUebergang ? c2 : 0;
+            Rechne(s, mode, kNachOben);
+            return s;
+        };
+        // c2 / c = 1 / 20000 and 100000: r within 1e-4 of -1 and +1.
+        WaveState denser = startState(t);
+        denser.c = 20000;
+        denser.c2 = 1;
+        WaveState fixed = denser;
+        fixed.c2 = 0;
+        Rechne(denser, kUebergang, kNachOben);
+        Rechne(fixed, kFestesEnde, kNachOben);
+        const WaveState thinner = rows(kUebergang, 2'000'000);
+        const WaveState free = rows(kLosesEnde, 0);
+        const WaveState alike = rows(kUebergang, 20);
+        const WaveState infinite = rows(kUnendlichLang, 0);
+        for (int x = 0; x <= 400; ++x) {
+            EXPECT_LE(std::abs(denser.reflektiert[x] - fixed.reflektiert[x]), 1) << t << " " << x;
+            EXPECT_LE(std::abs(thinner.reflektiert[x] - free.reflektiert[x]), 1) << t << " " << x;
+            EXPECT_EQ(alike.reflektiert[x], 0);
+            EXPECT_EQ(alike.summe[x], infinite.einlaufend[x]);
+        }
+        for (int x = 400; x <= kLastPosition; ++x) {
+            EXPECT_LE(std::abs(denser.durchgehend[x]), 1) << "nothing passes into a wall";
+            EXPECT_LE(std::abs(alike.durchgehend[x] - infinite.einlaufend[x]), 1) << t << " " << x;
+        }
+        // At the boundary itself a free end swings twice as far, and so does a thinner medium.
+        EXPECT_LE(std::abs(thinner.durchgehend[400] - free.summe[400]), 1) << t;
+    }
+}
+
+// The run ends when the reflected wave (or crest) has passed the start and the transmitted one
+// the last place: the first such step, found by counting.
+TEST(Boundary, RunEndsWhenBothHavePassed)
+{
+    for (const bool puls : {false, true}) {
+        for (const auto &[c, c2, f, laenge] :
+             {std::tuple{20, 10, 10, 400}, std::tuple{20, 80, 10, 400}, std::tuple{7, 3, 8, 100},
+              std::tuple{40, 40, 20, 600}, std::tuple{13, 2, 7, 649}, std::tuple{5, 1, 5, 0}}) {
+            WaveState s = startState();
+            s.c = c;
+            s.c2 = c2;
+            s.f = f;
+            s.laenge = laenge;
+            s.puls = puls;
+            std::int32_t first = 0;
+            for (;; ++first) {
+                // Exact rationals: the reflected way back c t - 2 L against 0 or lambda / 2 = 50 c
+                // / f, the transmitted way beyond the last place against 0 or lambda2 / 2.
+                const long long back = (static_cast<long long>(c) * first - 2LL * laenge) * f;
+                const long long beyond
+                    = (static_cast<long long>(c2) * (static_cast<long long>(c) * first - laenge)
+                       - static_cast<long long>(c) * (kLastPosition - laenge))
+                      * f;
+                if (back >= (puls ? 50LL * c : 0) && beyond >= (puls ? 50LL * c * c2 : 0))
+                    break;
+            }
+            EXPECT_EQ(stopStep(s), first) << c << " " << c2 << " " << f << " " << laenge << puls;
+            s.t = first - 1;
+            EXPECT_FALSE(hasRunItsCourse(s));
+            s.t = first;
+            EXPECT_TRUE(hasRunItsCourse(s));
+        }
+    }
+}
+
+// A partial standing wave forms in front of a boundary that reflects: its minima lie where the
+// nodes would at a fixed end (denser) or at a free end (thinner), its envelope between (1 - |r|)
+// and (1 + |r|) times 50 px; alike media form none.
+TEST(Boundary, PartialStandingWave)
+{
+    for (const auto &[c2, likeMode] : {std::pair{10, kFestesEnde}, std::pair{40, kLosesEnde}}) {
+        WaveState s = startState(60);
+        s.c2 = c2;
+        WaveState end = startState(60);
+        const StandingWaveMarks marks = standingWaveMarks(s, kUebergang);
+        const StandingWaveMarks expected = standingWaveMarks(end, likeMode);
+        EXPECT_EQ(marks.nodes, expected.nodes);
+        EXPECT_EQ(marks.antinodes, expected.antinodes);
+        const double r = reflectionFactor(s, kUebergang);
+        for (const std::int32_t x : marks.nodes)
+            EXPECT_NEAR(standingWaveEnvelope(s, kUebergang, x), 50 * (1 - std::abs(r)), 1e-9);
+        for (const std::int32_t x : marks.antinodes)
+            EXPECT_NEAR(standingWaveEnvelope(s, kUebergang, x), 50 * (1 + std::abs(r)), 1e-9);
+    }
+    WaveState alike = startState(60);
+    alike.c2 = alike.c;
+    EXPECT_TRUE(standingWaveMarks(alike, kUebergang).nodes.empty());
+    EXPECT_EQ(standingWaveMarks(alike, kUebergang).from, alike.laenge + 1);
 }
 
 } // namespace

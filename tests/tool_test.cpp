@@ -296,6 +296,47 @@ TEST_F(FrameTool, WindowToolAndLibraryDrawTheSameBytes)
     EXPECT_EQ(QImage(path("t25.png")).convertToFormat(QImage::Format_RGB32), library);
 }
 
+// The boundary's values: the second medium up to the last place, its transmitted wave in a column
+// of its own where its front has come, continuing the sum; the same from a link.
+TEST_F(FrameTool, BoundaryShowsInTheValuesFile)
+{
+    const Result r = runTool({"--c2", "10", "--t", "40", "--csv", "-"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1 + 661);
+    EXPECT_EQ(lines[0], "x,einlaufend,reflektiert,summe,durchgehend,auslenkung");
+    // The transmitted front at 400 + 10 (40 - 400 / 20) = 600.
+    for (int x = 0; x <= 660; ++x) {
+        const QStringList cells = lines[1 + x].split(',');
+        ASSERT_EQ(cells.size(), 6) << x;
+        if (x < 400) {
+            EXPECT_TRUE(cells[4].isEmpty()) << x;
+            EXPECT_EQ(cells[5].toInt(), cells[3].toInt()) << x;
+        } else {
+            EXPECT_EQ(cells[4].isEmpty(), x > 600) << x;
+            EXPECT_TRUE(x == 400 || cells[1].isEmpty()) << "no incident wave beyond " << x;
+            EXPECT_EQ(cells[5].toInt(), x == 400 ? cells[3].toInt() : cells[4].toInt()) << x;
+        }
+    }
+    EXPECT_LE(std::abs(lines[1 + 400].split(',')[3].toInt() - lines[1 + 401].split(',')[4].toInt()),
+              2)
+        << "continuous at the boundary";
+    EXPECT_EQ(runTool({"--state", "ende=uebergang&c2=10&t=40", "--csv", "-"}).out, r.out);
+    // Against an end, every output but the worksheet shows it.
+    for (const QStringList &output : {QStringList{"--png"}, QStringList{"--svg"},
+                                      QStringList{"--print-svg"}, QStringList{"--gif"}}) {
+        const QString boundary = path("boundary");
+        const QString end = path("end");
+        ASSERT_EQ(
+            runTool(QStringList{"--c2", "10", "--t", "30"} + output + QStringList{boundary}).status,
+            0);
+        ASSERT_EQ(
+            runTool(QStringList{"--end", "fixed", "--t", "30"} + output + QStringList{end}).status,
+            0);
+        EXPECT_NE(contents(boundary), contents(end)) << output.join(' ').toStdString();
+    }
+}
+
 TEST_F(FrameTool, HelpPrintsUsage)
 {
     const Result r = runTool({"--help"});
@@ -378,6 +419,22 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--end", "fixed", "--source-reflects", "--worksheet", "NEW"},
                  "--worksheet shows a single reflection"},
         BadInput{"stateKeyTwice", {"--state", "f=15&f=16", "--png", "OLD"}, "more than once"},
+        BadInput{"secondSpeedTooHigh",
+                 {"--c2", "81", "--png", "OLD"},
+                 "--c2 must be a whole number from 1 to 80, got '81'"},
+        BadInput{"secondSpeedZero", {"--c2", "0", "--png", "OLD"}, "--c2 must be"},
+        BadInput{"boundaryAndEnd",
+                 {"--end", "fixed", "--c2", "10", "--png", "OLD"},
+                 "--c2 takes the place of --end"},
+        BadInput{"boundaryAndReflectingSource",
+                 {"--c2", "10", "--source-reflects", "--png", "OLD"},
+                 "--c2 does not go with"},
+        BadInput{"boundaryWorksheet",
+                 {"--c2", "10", "--worksheet", "NEW"},
+                 "--worksheet shows the reflection at an end"},
+        BadInput{"boundaryLinkWithoutSpeed",
+                 {"--state", "ende=uebergang", "--png", "OLD"},
+                 "ende=uebergang ohne c2"},
         BadInput{"badValueAfterGoodOutput",
                  {"--csv", "NEW", "--png", "OLD", "--end", "x"},
                  "--end must be"}),

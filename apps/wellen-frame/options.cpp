@@ -327,6 +327,20 @@ std::optional<Options> parseOptions(const std::vector<std::string> &args)
     }
     if (!options.state.empty())
         applyState(options, seen);
+    // The boundary between two media takes the end's place; the reflecting source and the
+    // damping do not go with it.
+    if (const auto c2 = options.numbers.find(Input::Boundary);
+        c2 != options.numbers.end() && c2->second > 0) {
+        if (std::find(seen.begin(), seen.end(), "end") != seen.end())
+            throw UsageError{"--c2 takes the place of --end: give one of them"};
+        options.mode = kUebergang;
+    }
+    if (options.mode == kUebergang) {
+        const auto damping = options.numbers.find(Input::Damping);
+        if (options.on[Input::SourceReflects]
+            || (damping != options.numbers.end() && damping->second > 0))
+            throw UsageError{"--c2 does not go with --source-reflects or --damping"};
+    }
     if (options.at >= 0 && options.csv.empty())
         throw UsageError{"--at writes the values at one place over time as CSV; give --csv"};
     if (options.png.empty() && options.svg.empty() && options.csv.empty() && options.gif.empty()
@@ -343,13 +357,15 @@ std::optional<Options> parseOptions(const std::vector<std::string> &args)
         throw UsageError{"--csv-sep is the separator of --csv; give --csv"};
     if (!options.steps.empty() && options.worksheet.empty())
         throw UsageError{"--steps are the moments of --worksheet; give --worksheet"};
+    if (!options.worksheet.empty() && options.mode == kUebergang)
+        throw UsageError{"--worksheet shows the reflection at an end; leave out --c2"};
     if (!options.worksheet.empty() && !worksheetPossible(options.mode))
         throw UsageError{"--worksheet shows a reflection: give --end fixed or --end free"};
     if (options.until >= 0 && options.gif.empty() && options.pngSeries.empty() && options.at < 0)
         throw UsageError{
             "--until is the last step of --gif, --png-series or --at; give one of them"};
     // On a bounded medium the places end at its end.
-    if (options.at > options.length && options.mode != kUnendlichLang)
+    if (options.at > options.length && options.mode != kUnendlichLang && options.mode != kUebergang)
         throw UsageError{"--at must be a place from 0 to " + std::to_string(options.length)
                          + " (the medium's length), got '" + std::to_string(options.at) + "'"};
     // With a reflecting source the waves go back and forth for ever: a run has no end of its own.

@@ -81,13 +81,32 @@ void Form::handle(const Input &input)
         const bool on = input.value == kSwitch ? !s.erreger : input.value != 0;
         if (on && !s.erreger && s.daempfung == 0)
             s.daempfung = kDampingWithSource;
+        // It and a boundary exclude each other: the one chosen last holds.
+        const bool boundaryEnds = on && s.c2 > 0;
+        if (boundaryEnds) {
+            s.c2 = 0;
+            showBoundary();
+        }
         setOption(input.kind, input.value);
-        if (s.erreger && endMode() == kUnendlichLang)
+        if (boundaryEnds)
+            front_.showNote(std::string(texts::kSourceReflects) + ": "
+                            + std::string(texts::kSourceExcludesBoundary));
+        else if (s.erreger && endMode() == kUnendlichLang)
             front_.showNote(std::string(texts::kSourceNeedsEnd));
         return;
     }
+    case Input::Boundary:
+        return switchBoundary(input.value);
     case Input::Damping:
-        return askNumber(input.kind);
+        askNumber(input.kind);
+        if (s.daempfung > 0 && s.c2 > 0) {
+            s.c2 = 0;
+            showBoundary();
+            redraw();
+            front_.showNote(std::string(texts::kDamping) + ": "
+                            + std::string(texts::kSourceExcludesBoundary));
+        }
+        return;
     case Input::FindEigenmode:
         return findEigenmode();
     case Input::SavePicture:
@@ -145,6 +164,8 @@ bool Form::option(Input::Kind option) const
     const MenuEntry *entry = menuEntry(option);
     if (entry == nullptr || !entry->option)
         return false;
+    if (entry->number) // on while it has a value: the boundary's c2
+        return s.*entry->number > 0;
     return entry->flag ? s.*entry->flag : options_[option];
 }
 
@@ -261,6 +282,8 @@ Form::DrawnFrame Form::drawnFrame() const
 
 EndMode Form::endMode() const
 {
+    if (s.c2 > 0)
+        return kUebergang; // in place of the group's choice
     return endModeOf(front_.itemIndex(RadioGroupId::RG1));
 }
 
@@ -271,7 +294,7 @@ Direction Form::direction() const
 
 std::string Form::fileStem() const
 {
-    static const char *const modes[] = {"unendlich", "festes-ende", "loses-ende"};
+    static const char *const modes[] = {"unendlich", "festes-ende", "loses-ende", "uebergang"};
     return std::string("welle-") + modes[itemOf(drawnMode_)] + "-t" + std::to_string(s.t);
 }
 
@@ -336,7 +359,9 @@ void Form::applyLink(const LinkState &link)
     start_ = link;
     openedWith_ = true;
     setRunning(false);
-    front_.setItemIndex(RadioGroupId::RG1, itemOf(link.ende));
+    // A boundary takes the end's place; the group keeps its choice for when it is switched off.
+    if (link.ende != kUebergang)
+        front_.setItemIndex(RadioGroupId::RG1, itemOf(link.ende));
     front_.setItemIndex(RadioGroupId::RG2, itemOf(link.richtung));
     front_.setPosition(ScrollBarId::SB_f, link.f);
     front_.setPosition(ScrollBarId::SB_c, link.c);
@@ -356,6 +381,9 @@ void Form::applyLink(const LinkState &link)
             options_[entry.input] = link.options[entry.input];
         front_.showOption(entry.input, link.options[entry.input]);
     }
+    if (link.ende != kUebergang)
+        s.c2 = 0;
+    showBoundary();
     showSpeed();
     redraw();
 }
@@ -367,6 +395,8 @@ std::string Form::presentationInfo() const
                        + std::string(barSpec(ScrollBarId::SB_c).unit);
     if (s.sekunden)
         info += " = " + std::to_string(kStepsPerSecond * s.c) + " px/s";
+    if (s.c2 > 0)
+        info += " · c₂ = " + std::to_string(s.c2) + std::string(barSpec(ScrollBarId::SB_c).unit);
     if (option(Input::StandingWave))
         info += " · " + std::string(texts::kStandingWaveGoesOn);
     return info;
@@ -439,7 +469,7 @@ void Form::askNumber(Input::Kind input)
 void Form::findEigenmode()
 {
     const EndMode mode = endMode();
-    if (mode == kUnendlichLang)
+    if (mode == kUnendlichLang || mode == kUebergang)
         return front_.showNote(std::string(texts::kEigenmodeNeedsEnd));
     const double lambda = double{kStepsPerSecond} * s.c / s.f;
     const bool fixed = mode == kFestesEnde;
@@ -456,6 +486,69 @@ void Form::findEigenmode()
     redraw();
     front_.showNote(std::to_string(n) + ". Eigenschwingung: L = " + multiple + " = "
                     + std::to_string(s.laenge) + " px");
+}
+
+// "Übergang in ein anderes Medium": switched on, the second medium's speed is asked (the last
+// one offered again, else half of c: a denser medium, the classic first case); a new end starts
+// the wave afresh, as a new choice in "Ende" does. Cancelled, it stays as it was.
+void Form::switchBoundary(int value)
+{
+    const bool on = value == kSwitch ? s.c2 == 0 : value != 0;
+    if (!on) {
+        if (s.c2 > 0) {
+            s.c2 = 0;
+            s.t = 0;
+            setRunning(false);
+            redraw();
+        }
+        showBoundary();
+        front_.showNote({});
+        return;
+    }
+    const MenuEntry *entry = menuEntry(Input::Boundary);
+    const std::string question = std::string(entry->question) + " (c = " + std::to_string(s.c)
+                                 + std::string(barSpec(ScrollBarId::SB_c).unit) + ")";
+    const std::optional<int> chosen
+        = front_.askNumber(std::string(entry->text), question, entry->minimum, entry->maximum,
+                           s.c2 > 0      ? s.c2
+                           : lastC2_ > 0 ? lastC2_
+                                         : std::max(1, s.c / 2));
+    if (!chosen) {
+        showBoundary();
+        return;
+    }
+    const bool excluded = s.erreger || s.daempfung > 0;
+    if (s.erreger) {
+        s.erreger = false;
+        front_.showOption(Input::SourceReflects, false);
+    }
+    s.daempfung = 0;
+    s.c2 = std::clamp(*chosen, entry->minimum, entry->maximum);
+    lastC2_ = s.c2;
+    s.t = 0;
+    setRunning(false);
+    showBoundary();
+    redraw();
+    front_.showNote(boundaryNote()
+                    + (excluded ? " " + std::string(texts::kBoundaryExcludesSource) : ""));
+}
+
+// The entry's check mark, and the group "Ende" out of use while the boundary takes its place.
+void Form::showBoundary()
+{
+    front_.showOption(Input::Boundary, s.c2 > 0);
+    front_.setGroupEnabled(RadioGroupId::RG1, s.c2 == 0);
+}
+
+// "Übergang in ein dichteres Medium (c₂ = 10 px/klick, c = 20 px/klick): r = -0,33, τ = 0,67."
+std::string Form::boundaryNote() const
+{
+    const std::string unit(barSpec(ScrollBarId::SB_c).unit);
+    const char *kind = s.c2 < s.c ? "dichteres" : s.c2 > s.c ? "dünneres" : "gleiches";
+    return "Übergang in ein " + std::string(kind) + " Medium (c₂ = " + std::to_string(s.c2) + unit
+           + ", c = " + std::to_string(s.c) + unit + "): reflektiert r = "
+           + germanNumber(reflectionFactor(s, kUebergang), 2) + ", durchgehend τ = "
+           + germanNumber(transmissionFactor(s), 2) + ". „Ende“ gilt wieder ohne Übergang.";
 }
 
 void Form::setRunning(bool running)

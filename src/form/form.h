@@ -186,6 +186,9 @@ private:
     bool mayStep() const;
     bool goesOn() const;
     void askNumber(Input::Kind input);
+    void switchBoundary(int value);
+    void showBoundary();
+    std::string boundaryNote() const;
     void findEigenmode();
     // A run's last step for an export: `offered` where the run ends by itself, else the one the
     // front end asks for under `title` (nullopt: cancelled).
@@ -205,6 +208,8 @@ private:
     Milestone lastMilestone_ = Milestone::Travelling;
     int quietFor_ = 0;
     bool openedWith_ = false;
+    /// The second medium's speed last chosen, offered again.
+    std::int32_t lastC2_ = 0;
 };
 
 } // namespace wellen

@@ -128,6 +128,8 @@ int Form::printPngHeight(int width) const
 std::optional<std::string> Form::worksheetRefused() const
 {
     const DrawnFrame drawn = drawnFrame();
+    if (drawn.mode == kUebergang)
+        return std::string(texts::kWorksheetNoBoundary);
     if (!worksheetPossible(drawn.mode))
         return std::string(texts::kWorksheetNeedsEnd);
     if (drawn.state.erreger)

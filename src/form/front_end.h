@@ -29,6 +29,9 @@ public:
     virtual int itemIndex(RadioGroupId group) const = 0;
     /// Selects the radio group's item, without running the group's handler.
     virtual void setItemIndex(RadioGroupId group, int index) = 0;
+    /// Lets the radio group be chosen from, or shows it out of use (greyed, skipped by Tab, and
+    /// so to a screen reader): "Ende" while a boundary takes the end's place.
+    virtual void setGroupEnabled(RadioGroupId group, bool enabled) = 0;
     /// Sets the text of a label or button (UTF-8); labels grow to show it whole.
     virtual void setCaption(CaptionId control, const std::string &text) = 0;
     /// Puts the form's frame on the screen now, before returning, with its description.

@@ -50,6 +50,8 @@ const char *inputName(Input::Kind kind)
         return "DistinctLines";
     case Input::SourceReflects:
         return "SourceReflects";
+    case Input::Boundary:
+        return "Boundary";
     case Input::Damping:
         return "Damping";
     case Input::FindEigenmode:

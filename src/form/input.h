@@ -34,6 +34,9 @@ struct Input
         Seconds,            ///< "Zeit in Sekunden"
         DistinctLines,      ///< "Linien unterscheiden"
         SourceReflects,     ///< "Reflexion auch am Erreger"
+        /// "Übergang in ein anderes Medium …": switched on, it asks for the second medium's
+        /// speed c2; off, the medium ends as the group "Ende" says.
+        Boundary,
         // Numbers set in a small dialog: the front end asks, the form sets.
         Damping,       ///< "Dämpfung …"
         FindEigenmode, ///< "Eigenschwingung finden"

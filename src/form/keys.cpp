@@ -19,6 +19,7 @@ constexpr KeyBinding kWindowKeys[] = {
     {Key::L, false, false, {Input::DistinctLines, kSwitch}},
     {Key::R, false, false, {Input::SourceReflects, kSwitch}},
     {Key::E, false, false, {Input::FindEigenmode}},
+    {Key::U, false, false, {Input::Boundary, kSwitch}},
     {Key::S, true, false, {Input::SavePicture}},
     {Key::S, true, true, {Input::SaveSvg}},
     {Key::C, true, false, {Input::CopyPicture}},
@@ -48,6 +49,7 @@ constexpr KeyBinding kPresentationKeys[] = {
     {Key::L, false, false, {Input::DistinctLines, kSwitch}},
     {Key::R, false, false, {Input::SourceReflects, kSwitch}},
     {Key::E, false, false, {Input::FindEigenmode}},
+    {Key::U, false, false, {Input::Boundary, kSwitch}},
     // f and c without leaving the picture: the letter raises, with Shift it lowers.
     {Key::F, false, false, {Input::ChangeF, +1}},
     {Key::F, false, true, {Input::ChangeF, -1}},
@@ -83,6 +85,7 @@ constexpr KeyName kKeyNames[] = {
     {Key::Q, "q", "Q", 0x51},
     {Key::R, "r", "R", 0x52},
     {Key::S, "s", "S", 0x53},
+    {Key::U, "u", "U", 0x55},
     {Key::W, "w", "W", 0x57},
     {Key::Z, "z", "Z", 0x5a},
 };

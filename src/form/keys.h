@@ -37,6 +37,7 @@ enum class Key {
     Q,
     R,
     S,
+    U,
     W,
     Z, // the last: kKeys counts them
 };

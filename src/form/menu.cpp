@@ -95,6 +95,25 @@ const MenuEntry kEntries[] = {
      .minimum = 0,
      .maximum = kDampingMaximum,
      .question = t::kDampingQuestion},
+    // The medium goes on at its end into a second one: part of the wave is reflected, part
+    // transmitted. It takes the place of the group "Ende" while it is on.
+    {.menu = Menu::View,
+     .position = 110,
+     .name = "uebergang",
+     .text = t::kBoundary,
+     .input = Input::Boundary,
+     .option = true,
+     .asks = true,
+     .separatorBefore = true,
+     .redraws = true,
+     .linkKey = "c2",
+     .toolFlag = "c2",
+     .toolHelp = "the medium goes on at its end into a second one with this speed,\n"
+                 "1..80 px per step (< c: denser, > c: thinner); replaces --end",
+     .number = &WaveState::c2,
+     .minimum = 1,
+     .maximum = kSecondSpeedMaximum,
+     .question = t::kBoundaryQuestion},
     // The run goes on past its end; wellen-frame's --until says how far.
     {.menu = Menu::View,
      .position = 20,

@@ -6,6 +6,7 @@
 
 #include "form/texts.h"
 #include "picture/frame.h"
+#include "picture/print_picture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,9 +72,16 @@ std::string Form::frameDescription() const
     const EndMode mode = drawn.mode;
     const std::int64_t front = std::int64_t{w.c} * w.t;
     const std::int64_t length = w.laenge;
+    const double r = reflectionFactor(w, mode);
+    const std::string medium = w.c2 < w.c   ? "ein dichteres"
+                               : w.c2 > w.c ? "ein dünneres"
+                                            : "ein gleiches";
     std::string text = mode == kFestesEnde  ? "Festes Ende bei " + px(length) + ". "
                        : mode == kLosesEnde ? "Loses Ende bei " + px(length) + ". "
-                                            : "Unendlich langer Wellenträger. ";
+                       : mode == kUebergang
+                           ? "Übergang in " + medium + " Medium bei " + px(length)
+                                 + ", dort c₂ = " + std::to_string(w.c2) + " px/klick. "
+                           : "Unendlich langer Wellenträger. ";
     text += "Schritt " + std::to_string(w.t);
     if (w.sekunden)
         text += ", " + secondsText(w.t);
@@ -86,7 +94,9 @@ std::string Form::frameDescription() const
                 + (w.puls ? "" : " gekommen") + (mode == kUnendlichLang ? "" : share(front, length))
                 + ". ";
     } else {
-        text += what + " hat das Ende erreicht. ";
+        text
+            += what
+               + (mode == kUebergang ? " hat den Übergang erreicht. " : " hat das Ende erreicht. ");
     }
     if (mode != kUnendlichLang && front > length) {
         const std::int64_t back = std::max<std::int64_t>(2 * length - front, 0);
@@ -94,7 +104,19 @@ std::string Form::frameDescription() const
                 + " ist " + px(std::min(front - length, length)) + " zurückgelaufen"
                 + share(std::min(front - length, length), length)
                 + (back == 0 ? ", bis zum Anfang. " : ", bis " + px(back) + ". ");
-        if (mode == kFestesEnde)
+        if (mode == kUebergang) {
+            const std::string factors = " (r = " + germanNumber(r, 2) + ")";
+            text += r < 0 ? "Am dichteren Medium wird ein Teil mit Phasensprung reflektiert"
+                                + factors + ": ein Berg kommt als flacheres Tal zurück. "
+                    : r > 0 ? "Am dünneren Medium wird ein Teil ohne Phasensprung reflektiert"
+                                  + factors + ": ein Berg kommt als flacherer Berg zurück. "
+                            : "Zwischen gleichen Medien wird nichts reflektiert. ";
+            const auto reached = static_cast<std::int64_t>(
+                std::min(transmittedFront(w, w.t), double{kLastPosition}));
+            text += std::string(w.puls ? "Der durchgehende Wellenberg" : "Die durchgehende Welle")
+                    + " (τ = " + germanNumber(transmissionFactor(w), 2) + ") ist bis " + px(reached)
+                    + " gekommen. ";
+        } else if (mode == kFestesEnde)
             text += w.puls ? "Am festen Ende bleibt der Wellenträger in Ruhe: der Berg kommt "
                              "als Tal zurück (Phasensprung). "
                            : "Am festen Ende bleibt der Wellenträger in Ruhe: die Welle wird mit "
@@ -104,10 +126,14 @@ std::string Form::frameDescription() const
                              "zurück. "
                            : "Das lose Ende schwingt doppelt so weit wie die einlaufende Welle: "
                              "ein Berg kommt als Berg zurück, ohne Phasensprung. ";
-        if (!w.puls && back == 0)
-            text += "Über den ganzen Wellenträger hat sich eine stehende Welle gebildet. ";
-        else if (!w.puls)
-            text += "Von " + px(back) + " bis zum Ende bildet sich eine stehende Welle. ";
+        const std::string standing
+            = mode == kUebergang ? "eine teilweise stehende Welle" : "eine stehende Welle";
+        // A single crest forms none, nor does a boundary that reflects nothing.
+        const bool forms = !w.puls && r != 0.0;
+        if (forms && back == 0)
+            text += "Über den ganzen Wellenträger hat sich " + standing + " gebildet. ";
+        else if (forms)
+            text += "Von " + px(back) + " bis zum Ende bildet sich " + standing + ". ";
     }
     if (w.knoten && mode != kUnendlichLang) {
         const StandingWaveMarks marks = standingWaveMarks(w, mode);
@@ -118,6 +144,8 @@ std::string Form::frameDescription() const
                     + ". ";
     }
     text += "Wellenlänge " + px(wavelength(w.f, w.c)) + ".";
+    if (mode == kUebergang)
+        text += " Im zweiten Medium " + px(secondWavelength(w)) + ".";
     return text;
 }
 
@@ -126,6 +154,9 @@ std::string Form::milestoneText(Milestone reached) const
     const EndMode mode = drawnFrame().mode;
     switch (reached) {
     case Milestone::AtTheEnd:
+        if (mode == kUebergang)
+            return "Die Welle erreicht den Übergang: ein Teil wird reflektiert, ein Teil läuft im "
+                   "zweiten Medium weiter.";
         return mode == kFestesEnde ? "Die Welle erreicht das feste Ende und wird mit Phasensprung "
                                      "reflektiert."
                                    : "Die Welle erreicht das lose Ende und wird ohne Phasensprung "

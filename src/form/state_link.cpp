@@ -13,7 +13,8 @@ namespace wellen {
 
 namespace {
 
-constexpr std::array<std::string_view, 3> kEndWords{"unendlich", "fest", "lose"};
+// The end's item, and the boundary between two media (with its c2).
+constexpr std::array<std::string_view, 4> kEndWords{"unendlich", "fest", "lose", "uebergang"};
 constexpr std::array<std::string_view, 2> kDirectionWords{"oben", "unten"};
 
 // What is quoted back from the fragment: short, and only printable ASCII (the rest as '?'), so
@@ -188,6 +189,28 @@ ReadLink readStateFragment(std::string_view fragment, const LinkState &start)
             continue;
         }
         read.ignored.push_back(quoted(part));
+    }
+    // A boundary needs its second medium's speed, which counts only with it; the reflecting
+    // source and the damping do not go with it.
+    const bool boundary = read.state.ende == kUebergang;
+    const auto c2 = read.state.numbers.find(Input::Boundary);
+    if (boundary && c2 == read.state.numbers.end()) {
+        const int offered = std::max(1, read.state.c / 2);
+        read.state.numbers[Input::Boundary] = offered;
+        read.ignored.push_back("ende=uebergang ohne c2 → c2=" + std::to_string(offered));
+    } else if (!boundary && c2 != read.state.numbers.end()) {
+        read.ignored.push_back("c2=" + std::to_string(c2->second) + " (nur mit ende=uebergang)");
+        read.state.numbers.erase(c2);
+    }
+    if (boundary && read.state.options[Input::SourceReflects]) {
+        read.state.options[Input::SourceReflects] = false;
+        read.ignored.push_back("erreger=1 (nicht mit ende=uebergang)");
+    }
+    if (boundary && read.state.numbers.contains(Input::Damping)
+        && read.state.numbers[Input::Damping] > 0) {
+        read.ignored.push_back("daempfung=" + std::to_string(read.state.numbers[Input::Damping])
+                               + " (nicht mit ende=uebergang)");
+        read.state.numbers.erase(Input::Damping);
     }
     // A reflecting source without a damping named gets the one it starts with in the program.
     if (read.state.options[Input::SourceReflects] && !read.state.numbers.contains(Input::Damping))

@@ -49,6 +49,16 @@ inline constexpr std::string_view kDamping = "Dämpfung";
 inline constexpr std::string_view kDampingQuestion
     = "Wie viel Prozent ihrer Amplitude verliert die Welle auf 100 px Weg?";
 inline constexpr std::string_view kFindEigenmode = "Eigenschwingung finden";
+inline constexpr std::string_view kBoundary = "Übergang in ein anderes Medium";
+/// Asked for the second medium's speed; the form adds the first medium's c.
+inline constexpr std::string_view kBoundaryQuestion
+    = "Ausbreitungsgeschwindigkeit c₂ im zweiten Medium in px/klick: kleiner als c ist ein "
+      "dichteres Medium, größer ein dünneres.";
+/// The boundary and the reflecting source (with its damping) exclude each other.
+inline constexpr std::string_view kBoundaryExcludesSource
+    = "Übergang in ein anderes Medium: Reflexion am Erreger und Dämpfung sind dafür ausgeschaltet.";
+inline constexpr std::string_view kSourceExcludesBoundary
+    = "Der Übergang in ein anderes Medium ist dafür ausgeschaltet.";
 /// Said when an end is needed (an eigenmode, the infinite medium).
 inline constexpr std::string_view kEigenmodeNeedsEnd
     = "Eine Eigenschwingung braucht ein Ende: bitte „festes Ende“ oder „loses Ende“ wählen.";
@@ -62,7 +72,7 @@ inline constexpr std::string_view kSourceNeedsEnd
 inline constexpr std::string_view kDrawingArea = "Zeichenfläche";
 inline constexpr std::string_view kDrawingAreaHint
     = "Ein Klick oder Strg+Pfeil hoch und runter setzt das Ende; mit dem Fokus hier schalten P, "
-      "K, Z, L, R und W die Ansicht um, E findet eine Eigenschwingung.";
+      "K, Z, L, R, U und W die Ansicht um, E findet eine Eigenschwingung.";
 
 /// Accessible descriptions (read by screen readers).
 inline constexpr std::string_view kLaufDescription
@@ -92,6 +102,9 @@ inline constexpr std::string_view kSaveWorksheet = "Arbeitsblatt";
 inline constexpr std::string_view kWidthQuestion = "Breite des Bildes in Pixeln?";
 inline constexpr std::string_view kWorksheetNeedsEnd
     = "Ein Arbeitsblatt zeigt die Reflexion: bitte zuerst „festes Ende“ oder „loses Ende“ wählen.";
+inline constexpr std::string_view kWorksheetNoBoundary
+    = "Ein Arbeitsblatt zeigt die Reflexion an einem Ende: bitte den „Übergang in ein anderes "
+      "Medium“ ausschalten.";
 inline constexpr std::string_view kWorksheetSingleReflection
     = "Ein Arbeitsblatt zeigt eine einzelne Reflexion: bitte „Reflexion auch am Erreger“ "
       "ausschalten.";

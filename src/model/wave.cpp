@@ -97,8 +97,36 @@ bool withinPulse(const WaveState &s, std::int64_t ahead)
     return ahead >= 0 && ahead * s.f < std::int64_t{kStepsPerHalfSecond} * s.c;
 }
 
+namespace {
+
+// At a boundary, the transmitted wave's time behind its front at place x >= laenge, times c c2:
+// t c c2 - laenge c2 - (x - laenge) c, a whole number (in 64 bits: t may run far).
+std::int64_t behindTransmittedFront(const WaveState &s, std::int64_t t, std::int64_t x)
+{
+    return t * s.c * s.c2 - std::int64_t{s.laenge} * s.c2 - (x - s.laenge) * s.c;
+}
+
+// The transmitted front (or with `puls` the pulse's tail, half a period behind it) has passed
+// the last position: u c c2 >= 0, or u f >= kStepsPerHalfSecond.
+bool transmittedHasPassed(const WaveState &s, std::int64_t t)
+{
+    const std::int64_t u = behindTransmittedFront(s, t, kLastPosition);
+    if (s.puls)
+        return u * s.f >= std::int64_t{kStepsPerHalfSecond} * s.c * s.c2;
+    return u >= 0;
+}
+
+std::int64_t ceilDiv(std::int64_t a, std::int64_t b)
+{
+    return a >= 0 ? (a + b - 1) / b : -(-a / b);
+}
+
+} // namespace
+
 bool hasRunItsCourse(const WaveState &s)
 {
+    if (s.c2 > 0 && !transmittedHasPassed(s, s.t))
+        return false;
     // In 64 bits: past the stop test t goes on to kLastStep.
     const std::int64_t back = std::int64_t{s.c} * s.t - 2 * s.laenge;
     if (s.puls) // c t - 2 laenge >= lambda / 2: the pulse's tail is back at the start
@@ -110,12 +138,22 @@ std::int32_t stopStep(const WaveState &s)
 {
     if (hasRunItsCourse(s))
         return s.t;
+    std::int64_t stop = 0;
     if (s.puls) // the first t with c f t >= 2 laenge f + kStepsPerHalfSecond c
-        return static_cast<std::int32_t>(
-            (std::int64_t{2} * s.laenge * s.f + kStepsPerHalfSecond * s.c + s.c * s.f - 1)
-            / (std::int64_t{s.c} * s.f));
-    // The first t with c t >= 2 laenge.
-    return (2 * s.laenge + s.c - 1) / s.c;
+        stop = ceilDiv(std::int64_t{2} * s.laenge * s.f + std::int64_t{kStepsPerHalfSecond} * s.c,
+                       std::int64_t{s.c} * s.f);
+    else // the first t with c t >= 2 laenge
+        stop = ceilDiv(2 * std::int64_t{s.laenge}, s.c);
+    if (s.c2 > 0) {
+        // The first t with t c c2 f >= laenge c2 f + (last - laenge) c f (+ kStepsPerHalfSecond
+        // c c2 for the pulse's tail).
+        const std::int64_t ccf = std::int64_t{s.c} * s.c2 * s.f;
+        const std::int64_t need
+            = (std::int64_t{s.laenge} * s.c2 + std::int64_t{kLastPosition - s.laenge} * s.c) * s.f
+              + (s.puls ? std::int64_t{kStepsPerHalfSecond} * s.c * s.c2 : 0);
+        stop = std::max(stop, ceilDiv(need, ccf));
+    }
+    return static_cast<std::int32_t>(std::max<std::int64_t>(stop, s.t));
 }
 
 std::int32_t stepAfter(std::int32_t t)
@@ -125,6 +163,8 @@ std::int32_t stepAfter(std::int32_t t)
 
 void RechneReference(WaveState &s, EndMode mode, Direction direction)
 {
+    if (mode == kUebergang)
+        return RechneBoundary(s, direction);
     if (beyondOneReflection(s))
         return RechneBeyond(s, mode, direction);
     const long double omega = angularStep(s.f);
@@ -156,6 +196,8 @@ void Rechne(WaveState &s, EndMode mode, Direction direction)
 
 void Rechne(WaveState &s, EndMode mode, Direction direction, SineTable &table)
 {
+    if (mode == kUebergang)
+        return RechneBoundary(s, direction);
     if (beyondOneReflection(s))
         return RechneBeyond(s, mode, direction);
     const std::int32_t up = direction == kNachOben ? 1 : -1;
@@ -171,6 +213,70 @@ void Rechne(WaveState &s, EndMode mode, Direction direction, SineTable &table)
             static_cast<long double>(s.laenge) / s.c);
     keepPulse(s, mode);
     addRows(s);
+}
+
+double reflectionFactor(const WaveState &s, EndMode mode)
+{
+    if (mode == kUebergang)
+        return static_cast<double>(s.c2 - s.c) / static_cast<double>(s.c2 + s.c);
+    return mode == kFestesEnde ? -1.0 : 1.0;
+}
+
+double transmissionFactor(const WaveState &s)
+{
+    return 2.0 * s.c2 / static_cast<double>(s.c + s.c2);
+}
+
+std::int32_t secondWavelength(const WaveState &s)
+{
+    return wavelength(s.f, s.c2);
+}
+
+void RechneBoundary(WaveState &s, Direction direction)
+{
+    const long double omega = angularStep(s.f);
+    const long double up = direction == kNachOben ? 1.0L : -1.0L;
+    const long double r = static_cast<long double>(s.c2 - s.c) / (s.c2 + s.c);
+    const long double tau = 2.0L * s.c2 / (s.c + s.c2);
+    const auto rounded = [](long double v) { return static_cast<std::int32_t>(std::nearbyint(v)); };
+    // The incident row as at an end; the reflected one at distance j from the boundary has come
+    // c t - laenge - j behind its front, as there, its amplitude r times.
+    const long double toEnd = static_cast<long double>(s.laenge) / s.c;
+    for (int x = 0; x <= s.laenge; ++x) {
+        s.einlaufend[x] = static_cast<std::int32_t>(up) * evaluate(omega, s, x, 0.0L);
+        const long double q = static_cast<long double>(x) / s.c;
+        s.reflektiert[x] = rounded(
+            up * r * kAmplitude * std::sin(omega * ((static_cast<long double>(s.t) - q) - toEnd)));
+    }
+    keepPulse(s, kFestesEnde);
+    addRows(s);
+    // Beyond the boundary, the phase from the whole number u c c2.
+    const long double ccTwo = static_cast<long double>(s.c) * s.c2;
+    for (int x = s.laenge; x <= kLastPosition; ++x) {
+        const std::int64_t behind = behindTransmittedFront(s, s.t, x);
+        const bool inPulse
+            = behind >= 0 && behind * s.f < std::int64_t{kStepsPerHalfSecond} * s.c * s.c2;
+        s.durchgehend[x]
+            = s.puls && !inPulse
+                  ? 0
+                  : rounded(up * tau * kAmplitude
+                            * std::sin(omega * (static_cast<long double>(behind) / ccTwo)));
+    }
+}
+
+double transmittedAt(const WaveState &s, Direction direction, double t, double x)
+{
+    const double behind = t - static_cast<double>(s.laenge) / s.c - (x - s.laenge) / s.c2;
+    if (s.puls && (behind < 0 || behind * s.f >= double{kStepsPerHalfSecond}))
+        return 0.0;
+    const double up = direction == kNachOben ? 1.0 : -1.0;
+    const double omega = static_cast<double>(angularStep(s.f));
+    return up * transmissionFactor(s) * kAmplitude * std::sin(omega * behind);
+}
+
+double transmittedFront(const WaveState &s, double t)
+{
+    return s.laenge + s.c2 * (t - static_cast<double>(s.laenge) / s.c);
 }
 
 double incidentAt(const WaveState &s, EndMode mode, Direction direction, double t, double x)
@@ -189,8 +295,7 @@ double reflectedAt(const WaveState &s, EndMode mode, Direction direction, double
 {
     if (beyondOneReflection(s))
         return leftGoing(s, mode, direction, t, x);
-    const double sign = mode == kFestesEnde ? -1.0 : 1.0;
-    return sign * incidentAt(s, mode, direction, t, 2.0 * s.laenge - x);
+    return reflectionFactor(s, mode) * incidentAt(s, mode, direction, t, 2.0 * s.laenge - x);
 }
 
 double incidentFront(const WaveState &s, double t)
@@ -207,8 +312,10 @@ StandingWaveMarks standingWaveMarks(const WaveState &s, EndMode mode)
 {
     StandingWaveMarks marks;
     const std::int64_t front = std::int64_t{s.c} * s.t;
-    // A single crest forms no standing wave: it passes each place once.
-    if (mode == kUnendlichLang || front <= s.laenge || s.puls) {
+    // A single crest forms no standing wave: it passes each place once; nor does a boundary
+    // that reflects nothing (c2 = c).
+    const double r = reflectionFactor(s, mode);
+    if (mode == kUnendlichLang || front <= s.laenge || s.puls || r == 0.0) {
         marks.from = s.laenge + 1; // nothing formed yet
         return marks;
     }
@@ -220,7 +327,9 @@ StandingWaveMarks standingWaveMarks(const WaveState &s, EndMode mode)
         const auto x = static_cast<std::int32_t>(std::lround(s.laenge - k * quarter));
         if (x < marks.from)
             break;
-        const bool node = (k % 2 == 0) == (mode == kFestesEnde);
+        // At a boundary the minima (nodes of the partial standing wave) lie where they would at
+        // a fixed end for a denser medium (r < 0), at a free end for a thinner one.
+        const bool node = (k % 2 == 0) == (r < 0);
         (node ? marks.nodes : marks.antinodes).push_back(x);
     }
     return marks;
@@ -229,6 +338,10 @@ StandingWaveMarks standingWaveMarks(const WaveState &s, EndMode mode)
 double standingWaveEnvelope(const WaveState &s, EndMode mode, double x)
 {
     const double phase = 2.0 * kPi * (s.laenge - x) * s.f / (double{kStepsPerSecond} * s.c);
+    if (mode == kUebergang) {
+        const double r = reflectionFactor(s, mode);
+        return kAmplitude * std::sqrt(1.0 + r * r + 2.0 * r * std::cos(2.0 * phase));
+    }
     return 2.0 * kAmplitude * std::abs(mode == kFestesEnde ? std::sin(phase) : std::cos(phase));
 }
 

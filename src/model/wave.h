@@ -11,11 +11,14 @@ inline constexpr int kRowSize = 661;
 /// Last position computed for the infinitely long medium.
 inline constexpr int kLastPosition = kRowSize - 1;
 
-/// Boundary mode of the medium's end, as the radio group "Ende" offers it (items in this order).
-enum class EndMode { UnendlichLang, FestesEnde, LosesEnde };
+/// Boundary mode of the medium's end, as the radio group "Ende" offers it (items in this order),
+/// and the boundary between two media ("Übergang in ein anderes Medium"), which the menu sets in
+/// place of the group's choice: the medium goes on at laenge with the speed c2.
+enum class EndMode { UnendlichLang, FestesEnde, LosesEnde, Uebergang };
 inline constexpr EndMode kUnendlichLang = EndMode::UnendlichLang;
 inline constexpr EndMode kFestesEnde = EndMode::FestesEnde;
 inline constexpr EndMode kLosesEnde = EndMode::LosesEnde;
+inline constexpr EndMode kUebergang = EndMode::Uebergang;
 
 /// Direction of the first displacement, as the radio group "Auslenkung" offers it.
 enum class Direction { NachOben, NachUnten };
@@ -23,11 +26,18 @@ inline constexpr Direction kNachOben = Direction::NachOben;
 inline constexpr Direction kNachUnten = Direction::NachUnten;
 
 /// What an item index of "Ende" selects; an index it does not have counts as infinitely long.
+/// (Index 3 is the boundary's, which the group does not offer: links and file names use it.)
 constexpr EndMode endModeOf(int item)
 {
     return item == 1   ? EndMode::FestesEnde
            : item == 2 ? EndMode::LosesEnde
+           : item == 3 ? EndMode::Uebergang
                        : EndMode::UnendlichLang;
+}
+/// Whether the medium ends at laenge (an end or a boundary) instead of going on.
+constexpr bool hasEnd(EndMode mode)
+{
+    return mode != EndMode::UnendlichLang;
 }
 /// What an item index of "Auslenkung" selects; any but the first counts as downward.
 constexpr Direction directionOf(int item)
@@ -78,6 +88,11 @@ struct WaveState
     bool linien = false;   ///< "Linien unterscheiden": reflected dashed, sum thicker
     bool erreger = false; ///< "Reflexion auch am Erreger": the source end reflects too (bounce.cpp)
     std::int32_t daempfung = 0; ///< "Dämpfung": percent of amplitude lost per 100 px (0..20)
+    /// "Übergang in ein anderes Medium": the second medium's speed, px per step (1..80); 0 when
+    /// the medium ends as the group "Ende" says.
+    std::int32_t c2 = 0;
+    /// With the boundary: the transmitted wave at position x, from laenge to kLastPosition.
+    Row durchgehend{};
 };
 
 /// With `puls`, a wave has a value only within the half period the source made: where
@@ -93,8 +108,9 @@ std::int32_t wavelength(std::int32_t f, std::int32_t c);
 long double angularStep(std::int32_t f);
 
 /// True once the front has travelled to the end and back (c t >= 2 laenge); with `puls`, once
-/// the reflected pulse has passed the start as well (c t >= 2 laenge + lambda / 2). Neither the
-/// run nor a single step advances t past this point, unless the standing wave is to go on; it
+/// the reflected pulse has passed the start as well (c t >= 2 laenge + lambda / 2). At a boundary
+/// (c2 > 0) the transmitted front (or the pulse's tail) must have passed kLastPosition too. Neither
+/// the run nor a single step advances t past this point, unless the standing wave is to go on; it
 /// holds in every boundary mode.
 bool hasRunItsCourse(const WaveState &s);
 
@@ -139,6 +155,27 @@ void RechneBeyond(WaveState &s, EndMode mode, Direction direction);
 /// with: enough to keep a resonance on the screen.
 inline constexpr std::int32_t kDampingMaximum = 20;
 inline constexpr std::int32_t kDampingWithSource = 5;
+/// The second medium's speed beyond a boundary, px per step: from 1 to twice the fastest c.
+inline constexpr std::int32_t kSecondSpeedMaximum = 80;
+
+/// The boundary between two media (mode kUebergang, speed c2 beyond laenge): for a string under
+/// one tension the reflected wave carries r = (c2 - c) / (c2 + c), inverted at a denser medium
+/// (c2 < c) and upright at a thinner one, and the transmitted wave goes on with
+/// tau = 2 c2 / (c + c2) = 1 + r, so that the displacement is continuous at the boundary. A fixed
+/// end is the limit c2 -> 0 (r = -1), a free one c2 -> infinity (r = +1).
+double reflectionFactor(const WaveState &s, EndMode mode);
+double transmissionFactor(const WaveState &s);
+/// The second medium's wavelength, Round(100 c2 / f) as wavelength() rounds.
+std::int32_t secondWavelength(const WaveState &s);
+/// The boundary's rows: einlaufend and reflektiert over 0..laenge as for an end, the reflected
+/// one Round(r 50 sin(phase)); durchgehend over laenge..kLastPosition, Round(tau 50 sin(omega u))
+/// with u = t - laenge / c - (x - laenge) / c2 (u c c2 a whole number); summe over 0..laenge.
+/// With `puls` each keeps its values only within the half period.
+void RechneBoundary(WaveState &s, Direction direction);
+/// The transmitted wave as a continuous function (for print), where its front has arrived.
+double transmittedAt(const WaveState &s, Direction direction, double t, double x);
+/// How far the transmitted front has come at time t: laenge + c2 (t - laenge / c).
+double transmittedFront(const WaveState &s, double t);
 
 /// Where the standing wave has formed (from the reflected front, 2 laenge - c t, to the end; none
 /// before the front has come back from the end, none on the infinite medium, none for a single
@@ -155,7 +192,9 @@ struct StandingWaveMarks
 StandingWaveMarks standingWaveMarks(const WaveState &s, EndMode mode);
 
 /// Half the distance between the envelope's lines at place x of the standing wave: 2 x 50 times
-/// |sin| (fixed end) or |cos| (free end) of 2 pi (laenge - x) / lambda.
+/// |sin| (fixed end) or |cos| (free end) of 2 pi (laenge - x) / lambda; at a boundary, where the
+/// standing wave is partial, 50 sqrt(1 + r^2 + 2 r cos(4 pi (laenge - x) / lambda)), between
+/// 50 (1 - |r|) and 50 (1 + |r|).
 double standingWaveEnvelope(const WaveState &s, EndMode mode, double x);
 
 /// The waves as continuous functions of the place x (pixels) and the time t (steps, not

@@ -32,7 +32,7 @@ struct Text
 
 bool bounded(EndMode mode)
 {
-    return mode == kFestesEnde || mode == kLosesEnde;
+    return hasEnd(mode);
 }
 
 // The time of step t in seconds, two decimals: "0.31", or "0,31" for German spreadsheets.
@@ -60,6 +60,20 @@ void appendCells(Text &out, const WaveState &s, EndMode mode, int x, char sep, C
             out << sep << sep << '0' << '\n';
         return;
     }
+    // Beyond a boundary: the transmitted wave where its front has arrived (at the boundary too,
+    // beside the sum it continues), and the medium's displacement.
+    const bool boundary = mode == kUebergang;
+    const bool transmitted = boundary && x >= s.laenge
+                             && std::int64_t{s.t} * s.c * s.c2 - std::int64_t{s.laenge} * s.c2
+                                        - std::int64_t{x - s.laenge} * s.c
+                                    >= 0;
+    if (boundary && x > s.laenge) {
+        out << sep << sep << sep << sep;
+        if (transmitted)
+            out << s.durchgehend[x];
+        out << sep << (transmitted ? s.durchgehend[x] : 0) << '\n';
+        return;
+    }
     // The reflected value at position x is stored at distance laenge - x from the end.
     const std::int64_t reflectedFront = 2 * static_cast<std::int64_t>(s.laenge) - front;
     const bool reflected = x >= reflectedFront;
@@ -73,6 +87,11 @@ void appendCells(Text &out, const WaveState &s, EndMode mode, int x, char sep, C
     out << sep;
     if (incident && reflected)
         out << s.summe[x];
+    if (boundary) {
+        out << sep;
+        if (transmitted)
+            out << s.durchgehend[x];
+    }
     out << sep << (incident ? e : 0) + (reflected ? r : 0) << '\n';
 }
 
@@ -84,8 +103,9 @@ char separator(CsvStyle style)
 std::string columnsAfterTheFirst(const WaveState &s, EndMode mode, CsvStyle style)
 {
     std::string columns = s.sekunden ? ",zeit_s" : "";
-    columns += bounded(mode) ? ",einlaufend,reflektiert,summe,auslenkung\n"
-                             : ",einlaufend,auslenkung\n";
+    columns += mode == kUebergang ? ",einlaufend,reflektiert,summe,durchgehend,auslenkung\n"
+               : bounded(mode)    ? ",einlaufend,reflektiert,summe,auslenkung\n"
+                                  : ",einlaufend,auslenkung\n";
     for (char &c : columns)
         c = c == ',' ? separator(style) : c;
     return columns;
@@ -106,7 +126,8 @@ std::string valuesCsv(const WaveState &s, EndMode mode, CsvStyle style)
 
 int valuesLastPlace(const WaveState &s, EndMode mode)
 {
-    return bounded(mode) ? s.laenge : kLastPosition;
+    // Beyond a boundary the second medium, up to the picture's edge.
+    return bounded(mode) && mode != kUebergang ? s.laenge : kLastPosition;
 }
 
 std::string valuesOverTimeCsv(WaveState s, EndMode mode, Direction direction, int x,

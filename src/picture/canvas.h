@@ -39,6 +39,9 @@ inline constexpr Rgb clBlack = rgb(0, 0, 0);
 inline constexpr Rgb clBlue = rgb(0, 0, 255);
 inline constexpr Rgb clGreen = rgb(0, 128, 0);
 inline constexpr Rgb clRed = rgb(255, 0, 0);
+/// The second medium beyond a boundary: a shade darker than the cream, so that the curves keep
+/// their contrast on it.
+inline constexpr Rgb kSecondMedium = rgb(236, 232, 220);
 
 /// Orders a rectangle's corners (x1 <= x2, y1 <= y2); false when it covers no pixel.
 inline bool orderCorners(int &x1, int &y1, int &x2, int &y2)

@@ -15,7 +15,7 @@ namespace {
 
 bool isBounded(EndMode mode)
 {
-    return mode == kFestesEnde || mode == kLosesEnde;
+    return hasEnd(mode);
 }
 
 // The row of a displacement in the picture's vertical scale (1 : scale).
@@ -126,6 +126,36 @@ void drawLegendLine(AnyCanvas &canvas, int x, int y, int width, Rgb curve)
     }
 }
 
+// Beyond a boundary: the second medium shaded from the boundary to the area's right edge, a
+// line at the boundary, a tick every one of its wavelengths, and what it is in words: its speed,
+// its wavelength, denser or thinner (a slower medium is the denser one).
+template<class AnyCanvas>
+void drawSecondMedium(AnyCanvas &canvas, const WaveState &s)
+{
+    canvas.setPenColor(kSecondMedium);
+    canvas.setBrushColor(kSecondMedium);
+    canvas.Rectangle(s.laenge, 30, kAreaWidth, 231);
+    canvas.setPenColor(clGray);
+    canvas.MoveTo(s.laenge, 30);
+    canvas.LineTo(s.laenge, 231);
+    const std::int32_t lambda2 = secondWavelength(s);
+    for (std::int32_t x = s.laenge + lambda2; x < kAreaWidth; x += lambda2) {
+        canvas.MoveTo(x, kRestRow - 5);
+        canvas.LineTo(x, kRestRow + 5);
+    }
+    const std::string kind = s.c2 < s.c   ? "dichteres Medium"
+                             : s.c2 > s.c ? "dünneres Medium"
+                                          : "gleiches Medium";
+    canvas.setFontColor(clBlack);
+    canvas.setBrushColor(kSecondMedium);
+    if (s.laenge + 6 + textWidth(kind) < kAreaWidth)
+        canvas.TextOut(s.laenge + 6, 34, kind);
+    canvas.setBrushColor(clCream);
+    canvas.TextOut(200, 240,
+                   "c2 = " + std::to_string(s.c2)
+                       + " px/klick   Lamda2 = c2 / f = " + std::to_string(lambda2) + " px");
+}
+
 // Zeichne on any canvas type; on the final RasterCanvas every call is direct.
 template<class AnyCanvas>
 void drawFrame(AnyCanvas &canvas, WaveState &s, EndMode mode)
@@ -159,10 +189,16 @@ void drawFrame(AnyCanvas &canvas, WaveState &s, EndMode mode)
         }
     }
 
+    // The second medium beyond a boundary, shaded, with its own wavelength's ticks; the medium
+    // goes on there, so the rest line does too.
+    const bool boundary = mode == kUebergang;
+    if (boundary)
+        drawSecondMedium(canvas, s);
+
     // Rest line with a tick every wavelength, none beyond the end of the line.
     canvas.setPenColor(clGray);
     canvas.MoveTo(0, kRestRow);
-    canvas.LineTo(bounded ? s.laenge : kAreaWidth, kRestRow);
+    canvas.LineTo(bounded && !boundary ? s.laenge : kAreaWidth, kRestRow);
     const long double lineLength = bounded ? s.laenge : kAreaWidth;
     const auto ticks = static_cast<std::int32_t>(std::trunc(lineLength / s.lamda));
     for (std::int32_t k = 0; k <= ticks; ++k) {
@@ -171,9 +207,11 @@ void drawFrame(AnyCanvas &canvas, WaveState &s, EndMode mode)
     }
 
     // The end of the medium: a fixed end is a solid bar, a free end an outlined one.
-    if (bounded) {
+    if (bounded && !boundary) {
         canvas.setBrushColor(mode == kFestesEnde ? clGray : clCream);
         canvas.Rectangle(s.laenge, 30, s.laenge + 10, 230);
+    }
+    if (bounded) {
         canvas.setFontColor(clBlack);
         canvas.setBrushColor(clCream);
         canvas.TextOut(10, 240, "Länge des Wellenträgers " + std::to_string(s.laenge) + " px");
@@ -250,6 +288,20 @@ void drawFrame(AnyCanvas &canvas, WaveState &s, EndMode mode)
                 canvas.MoveTo(x - 1, rowOf(s.summe[x - 1], scale) + 1);
                 canvas.LineTo(x, rowOf(s.summe[x], scale) + 1);
             }
+        }
+    }
+    // Beyond a boundary the sum is the transmitted wave, from the boundary to its front.
+    if (mode == kUebergang && front > s.laenge) {
+        const std::int64_t reached
+            = s.laenge + (std::int64_t{s.c2} * (front - s.laenge)) / s.c; // L + c2 (t - L / c)
+        std::int32_t last = s.summe[s.laenge];
+        for (int x = s.laenge + 1; x <= kLastPosition && x <= reached; ++x) {
+            for (int thick = 0; thick <= (s.linien ? 1 : 0); ++thick) {
+                canvas.setPenColor(clRed);
+                canvas.MoveTo(x - 1, rowOf(last, scale) + thick);
+                canvas.LineTo(x, rowOf(s.durchgehend[x], scale) + thick);
+            }
+            last = s.durchgehend[x];
         }
     }
 }

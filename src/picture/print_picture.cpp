@@ -112,7 +112,25 @@ void addMedium(VectorPicture &picture, const Placement &at, const WaveState &s, 
                Direction direction, double t, const CurveStyles &styles, MediumParts parts)
 {
     const bool bounded = isBounded(mode);
+    const bool boundary = mode == kUebergang;
     const double lineEnd = bounded ? s.laenge : kAreaWidth - 1;
+
+    if (boundary) {
+        // The second medium, shaded as in the frame, a line at the boundary.
+        const Point corner = place(at, s.laenge, 30);
+        picture.items.emplace_back(VectorBox{corner.x, corner.y,
+                                             (kAreaWidth - kCentre - s.laenge) * at.scale,
+                                             200 * at.scale, std::nullopt, kSecondMedium});
+        picture.items.emplace_back(VectorLine{{place(at, s.laenge, 30), place(at, s.laenge, 230)},
+                                              scaled(Stroke{clGray, 1.0, {}}, at.scale)});
+        const char *kind = s.c2 < s.c   ? "dichteres Medium"
+                           : s.c2 > s.c ? "dünneres Medium"
+                                        : "gleiches Medium";
+        if (s.laenge + 6 + textWidth(kind) < kAreaWidth) {
+            const Point text = place(at, s.laenge + 6 - kCentre, 44 - kCentre);
+            picture.items.emplace_back(VectorText{text.x, text.y, kind, clBlack, 11 * at.scale});
+        }
+    }
 
     if (parts.grid) {
         // Every 10 px over the medium and the curves' height (the sum reaches 2 x 50).
@@ -129,15 +147,21 @@ void addMedium(VectorPicture &picture, const Placement &at, const WaveState &s, 
 
     // Rest line with a tick every wavelength (the exact one, 100 c / f).
     const Stroke rest{clGray, 1.0, {}};
-    picture.items.emplace_back(
-        VectorLine{{place(at, 0, kRestRow), place(at, lineEnd, kRestRow)}, scaled(rest, at.scale)});
+    picture.items.emplace_back(VectorLine{
+        {place(at, 0, kRestRow), place(at, boundary ? kAreaWidth - 1 : lineEnd, kRestRow)},
+        scaled(rest, at.scale)});
     const double lambda = double{kStepsPerSecond} * s.c / s.f;
     for (double x = 0; x <= lineEnd + 1e-9; x += lambda)
         picture.items.emplace_back(VectorLine{
             {place(at, x, kRestRow - 5), place(at, x, kRestRow + 5)}, scaled(rest, at.scale)});
+    // Beyond a boundary, a tick every one of the second medium's wavelengths.
+    const double lambda2 = double{kStepsPerSecond} * s.c2 / s.f;
+    for (double x = s.laenge + lambda2; boundary && x <= kAreaWidth - 1; x += lambda2)
+        picture.items.emplace_back(VectorLine{
+            {place(at, x, kRestRow - 5), place(at, x, kRestRow + 5)}, scaled(rest, at.scale)});
 
     // The end of the medium: a fixed end is a solid bar, a free end an outlined one.
-    if (bounded) {
+    if (bounded && !boundary) {
         const Point corner = place(at, s.laenge, 30);
         VectorBox bar{corner.x,    corner.y, 10 * at.scale, 200 * at.scale, scaled(rest, at.scale),
                       std::nullopt};
@@ -187,6 +211,10 @@ void addMedium(VectorPicture &picture, const Placement &at, const WaveState &s, 
             return (incidentAt(s, mode, direction, t, x) + reflectedAt(s, mode, direction, t, x))
                    / scale;
         });
+    // Beyond a boundary the sum is the transmitted wave, up to its front.
+    if (parts.sum && boundary && front > s.laenge)
+        addCurve(picture, at, s.laenge, std::min(transmittedFront(s, t), kAreaWidth - 1.0),
+                 styles.sum, [&](double x) { return transmittedAt(s, direction, t, x) / scale; });
 }
 
 std::string germanNumber(double value, int decimals)
@@ -198,8 +226,12 @@ std::string germanNumber(double value, int decimals)
 
 std::string parameterText(const WaveState &s, EndMode mode)
 {
-    std::string text = "f = " + std::to_string(s.f) + " Hz   c = " + std::to_string(s.c)
-                       + " px/klick = " + std::to_string(kStepsPerSecond * s.c) + " px/s   ";
+    // With a boundary the second medium's numbers take the place of c in px/s.
+    std::string text
+        = "f = " + std::to_string(s.f) + " Hz   c = " + std::to_string(s.c)
+          + (mode == kUebergang
+                 ? " px/klick   "
+                 : " px/klick = " + std::to_string(kStepsPerSecond * s.c) + " px/s   ");
     if (s.puls)
         text += "einzelner Wellenberg, Breite λ/2 = "
                 + germanNumber(double{kStepsPerHalfSecond} * s.c / s.f, 1) + " px   ";
@@ -212,6 +244,10 @@ std::string parameterText(const WaveState &s, EndMode mode)
         return text + "Länge " + std::to_string(s.laenge) + " px, festes Ende";
     case EndMode::LosesEnde:
         return text + "Länge " + std::to_string(s.laenge) + " px, loses Ende";
+    case EndMode::Uebergang:
+        return text + "L = " + std::to_string(s.laenge) + " px   c₂ = " + std::to_string(s.c2)
+               + " px/klick   λ₂ = " + germanNumber(double{kStepsPerSecond} * s.c2 / s.f, 1)
+               + " px";
     }
     return text;
 }

@@ -193,7 +193,7 @@ std::optional<WorksheetSteps> readWorksheetSteps(std::string_view text)
 
 bool worksheetPossible(EndMode mode)
 {
-    return mode != kUnendlichLang;
+    return mode == kFestesEnde || mode == kLosesEnde;
 }
 
 std::vector<VectorPicture> worksheetPages(const WaveState &s, EndMode mode, Direction direction,

@@ -175,6 +175,23 @@ describe('the page in ' + engineName + ' on other screens', () => {
         await tab.evaluate(() => dispatchEvent(new Event('resize')));
         await idle(tab);
         assert.equal(await shownFrame(tab), bouncing);
+        // The boundary to a second medium (U, its dialog's offer taken by Enter) in place of the
+        // end and of the reflecting source, stepped on: the same at this size.
+        await tab.evaluate(() => document.getElementById('PB1').focus());
+        await tab.press('u');
+        await until(tab, () => document.getElementById('numberDialog').open, null, 'the dialog for c2');
+        await tab.press('Enter');
+        await until(tab, () => window.wellen.drawn.end === 3 && !window.wellen.busy, null, 'the boundary');
+        assert.deepEqual(await tab.evaluate(() => window.wellen.drawn.flags), ['--c2', '10']);
+        assert.equal(await tab.evaluate(() => document.querySelector('#RG1 input').disabled), true);
+        for (let i = 0; i < 30; i++) {
+          await tab.click('#b_step');
+          await until(tab, (n) => window.wellen.drawn.t === n && !window.wellen.busy, i + 1, 'boundary step ' + (i + 1));
+        }
+        const boundary = await shownFrame(tab);
+        await tab.evaluate(() => dispatchEvent(new Event('resize')));
+        await idle(tab);
+        assert.equal(await shownFrame(tab), boundary);
         const look = await tab.evaluate(() => {
           const canvas = document.getElementById('PB1');
           return { canvas: [canvas.width, canvas.height], ratio: devicePixelRatio,

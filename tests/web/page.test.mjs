@@ -486,6 +486,42 @@ describe('the page', () => {
     assert.deepEqual(await page.evaluate(() => window.wellen.problems), []);
   }));
 
+  test('the boundary between two media: c2 asked in a dialog, the end group out of use, wellen-frame\'s frames', () => withPage(async (page) => {
+    const view = async (id) => {
+      await page.locator('#menubar .menutitle').nth(1).click();
+      await page.locator('#' + id).click();
+    };
+    await view('uebergang');
+    const dialog = page.locator('#numberDialog');
+    assert.ok(await dialog.isVisible());
+    assert.equal(await page.locator('#numberInput').inputValue(), '10', 'half of c offered');
+    assert.match(await page.locator('#numberQuestion').textContent(), /dichteres Medium.*\(c = 20 px\/klick\)/);
+    await page.locator('#numberInput').fill('30');
+    await page.locator('#numberOk').click();
+    await idle(page);
+    assert.equal(await page.locator('#uebergang').getAttribute('aria-checked'), 'true');
+    for (const input of await page.locator('#RG1 input').all()) assert.ok(await input.isDisabled());
+    assert.equal(await page.locator('#RG1').getAttribute('aria-disabled'), 'true');
+    assert.match(await text(page, 'linkNote'), /^Übergang in ein dünneres Medium \(c₂ = 30 px\/klick, c = 20 px\/klick\): reflektiert r = 0,2/);
+    await page.locator('#SB_speed').focus();
+    await page.keyboard.press('Home');
+    await page.locator('#b_lauf').click();
+    await page.waitForFunction(() => window.wellen.frames > 5 && !window.wellen.busy);
+    const t = Number((await page.locator('#PB1').getAttribute('aria-label')).match(/Schritt (\d+)/)[1]);
+    // Back at the start at 40, the transmitted front at 660 at 20 + 260 / 30: the run ends at 40.
+    assert.equal(t, 40);
+    assert.equal(await shownFrame(page), toolFrame(['--c2', '30', '--t', '40']));
+    await page.waitForFunction(() => location.hash.includes('&ende=uebergang&') && location.hash.includes('&c2=30'));
+    // The key U with the drawing area focused switches it off: the end group is back.
+    await page.locator('#PB1').focus();
+    await page.keyboard.press('u');
+    await idle(page);
+    assert.equal(await page.locator('#uebergang').getAttribute('aria-checked'), 'false');
+    assert.ok(!(await page.locator('#RG1 input').first().isDisabled()));
+    assert.equal(await shownFrame(page), toolFrame(['--t', '0']));
+    assert.deepEqual(await page.evaluate(() => window.wellen.problems), []);
+  }));
+
   test('a link opens its situation; what it cannot take is said as text, and none of it runs', async () => {
     const cases = [
       { fragment: '#f=15&c=20&laenge=300&ende=fest&richtung=unten&t=25&knoten=1',

@@ -124,8 +124,9 @@ test('random input through the page\'s events keeps it consistent', async () => 
       });
       const exact = await page.evaluate(() => document.getElementById('PB1').width === 650);
       const drawn = await page.evaluate(() => window.wellen.drawn);
+      // A boundary (end 3) is named by its flag, --c2, in place of --end.
       const args = ['--f', drawn.f, '--c', drawn.c, '--t', drawn.t, '--length', drawn.laenge,
-                    '--end', ['infinite', 'fixed', 'free'][drawn.end],
+                    ...(drawn.end === 3 ? [] : ['--end', ['infinite', 'fixed', 'free'][drawn.end]]),
                     '--direction', ['up', 'down'][drawn.direction],
                     ...drawn.flags].map(String);
       if (exact && drawn.t <= 100000) {

@@ -224,6 +224,11 @@ void TForm1::setItemIndex(wellen::RadioGroupId group, int index)
     (group == wellen::RadioGroupId::RG1 ? RG1 : RG2)->setItemIndex(index);
 }
 
+void TForm1::setGroupEnabled(wellen::RadioGroupId group, bool enabled)
+{
+    (group == wellen::RadioGroupId::RG1 ? RG1 : RG2)->setEnabled(enabled);
+}
+
 int TForm1::itemIndex(wellen::RadioGroupId group) const
 {
     return (group == wellen::RadioGroupId::RG1 ? RG1 : RG2)->itemIndex();

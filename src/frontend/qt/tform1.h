@@ -114,6 +114,7 @@ private:
     void setPosition(wellen::ScrollBarId bar, int position) override;
     int itemIndex(wellen::RadioGroupId group) const override;
     void setItemIndex(wellen::RadioGroupId group, int index) override;
+    void setGroupEnabled(wellen::RadioGroupId group, bool enabled) override;
     void setCaption(wellen::CaptionId control, const std::string &text) override;
     void showFrame() override;
     void wait(int milliseconds) override;

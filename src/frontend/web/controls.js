@@ -62,6 +62,15 @@ export function pageSetItemIndex(group, index) {
   if (item) item.checked = true;
 }
 
+// A group out of use ("Ende" while a boundary takes the end's place): its buttons disabled, which
+// greys them, keeps them from Tab and tells a screen reader.
+export function pageSetGroupEnabled(group, enabled) {
+  const element = $(['RG1', 'RG2'][group]);
+  element.classList.toggle('disabled', !enabled);
+  element.setAttribute('aria-disabled', enabled ? 'false' : 'true');
+  for (const input of element.querySelectorAll('input')) input.disabled = !enabled;
+}
+
 export function pageSetCaption(control, text) {
   $(['L_f', 'L_c', 'b_lauf'][control]).textContent = text;
 }

@@ -33,6 +33,8 @@ EM_JS(int, page_position, (int bar), { return pagePosition(bar); });
 EM_JS(int, page_set_position, (int bar, int position), { return pageSetPosition(bar, position); });
 EM_JS(int, page_item_index, (int group), { return pageItemIndex(group); });
 EM_JS(void, page_set_item_index, (int group, int index), { pageSetItemIndex(group, index); });
+EM_JS(void, page_set_group_enabled, (int group, bool enabled),
+      { pageSetGroupEnabled(group, enabled); });
 EM_JS(void, page_set_caption, (int control, const char *text),
       { pageSetCaption(control, UTF8ToString(text)); });
 EM_JS(void, page_show_frame,
@@ -136,6 +138,10 @@ public:
     void setItemIndex(wellen::RadioGroupId group, int index) override
     {
         page_set_item_index(static_cast<int>(group), index);
+    }
+    void setGroupEnabled(wellen::RadioGroupId group, bool enabled) override
+    {
+        page_set_group_enabled(static_cast<int>(group), enabled);
     }
     int itemIndex(wellen::RadioGroupId group) const override
     {

@@ -851,6 +851,27 @@ TEST(StateLink, KeepsTheReflectingSourceAndTheDamping)
     }
 }
 
+// What a screen reader hears at a boundary: the medium, the partial reflection with its sign, how
+// far the transmitted wave has come, the second wavelength.
+TEST_F(FormTest, TheBoundaryInWords)
+{
+    ui.answer = 10;
+    ui.user({Input::Boundary, 1});
+    for (int i = 0; i < 30; ++i)
+        ui.user({Input::Step});
+    const std::string said = ui.form.frameDescription();
+    for (const char *part :
+         {"Übergang in ein dichteres Medium bei 400 px, dort c₂ = 10 px/klick. Schritt 30.",
+          "Am dichteren Medium wird ein Teil mit Phasensprung reflektiert (r = -0,33): ein Berg "
+          "kommt als flacheres Tal zurück.",
+          "Die durchgehende Welle (τ = 0,67) ist bis 500 px gekommen.",
+          "bildet sich eine teilweise stehende Welle.", "Im zweiten Medium 100 px."})
+        EXPECT_NE(said.find(part), std::string::npos) << part << "\nin: " << said;
+    EXPECT_EQ(ui.form.milestoneText(Form::Milestone::AtTheEnd),
+              "Die Welle erreicht den Übergang: ein Teil wird reflektiert, ein Teil läuft im "
+              "zweiten Medium weiter.");
+}
+
 // The boundary in a link: ende=uebergang with its c2, written and read back the same; what does
 // not go with it is named and left out.
 TEST(StateLink, KeepsTheBoundary)

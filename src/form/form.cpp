@@ -540,7 +540,8 @@ void Form::showBoundary()
     front_.setGroupEnabled(RadioGroupId::RG1, s.c2 == 0);
 }
 
-// "Übergang in ein dichteres Medium (c₂ = 10 px/klick, c = 20 px/klick): r = -0,33, τ = 0,67."
+// What the boundary does, said when it is chosen: "Übergang in ein dichteres Medium (c₂ = 10
+// px/klick, c = 20 px/klick): reflektiert r = -0,33, durchgehend τ = 0,67. …"
 std::string Form::boundaryNote() const
 {
     const std::string unit(barSpec(ScrollBarId::SB_c).unit);

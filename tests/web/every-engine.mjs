@@ -156,10 +156,14 @@ describe('the page in ' + engineName + ' on other screens', () => {
         assert.equal(await shownFrame(tab), shownAfterWarmUp);
         // Clicks land where the zoomed controls are: the fixed end and twelve steps.
         await tab.click('#RG1 input[value="1"]');
-        for (let i = 0; i < 12; i++) {
-          await tab.click('#b_step');
-          await until(tab, (n) => window.wellen.drawn.t === n && !window.wellen.busy, i + 1, 'step ' + (i + 1));
-        }
+        // Schritt by its button up to step `last`, each frame waited for.
+        const stepTo = async (from, last) => {
+          for (let t = from + 1; t <= last; t++) {
+            await tab.click('#b_step');
+            await until(tab, (n) => window.wellen.drawn.t === n && !window.wellen.busy, t, 'step ' + t);
+          }
+        };
+        await stepTo(0, 12);
         assert.equal(await tab.evaluate(() => window.wellen.drawn.end), 1);
         // The source reflecting too (R with the drawing area focused), run on past the single
         // reflection: drawn as vectors at this size as a fresh drawing draws it.
@@ -167,10 +171,7 @@ describe('the page in ' + engineName + ' on other screens', () => {
         await tab.press('r');
         await until(tab, () => window.wellen.drawn.flags.includes('--source-reflects') && !window.wellen.busy, null, 'the source reflecting');
         assert.deepEqual(await tab.evaluate(() => window.wellen.drawn.flags), ['--source-reflects', '--damping', '5']);
-        for (let i = 12; i < 60; i++) {
-          await tab.click('#b_step');
-          await until(tab, (n) => window.wellen.drawn.t === n && !window.wellen.busy, i + 1, 'step ' + (i + 1));
-        }
+        await stepTo(12, 60);
         const bouncing = await shownFrame(tab);
         await tab.evaluate(() => dispatchEvent(new Event('resize')));
         await idle(tab);
@@ -184,10 +185,7 @@ describe('the page in ' + engineName + ' on other screens', () => {
         await until(tab, () => window.wellen.drawn.end === 3 && !window.wellen.busy, null, 'the boundary');
         assert.deepEqual(await tab.evaluate(() => window.wellen.drawn.flags), ['--c2', '10']);
         assert.equal(await tab.evaluate(() => document.querySelector('#RG1 input').disabled), true);
-        for (let i = 0; i < 30; i++) {
-          await tab.click('#b_step');
-          await until(tab, (n) => window.wellen.drawn.t === n && !window.wellen.busy, i + 1, 'boundary step ' + (i + 1));
-        }
+        await stepTo(0, 30);
         const boundary = await shownFrame(tab);
         await tab.evaluate(() => dispatchEvent(new Event('resize')));
         await idle(tab);

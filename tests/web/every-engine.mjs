@@ -24,9 +24,9 @@ function fnv(bytes) {
 
 const toolFrame = (args) => fnv(toolRgba(args));
 
-// In the page: the digest of every frame from now on, taken as it is put on the canvas (its
-// device pixels where it is drawn as vectors).
-const recordFrames = (tab) => tab.evaluate(() => {
+// In the page: the digest of the frame on the canvas (its device pixels where it is drawn as
+// vectors).
+const digestInPage = (tab) => tab.evaluate(() => {
   window.testFnv = () => {
     const canvas = document.getElementById('PB1');
     const bytes = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
@@ -34,11 +34,17 @@ const recordFrames = (tab) => tab.evaluate(() => {
     for (let i = 0; i < bytes.length; i++) h = Math.imul(h ^ bytes[i], 0x01000193) >>> 0;
     return h;
   };
-  window.testRecorded = [];
-  if (window.testRecording) return;
-  window.testRecording = true;
-  document.addEventListener('wellen-frame', () => window.testRecorded.push(window.testFnv()));
 });
+// ... and of every frame from now on, taken as it is put on the canvas.
+const recordFrames = async (tab) => {
+  await digestInPage(tab);
+  await tab.evaluate(() => {
+    window.testRecorded = [];
+    if (window.testRecording) return;
+    window.testRecording = true;
+    document.addEventListener('wellen-frame', () => window.testRecorded.push(window.testFnv()));
+  });
+};
 const shownFrame = (tab) => tab.evaluate(() => window.testFnv());
 const idle = (tab) => until(tab, () => window.wellen.frames >= 1 && !window.wellen.busy, null, 'an idle form');
 const textOf = (tab, selector) => tab.evaluate((s) => document.querySelector(s).textContent, selector);
@@ -150,11 +156,17 @@ describe('the page in ' + engineName + ' on other screens', () => {
         await idle(tab);
         // The warm-up draws its vectors elsewhere: the area is what a fresh drawing gives.
         await until(tab, () => !window.wellen.warmingUp, null, 'the warm-up');
-        await recordFrames(tab);
+        // Only the frames asked for are digested: a frame of this size takes Firefox a third
+        // of a second.
+        await digestInPage(tab);
         const shownAfterWarmUp = await shownFrame(tab);
         await tab.evaluate(() => dispatchEvent(new Event('resize')));
         assert.equal(await shownFrame(tab), shownAfterWarmUp);
-        // Clicks land where the zoomed controls are: the fixed end and twelve steps.
+        // Clicks land where the zoomed controls are: the fastest playback (a step waits its
+        // pause), the fixed end and twelve steps.
+        await tab.click('#SB_speed');
+        await tab.press('Home');
+        await until(tab, () => document.getElementById('SB_speed').getAttribute('aria-valuenow') === '1', null, 'the fastest playback');
         await tab.click('#RG1 input[value="1"]');
         // Schritt by its button up to step `last`, each frame waited for.
         const stepTo = async (from, last) => {

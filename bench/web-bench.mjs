@@ -1,6 +1,6 @@
 // The web page in each engine: time from opening the page to its first frame, the time a frame
-// costs beyond its wait at the fastest playback (1 ms), the same at 1920 x 1080 on a density-2
-// screen (drawn as vectors), and the page's size. Medians of five runs, each in a new tab.
+// costs beyond its wait at the fastest playback (1 ms), the same scaled to 1280 x 800 and to
+// 1920 x 1080 on a density-2 screen (drawn as vectors), and the page's size. Medians of five runs, each in a new tab.
 // A run starts once the page has been open for two seconds, as a teacher's first run would:
 // a browser's new window does work of its own in its first second (Chromium, headless, loads its
 // address bar's popup then), which on two cores falls into a run started at once; that figure is
@@ -18,13 +18,19 @@ const runs = 5;
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const idle = (tab) => until(tab, () => window.wellen.frames >= 1 && !window.wellen.busy, null, 'an idle form');
 
+// The steps of the start that the page marks, then its first frame, each in ms after opening.
+const kSteps = [['wellen-script', 'the page\'s script runs'], ['wellen-decoded', 'its WebAssembly decoded'],
+                ['wellen-compiled', 'compiled'], ['wellen-set-up', 'the page set up']];
+
 // One run at the fastest playback, c at its least (the longest run over the start length):
-// [first frame after opening, mean time per frame beyond its wait].
+// [first frame after opening, mean time per frame beyond its wait, the start's steps].
 async function measure(engine, width, height, settle) {
   const tab = await engine.open(pathToFileURL(page).href, { width, height });
   await idle(tab);
   if (settle) await until(tab, () => performance.now() > 2000 && !window.wellen.warmingUp, null, 'two seconds');
   const firstFrame = await tab.evaluate(() => window.wellen.firstFrameAt);
+  const steps = await tab.evaluate((names) => names.map((name) => performance.getEntriesByName(name)[0]?.startTime ?? NaN),
+                                   kSteps.map(([name]) => name));
   for (const id of ['#SB_speed', '#SB_c']) {
     await tab.click(id);
     await tab.press('Home');
@@ -40,7 +46,7 @@ async function measure(engine, width, height, settle) {
   const times = await tab.evaluate(() => window.times);
   await tab.close();
   // The mean also carries the browser's painting, which falls on some of the frames.
-  return [firstFrame, (times[times.length - 1] - times[0]) / (times.length - 1) - 1];
+  return [firstFrame, (times[times.length - 1] - times[0]) / (times.length - 1) - 1, steps];
 }
 
 // The browser's own share of the first frame: when the script of an empty page runs, opened the
@@ -62,24 +68,29 @@ const line = (what, values, unit, digits) =>
 const chosen = process.argv.slice(2).length ? process.argv.slice(2) : engineNames;
 for (const name of chosen) {
   console.log(name);
-  const figures = { first: [], empty: [], beyond: [], atOnce: [] };
+  const figures = { first: [], empty: [], beyond: [], atOnce: [], steps: kSteps.map(() => []) };
   let engine = await startEngine(name);
   for (let run = 0; run < runs; run++) {
     figures.empty.push(await emptyPageScript(engine));
-    const [first, beyond] = await measure(engine, 774, 566, true);
+    const [first, beyond, steps] = await measure(engine, 774, 566, true);
     figures.first.push(first);
+    steps.forEach((at, i) => figures.steps[i].push(at));
     figures.beyond.push(beyond);
     figures.atOnce.push((await measure(engine, 774, 566, false))[1]);
   }
   await engine.close();
   line('first frame after opening', figures.first, 'ms', 1);
   line('  the script of an empty page, opened the same way', figures.empty, 'ms', 1);
+  kSteps.forEach(([, said], i) => line('  ' + said, figures.steps[i], 'ms', 1));
   line('per frame beyond the 1 ms wait, at one device pixel per frame pixel', figures.beyond, 'ms', 3);
   line('the same, the run started as soon as the page is idle', figures.atOnce, 'ms', 3);
-  const sharp = [];
-  engine = await startEngine(name, { scale: 2 });
-  for (let run = 0; run < runs; run++) sharp.push((await measure(engine, 1920, 1080, true))[1]);
-  await engine.close();
-  line('per frame beyond the wait, 1920 x 1080 at density 2 (vectors)', sharp, 'ms', 3);
+  // Scaled to the window, drawn as vectors: a laptop's screen, and a projector's at density 2.
+  for (const [width, height, scale] of [[1280, 800, 1], [1920, 1080, 2]]) {
+    const sharp = [];
+    engine = await startEngine(name, { scale });
+    for (let run = 0; run < runs; run++) sharp.push((await measure(engine, width, height, true))[1]);
+    await engine.close();
+    line(`per frame beyond the wait, ${width} x ${height} at density ${scale} (vectors)`, sharp, 'ms', 3);
+  }
 }
 console.log(`page size: ${statSync(page).size} bytes`);

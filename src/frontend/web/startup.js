@@ -16,18 +16,26 @@ Module.printErr = (text) => {
   noteProblem('program: ' + text);
 };
 
+// The steps of the start are marked for the browser's performance timeline (bench/web-bench.mjs
+// reads them): the script runs, the WebAssembly decoded, compiled, the page set up.
 Module.instantiateWasm = (imports, receive) => {
+  performance.mark('wellen-script');
   const text = $('wellen-wasm').textContent.trim();
   const bytes = new Uint8Array(text.length * 3 / 4 - (text.match(/=*$/)[0].length));
   const binary = atob(text);
   for (let i = 0; i < bytes.length; i++) bytes[i] = binary.charCodeAt(i);
+  performance.mark('wellen-decoded');
   WebAssembly.instantiate(bytes, imports)
-    .then((result) => receive(result.instance, result.module));
+    .then((result) => {
+      performance.mark('wellen-compiled');
+      receive(result.instance, result.module);
+    });
   return {};
 };
 
 Module.onRuntimeInitialized = () => {
   setUp();
+  performance.mark('wellen-set-up');
   program.start().then(() => {
     started();
     warmUp(kWarmUpRounds);

@@ -44,11 +44,14 @@ export function pageBeginVectors() {
   return 1;
 }
 
-// The vectors go to this context, in the frame's coordinates scaled to w x h device pixels.
+// The vectors go to this context, in the frame's coordinates scaled to w x h device pixels. The
+// page's font is looked up once: asking for it styles the page again after every frame's changes.
+let font = '';
 function drawVectorsOn(target, w, h) {
   vectors = target;
   vectors.setTransform(w / kWidth, 0, 0, h / kHeight, 0, 0);
-  vectors.font = `11px ${getComputedStyle(document.body).fontFamily}`;
+  if (!font) font = `11px ${getComputedStyle(document.body).fontFamily}`;
+  vectors.font = font;
   vectors.textBaseline = 'alphabetic';
 }
 

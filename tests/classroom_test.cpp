@@ -33,8 +33,10 @@
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
@@ -563,6 +565,12 @@ void ClassroomTest::viewOptionsAreKeptBetweenStarts()
 {
     QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    // Afterwards the test's settings folder again: what is saved later (the file dialog's
+    // places, at the end) must not bring this folder back once it is removed.
+    const auto back = qScopeGuard([] {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    });
     {
         Window w;
         w.form.rememberViewOptions();

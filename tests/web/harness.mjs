@@ -4,7 +4,7 @@ import { chromium } from 'playwright-core';
 import { createHash } from 'node:crypto';
 import { readFileSync } from 'node:fs';
 import { pathToFileURL } from 'node:url';
-import { toolFile, toolOutput, toolRgba } from './tool.mjs';
+import { scratchFile, toolFile, toolOutput, toolRgba } from './tool.mjs';
 
 export const pageUrl = pathToFileURL(process.env.WELLEN_PAGE ?? 'build-web/wellen.html').href;
 
@@ -60,7 +60,7 @@ export function toolFrame(args) {
   return createHash('sha256').update(toolRgba(args)).digest('hex');
 }
 
-export { toolFile, toolOutput, toolRgba };
+export { scratchFile, toolFile, toolOutput, toolRgba };
 
 // Digests of every frame shown from now on, taken as each is put on the canvas.
 export async function recordFrames(page) {

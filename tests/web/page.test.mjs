@@ -2,11 +2,10 @@
 /* global program */
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtempSync, readFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { accessibilityViolations, idle, launch, openPage, pageUrl, recordFrames, shownFrame, text, toolFile, toolFrame,
-         toolOutput, toolRgba } from './harness.mjs';
+import { accessibilityViolations, idle, launch, openPage, pageUrl, recordFrames, scratchFile, shownFrame, text, toolFile,
+         toolFrame, toolOutput, toolRgba } from './harness.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -345,9 +344,8 @@ describe('the page', () => {
       await page.locator('#menubar .menutitle').first().click();
       await page.locator('#' + id).click();
     };
-    const scratch = mkdtempSync(join(tmpdir(), 'wellen-print-'));
     const tool = (args) => {
-      const file = join(scratch, 'tool');
+      const file = scratchFile('print');
       toolOutput([...args, file]);
       return readFileSync(file);
     };
@@ -627,7 +625,7 @@ describe('the page', () => {
     const [download] = await Promise.all([page.waitForEvent('download'), choose()]);
     assert.equal(download.suggestedFilename(), 'welle-festes-ende-t5.gif');
     const gif = readFileSync(await download.path());
-    const file = join(mkdtempSync(join(tmpdir(), 'wellen-gif-')), 'tool.gif');
+    const file = scratchFile('tool.gif');
     toolOutput(['--end', 'fixed', '--t', '5', '--pause', '1', '--gif', file]);
     assert.ok(gif.equals(readFileSync(file)), 'the page\'s GIF is wellen-frame\'s');
     await idle(page);

@@ -2,13 +2,16 @@
 // that no engine's image decoder and no 676 KB round trip through the driver is involved), and
 // what it writes to standard output.
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { inflateSync } from 'node:zlib';
 
 const frameTool = process.env.WELLEN_FRAME ?? 'build/apps/wellen-frame/wellen-frame';
+// The tests' files go to a folder of their own, removed when the tests end.
 const scratch = mkdtempSync(join(tmpdir(), 'wellen-tool-'));
+process.on('exit', () => rmSync(scratch, { recursive: true, force: true }));
+export const scratchFile = (name) => join(scratch, name);
 const kWidth = 650, kHeight = 260;
 
 // wellen-frame's frame for the given options as RGBA, as a canvas holds it. The tool writes

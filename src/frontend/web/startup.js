@@ -9,27 +9,22 @@ import { setUpFrame } from './frame.js';
 import { bindKeys } from './keys.js';
 import { setUpMenu } from './menu.js';
 
-// The WebAssembly is inside this file, in base64: compile it from there, without a fetch, which
-// the page's security policy forbids.
-Module.printErr = (text) => {
-  console.error(text);
-  noteProblem('program: ' + text);
-};
-
-// The steps of the start are marked for the browser's performance timeline (bench/web-bench.mjs
-// reads them): the script runs, the WebAssembly decoded, compiled, the page set up.
+// The WebAssembly is inside this file, in base64: compiled from there, without a fetch, which the
+// page's security policy forbids. The steps of the start are marked for the browser's performance
+// timeline (bench/web-bench.mjs reads them): the script runs, the WebAssembly decoded, compiled,
+// the page set up.
 Module.instantiateWasm = (imports, receive) => {
   performance.mark('wellen-script');
-  const text = $('wellen-wasm').textContent.trim();
-  const bytes = new Uint8Array(text.length * 3 / 4 - (text.match(/=*$/)[0].length));
-  const binary = atob(text);
+  const binary = atob($('wellen-wasm').textContent.trim());
+  const bytes = new Uint8Array(binary.length);
   for (let i = 0; i < bytes.length; i++) bytes[i] = binary.charCodeAt(i);
   performance.mark('wellen-decoded');
   WebAssembly.instantiate(bytes, imports)
     .then((result) => {
       performance.mark('wellen-compiled');
       receive(result.instance, result.module);
-    });
+    })
+    .catch((error) => noteProblem('program: ' + error));
   return {};
 };
 

@@ -5,8 +5,7 @@
 # valgrind) and start the program; then what ./test.sh installs; then ./test.sh in the same root.
 #   scripts/test-fresh.sh [--prepare] [--session-bus] bookworm|trixie        (as root)
 #   --prepare       only as far as ./test.sh's install: the root is kept, ready, and the next
-#                   run for the same suite and commit goes on from there (CI prepares both
-#                   roots while the tests run here, mostly waiting for the archive)
+#                   run for the same suite and commit goes on from there
 #   --session-bus   run ./test.sh inside a D-Bus session bus of its own, as on a desktop
 # Environment:
 #   WELLEN_FRESH_DIR    where roots, the cached bare root and the built pages go
@@ -14,8 +13,9 @@
 #   WELLEN_FRESH_KEEP=1 keep the root afterwards (unmounted) to look into it
 #   WELLEN_FRESH_FULL=1 the full ./test.sh: the sanitizer build and the soaks' full counts (by
 #                       default the bare root proves the install: no sanitizer build, the
-#                       soaks take WELLEN_SOAK_INPUTS, 2000 unless set, and a test that fails
-#                       runs once more, WELLEN_RETRY=1)
+#                       soaks take WELLEN_SOAK_INPUTS, 2000 unless set, three tests run side by
+#                       side, as they mostly wait for browsers, WELLEN_TEST_JOBS=3, and a test
+#                       that fails runs once more, WELLEN_RETRY=1)
 # The built page is copied to $WELLEN_FRESH_DIR/pages/SUITE.html, so that pages built with each
 # system's Emscripten can be compared (tests/web/pages-agree.mjs).
 set -euo pipefail
@@ -199,7 +199,8 @@ fi
 
 if [ "$status" -eq 0 ]; then
   if [ "${WELLEN_FRESH_FULL:-0}" != 1 ]; then
-    env_in+=(WELLEN_SANITIZER=0 "WELLEN_SOAK_INPUTS=${WELLEN_SOAK_INPUTS:-2000}" WELLEN_RETRY=1)
+    env_in+=(WELLEN_SANITIZER=0 "WELLEN_SOAK_INPUTS=${WELLEN_SOAK_INPUTS:-2000}" WELLEN_RETRY=1
+             "WELLEN_TEST_JOBS=${WELLEN_TEST_JOBS:-3}")
   fi
   test_command=(./test.sh)
   if [ "$session_bus" = 1 ]; then

@@ -27,10 +27,13 @@ sanitize_build() {
     -DWELLEN_SANITIZE=ON -DWELLEN_BUILD_BENCH=OFF -DWELLEN_REQUIRE_ALL_TESTS=ON
   cmake --build build-sanitize -j "$jobs"
 }
+sanitize_tests() {
+  ctest --test-dir build-sanitize --output-on-failure -j "$test_jobs" "${retry[@]}"
+}
 
 if [ "${WELLEN_SANITIZER:-1}" = only ]; then
   sanitize_build
-  ctest --test-dir build-sanitize --output-on-failure -j "$test_jobs" "${retry[@]}"
+  sanitize_tests
   exit 0
 fi
 
@@ -52,6 +55,6 @@ if [ -n "$sanitizing" ]; then
     echo "test.sh: the sanitizer build failed (build-sanitize/build.log)" >&2
     exit 1
   fi
-  ctest --test-dir build-sanitize --output-on-failure -j "$test_jobs" "${retry[@]}" || status=1
+  sanitize_tests || status=1
 fi
 exit "$status"

@@ -1,6 +1,7 @@
 // The web page in each engine: time from opening the page to its first frame, the time a frame
 // costs beyond its wait at the fastest playback (1 ms), the same scaled to 1280 x 800 and to
-// 1920 x 1080 on a density-2 screen (drawn as vectors), and the page's size. Medians of five runs, each in a new tab.
+// 1920 x 1080 on a density-2 screen (drawn as vectors), and the page's size. Medians of five
+// runs, each in a new tab.
 // A run starts once the page has been open for two seconds, as a teacher's first run would:
 // a browser's new window does work of its own in its first second (Chromium, headless, loads its
 // address bar's popup then), which on two cores falls into a run started at once; that figure is

@@ -13,6 +13,11 @@ import { setUpMenu } from './menu.js';
 // page's security policy forbids. The steps of the start are marked for the browser's performance
 // timeline (bench/web-bench.mjs reads them): the script runs, the WebAssembly decoded, compiled,
 // the page set up.
+Module.printErr = (text) => {
+  console.error(text);
+  noteProblem('program: ' + text);
+};
+
 Module.instantiateWasm = (imports, receive) => {
   performance.mark('wellen-script');
   const binary = atob($('wellen-wasm').textContent.trim());

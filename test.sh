@@ -10,6 +10,10 @@
 #   WELLEN_RETRY=1         a test that fails is run once more, its first failure printed (the
 #                          bare systems of CI, whose browsers share two cores with two others)
 #   WELLEN_TEST_JOBS=N     tests run side by side (default: the number of cores)
+#   WELLEN_BENCH=0         the benchmarks are not built (the bare systems of CI: they are built
+#                          and measured on a developer's machine)
+#   WELLEN_SKIP_TESTS=RE   the tests whose names match RE are left out (ctest -E; the bare Debian 12
+#                          system of CI, whose browsers are those this machine tests in full)
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh test
@@ -22,13 +26,21 @@ retry=()
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+skip=()
+[ -n "${WELLEN_SKIP_TESTS:-}" ] && skip=(-E "$WELLEN_SKIP_TESTS")
+bench=ON
+[ "${WELLEN_BENCH:-1}" = 0 ] && bench=OFF
+
+# The sanitizers find the same faults at -O1 (as their authors advise) with line tables for the
+# stack traces: a quarter less compiling than -O2 with full debug information.
 sanitize_build() {
-  cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWELLEN_WERROR=ON \
+  cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" -DWELLEN_WERROR=ON \
     -DWELLEN_SANITIZE=ON -DWELLEN_BUILD_BENCH=OFF -DWELLEN_REQUIRE_ALL_TESTS=ON
   cmake --build build-sanitize -j "$jobs"
 }
 sanitize_tests() {
-  ctest --test-dir build-sanitize --output-on-failure -j "$test_jobs" "${retry[@]}"
+  ctest --test-dir build-sanitize --output-on-failure -j "$test_jobs" "${retry[@]}" "${skip[@]}"
 }
 
 if [ "${WELLEN_SANITIZER:-1}" = only ]; then
@@ -37,7 +49,7 @@ if [ "${WELLEN_SANITIZER:-1}" = only ]; then
   exit 0
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DWELLEN_BUILD_TESTS=ON -DWELLEN_BUILD_BENCH=ON \
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DWELLEN_BUILD_TESTS=ON -DWELLEN_BUILD_BENCH=$bench \
   -DWELLEN_WERROR=ON -DWELLEN_REQUIRE_ALL_TESTS=ON
 cmake --build build -j "$jobs"
 scripts/build-web.sh
@@ -48,7 +60,7 @@ if [ "${WELLEN_SANITIZER:-1}" != 0 ]; then
   sanitizing=$!
 fi
 status=0
-ctest --test-dir build --output-on-failure -j "$test_jobs" "${retry[@]}" || status=$?
+ctest --test-dir build --output-on-failure -j "$test_jobs" "${retry[@]}" "${skip[@]}" || status=$?
 if [ -n "$sanitizing" ]; then
   if ! wait "$sanitizing"; then
     tail -n 60 build-sanitize/build.log >&2

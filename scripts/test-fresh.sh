@@ -11,11 +11,12 @@
 #   WELLEN_FRESH_DIR    where roots, the cached bare root and the built pages go
 #                       (default /var/tmp/wellen-fresh)
 #   WELLEN_FRESH_KEEP=1 keep the root afterwards (unmounted) to look into it
-#   WELLEN_FRESH_FULL=1 the full ./test.sh: the sanitizer build and the soaks' full counts (by
-#                       default the bare root proves the install: no sanitizer build, the
-#                       soaks take WELLEN_SOAK_INPUTS, 2000 unless set, three tests run side by
-#                       side, as they mostly wait for browsers, WELLEN_TEST_JOBS=3, and a test
-#                       that fails runs once more, WELLEN_RETRY=1)
+#   WELLEN_FRESH_FULL=1 the full ./test.sh: the sanitizer build, the benchmarks and the soaks'
+#                       full counts (by default the bare root proves the install: no sanitizer
+#                       build or benchmarks, the soaks take WELLEN_SOAK_INPUTS, 2000 unless set,
+#                       three tests run side by side, as they mostly wait for browsers,
+#                       WELLEN_TEST_JOBS=3, and a test that fails runs once more, WELLEN_RETRY=1)
+#   WELLEN_SKIP_TESTS   passed on to ./test.sh: the tests it names are left out
 # The built page is copied to $WELLEN_FRESH_DIR/pages/SUITE.html, so that pages built with each
 # system's Emscripten can be compared (tests/web/pages-agree.mjs).
 set -euo pipefail
@@ -199,9 +200,10 @@ fi
 
 if [ "$status" -eq 0 ]; then
   if [ "${WELLEN_FRESH_FULL:-0}" != 1 ]; then
-    env_in+=(WELLEN_SANITIZER=0 "WELLEN_SOAK_INPUTS=${WELLEN_SOAK_INPUTS:-2000}" WELLEN_RETRY=1
-             "WELLEN_TEST_JOBS=${WELLEN_TEST_JOBS:-3}")
+    env_in+=(WELLEN_SANITIZER=0 WELLEN_BENCH=0 "WELLEN_SOAK_INPUTS=${WELLEN_SOAK_INPUTS:-2000}"
+             WELLEN_RETRY=1 "WELLEN_TEST_JOBS=${WELLEN_TEST_JOBS:-3}")
   fi
+  [ -n "${WELLEN_SKIP_TESTS:-}" ] && env_in+=("WELLEN_SKIP_TESTS=$WELLEN_SKIP_TESTS")
   test_command=(./test.sh)
   if [ "$session_bus" = 1 ]; then
     # A session bus of its own, as a desktop has one; Debian's dbus-run-session ends it afterwards.

@@ -3,9 +3,7 @@
 # this system's Debian archive, with the current commit cloned into it and nothing else
 # installed. First ./run.sh, which must install nothing of the tests (no browser, Emscripten or
 # valgrind) and start the program; then what ./test.sh installs; then ./test.sh in the same root.
-#   scripts/test-fresh.sh [--prepare] [--session-bus] bookworm|trixie        (as root)
-#   --prepare       only as far as ./test.sh's install: the root is kept, ready, and the next
-#                   run for the same suite and commit goes on from there
+#   scripts/test-fresh.sh [--session-bus] bookworm|trixie        (as root)
 #   --session-bus   run ./test.sh inside a D-Bus session bus of its own, as on a desktop
 # Environment:
 #   WELLEN_FRESH_DIR    where roots, the cached bare root and the built pages go
@@ -21,20 +19,15 @@
 # system's Emscripten can be compared (tests/web/pages-agree.mjs).
 set -euo pipefail
 
-prepare=0
 session_bus=0
-while [ $# -gt 1 ]; do
-  case "$1" in
-    --prepare) prepare=1 ;;
-    --session-bus) session_bus=1 ;;
-    *) break ;;
-  esac
+if [ "${1:-}" = --session-bus ]; then
+  session_bus=1
   shift
-done
+fi
 suite=${1:-}
 case "$suite" in
   bookworm | trixie) ;;
-  *) echo "usage: scripts/test-fresh.sh [--prepare] [--session-bus] bookworm|trixie" >&2; exit 2 ;;
+  *) echo "usage: scripts/test-fresh.sh [--session-bus] bookworm|trixie" >&2; exit 2 ;;
 esac
 [ "$(id -u)" -eq 0 ] || { echo "test-fresh: needs root (debootstrap, chroot, mount)" >&2; exit 1; }
 command -v debootstrap >/dev/null 2>&1 || "$(dirname "$0")/install-deps.sh" fresh
@@ -45,25 +38,9 @@ work=${WELLEN_FRESH_DIR:-/var/tmp/wellen-fresh}
 mkdir -p "$work/cache" "$work/pages"
 started=$SECONDS
 
-# A root prepared for this suite and this commit goes on where the preparation stopped.
-ready=$work/$suite.ready
-prepared=0
-if [ "$prepare" = 0 ] && [ -f "$ready/.wellen-ready" ] \
-  && [ "$(cat "$ready/.wellen-ready")" = "$commit" ]; then
-  prepared=1
-  root=$(mktemp -d "$work/$suite.XXXXXX")
-  rmdir "$root"
-  mv "$ready" "$root"
-  rm -f "$root/.wellen-ready"
-elif [ "$prepare" = 1 ]; then
-  rm -rf "$ready"
-  mkdir -m 755 "$ready"
-  root=$ready
-else
-  root=$(mktemp -d "$work/$suite.XXXXXX")
-fi
+root=$(mktemp -d "$work/$suite.XXXXXX")
 chmod 755 "$root" # its / is read by the root's users too (apt's _apt, man)
-[ "$prepare" = 1 ] || rm -f "$work/pages/$suite.html"
+rm -f "$work/pages/$suite.html"
 
 mounted=()
 cleanup() {
@@ -76,8 +53,6 @@ cleanup() {
   if [ -n "$still" ]; then
     echo "test-fresh: still mounted, $root is left in place:" >&2
     echo "$still" >&2
-  elif [ "$prepare" = 1 ]; then
-    [ -f "$root/.wellen-ready" ] || rm -rf "$root"
   elif [ "${WELLEN_FRESH_KEEP:-0}" = 1 ]; then
     echo "test-fresh: root kept in $root"
   else
@@ -94,63 +69,61 @@ for v in http_proxy https_proxy no_proxy HTTP_PROXY HTTPS_PROXY NO_PROXY CI; do
 done
 in_root() { chroot "$root" /usr/bin/env -i "${env_in[@]}" "$@" </dev/null; }
 
-if [ "$prepared" = 0 ]; then
-  # The configured archive and its security archive, from deb822 or one-line sources.
-  sources() {
-    local deb822 oneline
-    deb822=$(cat /etc/apt/sources.list.d/*.sources 2>/dev/null || true)
-    oneline=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null || true)
-    { sed -n 's/^URIs:[[:space:]]*//p' <<<"$deb822" | tr ' ' '\n'
-      sed -n 's/^deb[[:space:]]\+\(\[[^]]*\][[:space:]]\+\)\?\([^[:space:]]\+\).*/\2/p' <<<"$oneline"
-    } | sed -n 's:/*$::; /^https\?:\/\//p' | awk '!seen[$0]++'
-  }
-  all_sources=$(sources)
-  mirror=$(sed -n '/\/debian$/{p;q}' <<<"$all_sources")
-  security=$(sed -n '/\/debian-security$/{p;q}' <<<"$all_sources")
-  mirror=${mirror:-http://deb.debian.org/debian}
-  security=${security:-http://deb.debian.org/debian-security}
+# The configured archive and its security archive, from deb822 or one-line sources.
+sources() {
+  local deb822 oneline
+  deb822=$(cat /etc/apt/sources.list.d/*.sources 2>/dev/null || true)
+  oneline=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null || true)
+  { sed -n 's/^URIs:[[:space:]]*//p' <<<"$deb822" | tr ' ' '\n'
+    sed -n 's/^deb[[:space:]]\+\(\[[^]]*\][[:space:]]\+\)\?\([^[:space:]]\+\).*/\2/p' <<<"$oneline"
+  } | sed -n 's:/*$::; /^https\?:\/\//p' | awk '!seen[$0]++'
+}
+all_sources=$(sources)
+mirror=$(sed -n '/\/debian$/{p;q}' <<<"$all_sources")
+security=$(sed -n '/\/debian-security$/{p;q}' <<<"$all_sources")
+mirror=${mirror:-http://deb.debian.org/debian}
+security=${security:-http://deb.debian.org/debian-security}
 
-  # A bare root, cached as a tarball for a week: apt brings it up to date anyway.
-  cached=$work/cache/$suite-minbase.tar
-  if [ -f "$cached" ] && [ -n "$(find "$cached" -mtime -7)" ]; then
-    tar -xpf "$cached" -C "$root" --no-overwrite-dir
-  else
-    echo "test-fresh: debootstrap $suite from $mirror"
-    debootstrap --variant=minbase --include=git,ca-certificates "$suite" "$root" "$mirror" \
-      >"$work/debootstrap-$suite.log" 2>&1 || { tail -n 30 "$work/debootstrap-$suite.log" >&2; exit 1; }
-    tar -cpf "$cached.new" -C "$root" . && mv "$cached.new" "$cached"
-  fi
-
-  # Device nodes of its own, never the host's /dev.
-  for node in "null c 1 3" "zero c 1 5" "full c 1 7" "random c 1 8" "urandom c 1 9" "tty c 5 0"; do
-    set -- $node
-    [ -e "$root/dev/$1" ] || mknod -m 666 "$root/dev/$1" "$2" "$3" "$4"
-  done
-  mkdir -p "$root/dev/pts" "$root/dev/shm"
-  rm -f "$root/dev/ptmx"
-  ln -s pts/ptmx "$root/dev/ptmx"
-
-  {
-    echo "deb $mirror $suite main"
-    echo "deb $mirror $suite-updates main"
-    echo "deb $security $suite-security main"
-  } >"$root/etc/apt/sources.list"
-  cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
-  # The host's extra certificate authorities (a proxy in front of the archives) are trusted there too.
-  if [ -e "${extra_cas[0]}" ]; then
-    cp "${extra_cas[@]}" "$root/usr/local/share/ca-certificates/"
-    chroot "$root" update-ca-certificates >/dev/null 2>&1
-  fi
-  # The root is thrown away afterwards: dpkg need not wait for every file to reach the disk
-  # (as Debian's own build roots do), which makes installing several times faster.
-  echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/wellen-throwaway-root"
-  # Proxy settings of apt, if the host has any.
-  grep -rhi 'Acquire::.*Proxy' /etc/apt/apt.conf /etc/apt/apt.conf.d 2>/dev/null \
-    >"$root/etc/apt/apt.conf.d/90host-proxy" || rm -f "$root/etc/apt/apt.conf.d/90host-proxy"
-
-  git clone -q --no-local "$top" "$root/root/wellen"
-  git -C "$root/root/wellen" checkout -q "$commit"
+# A bare root, cached as a tarball for a week: apt brings it up to date anyway.
+cached=$work/cache/$suite-minbase.tar
+if [ -f "$cached" ] && [ -n "$(find "$cached" -mtime -7)" ]; then
+  tar -xpf "$cached" -C "$root" --no-overwrite-dir
+else
+  echo "test-fresh: debootstrap $suite from $mirror"
+  debootstrap --variant=minbase --include=git,ca-certificates "$suite" "$root" "$mirror" \
+    >"$work/debootstrap-$suite.log" 2>&1 || { tail -n 30 "$work/debootstrap-$suite.log" >&2; exit 1; }
+  tar -cpf "$cached.new" -C "$root" . && mv "$cached.new" "$cached"
 fi
+
+# Device nodes of its own, never the host's /dev.
+for node in "null c 1 3" "zero c 1 5" "full c 1 7" "random c 1 8" "urandom c 1 9" "tty c 5 0"; do
+  set -- $node
+  [ -e "$root/dev/$1" ] || mknod -m 666 "$root/dev/$1" "$2" "$3" "$4"
+done
+mkdir -p "$root/dev/pts" "$root/dev/shm"
+rm -f "$root/dev/ptmx"
+ln -s pts/ptmx "$root/dev/ptmx"
+
+{
+  echo "deb $mirror $suite main"
+  echo "deb $mirror $suite-updates main"
+  echo "deb $security $suite-security main"
+} >"$root/etc/apt/sources.list"
+cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
+# The host's extra certificate authorities (a proxy in front of the archives) are trusted there too.
+if [ -e "${extra_cas[0]}" ]; then
+  cp "${extra_cas[@]}" "$root/usr/local/share/ca-certificates/"
+  chroot "$root" update-ca-certificates >/dev/null 2>&1
+fi
+# The root is thrown away afterwards: dpkg need not wait for every file to reach the disk
+# (as Debian's own build roots do), which makes installing several times faster.
+echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/wellen-throwaway-root"
+# Proxy settings of apt, if the host has any.
+grep -rhi 'Acquire::.*Proxy' /etc/apt/apt.conf /etc/apt/apt.conf.d 2>/dev/null \
+  >"$root/etc/apt/apt.conf.d/90host-proxy" || rm -f "$root/etc/apt/apt.conf.d/90host-proxy"
+
+git clone -q --no-local "$top" "$root/root/wellen"
+git -C "$root/root/wellen" checkout -q "$commit"
 root_made=$SECONDS
 
 mount_in() { mount "$@"; mounted+=("${!#}"); }
@@ -160,43 +133,35 @@ mount_in -t devpts -o newinstance,ptmxmode=0666,mode=0620 devpts "$root/dev/pts"
 mount_in -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
 
 status=0
-if [ "$prepared" = 0 ]; then
-  # ./run.sh alone: the program is built and starts (on Qt's offscreen platform, there being no
-  # screen), and nothing of the tests was installed.
-  echo "test-fresh: ./run.sh in a bare $suite ($(cut -c1-12 <<<"$commit"))"
-  in_root QT_QPA_PLATFORM=offscreen bash -c '
-    cd /root/wellen
-    ./run.sh & pid=$!
-    # run.sh becomes the program once it is built: give it two seconds, then end it.
-    while kill -0 $pid 2>/dev/null; do
-      if [ "$(cat /proc/$pid/comm 2>/dev/null)" = wellen ]; then
-        sleep 2
-        kill -0 $pid 2>/dev/null || break
-        kill $pid; wait $pid 2>/dev/null; echo "test-fresh: the program started"; exit 0
-      fi
-      sleep 1
-    done
-    wait $pid; echo "test-fresh: ./run.sh ended (status $?) before the program ran" >&2; exit 1' \
-    || status=$?
-  # (dpkg-query fails for packages it has never seen: that is the answer wanted here.)
-  installed=$( (in_root dpkg-query -W -f='${Package} ${Status}\n' chromium firefox-esr emscripten \
-    valgrind webkit2gtk-driver libgtest-dev 2>/dev/null || true) | awk '/install ok installed/ {print $1}')
-  if [ -n "$installed" ]; then
-    echo "test-fresh: ./run.sh installed what only the tests need: $installed" >&2
-    status=1
-  fi
-  # What ./test.sh installs first, by the same script.
-  if [ "$status" -eq 0 ]; then
-    in_root bash -c 'cd /root/wellen && scripts/install-deps.sh test' || status=$?
-  fi
+# ./run.sh alone: the program is built and starts (on Qt's offscreen platform, there being no
+# screen), and nothing of the tests was installed.
+echo "test-fresh: ./run.sh in a bare $suite ($(cut -c1-12 <<<"$commit"))"
+in_root QT_QPA_PLATFORM=offscreen bash -c '
+  cd /root/wellen
+  ./run.sh & pid=$!
+  # run.sh becomes the program once it is built: give it two seconds, then end it.
+  while kill -0 $pid 2>/dev/null; do
+    if [ "$(cat /proc/$pid/comm 2>/dev/null)" = wellen ]; then
+      sleep 2
+      kill -0 $pid 2>/dev/null || break
+      kill $pid; wait $pid 2>/dev/null; echo "test-fresh: the program started"; exit 0
+    fi
+    sleep 1
+  done
+  wait $pid; echo "test-fresh: ./run.sh ended (status $?) before the program ran" >&2; exit 1' \
+  || status=$?
+# (dpkg-query fails for packages it has never seen: that is the answer wanted here.)
+installed=$( (in_root dpkg-query -W -f='${Package} ${Status}\n' chromium firefox-esr emscripten \
+  valgrind webkit2gtk-driver libgtest-dev 2>/dev/null || true) | awk '/install ok installed/ {print $1}')
+if [ -n "$installed" ]; then
+  echo "test-fresh: ./run.sh installed what only the tests need: $installed" >&2
+  status=1
+fi
+# What ./test.sh installs first, by the same script.
+if [ "$status" -eq 0 ]; then
+  in_root bash -c 'cd /root/wellen && scripts/install-deps.sh test' || status=$?
 fi
 ran=$SECONDS
-
-if [ "$prepare" = 1 ]; then
-  [ "$status" -eq 0 ] && echo "$commit" >"$root/.wellen-ready"
-  echo "test-fresh: $suite prepared in $((ran - started)) s (status $status)"
-  exit "$status"
-fi
 
 if [ "$status" -eq 0 ]; then
   if [ "${WELLEN_FRESH_FULL:-0}" != 1 ]; then
@@ -225,5 +190,5 @@ verdict=passed
 [ "$status" -eq 0 ] || verdict="FAILED (exit $status)"
 echo "test-fresh: $suite $verdict in $((tested - started)) s" \
      "(bare root $((root_made - started)) s, ./run.sh and installs $((ran - root_made)) s," \
-     "./test.sh $((tested - ran)) s$([ "$prepared" = 1 ] && echo ', prepared before'))"
+     "./test.sh $((tested - ran)) s)"
 exit "$status"

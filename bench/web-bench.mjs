@@ -20,8 +20,9 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 const idle = (tab) => until(tab, () => window.wellen.frames >= 1 && !window.wellen.busy, null, 'an idle form');
 
 // The steps of the start that the page marks, then its first frame, each in ms after opening.
-const kSteps = [['wellen-script', 'the page\'s script runs'], ['wellen-decoded', 'its WebAssembly decoded'],
-                ['wellen-compiled', 'compiled'], ['wellen-set-up', 'the page set up']];
+const kSteps = [['wellen-script', 'the page\'s script runs'], ['wellen-decoded', 'its WebAssembly\'s base64 decoded'],
+                ['wellen-compiled', 'the WebAssembly unpacked and compiled'], ['wellen-read', 'the form read'],
+                ['wellen-set-up', 'the page set up']];
 
 // One run at the fastest playback, c at its least (the longest run over the start length):
 // [first frame after opening, mean time per frame beyond its wait, the start's steps].

@@ -20,7 +20,8 @@ export async function launch() {
 // page errors, console errors and requests (anything but the page's own file).
 // The window's size is the form's (774 x 566): one device pixel per frame pixel, so that the page
 // shows the frame's exact pixels, which the tests compare with wellen-frame's.
-export async function openPage(browser, contextOptions = {}, url = pageUrl) {
+// `prepare`, if given, runs in the page before its own script (as a browser's difference).
+export async function openPage(browser, contextOptions = {}, url = pageUrl, prepare = null) {
   const context = await browser.newContext({ viewport: { width: 774, height: 566 },
                                              ...contextOptions });
   // The tests' one helper inside the page: SHA-256 of pixel data, as hex.
@@ -31,6 +32,7 @@ export async function openPage(browser, contextOptions = {}, url = pageUrl) {
     window.testPixels = () =>
       document.getElementById('PB1').getContext('2d').getImageData(0, 0, 650, 260).data;
   });
+  if (prepare) await context.addInitScript(prepare);
   const page = await context.newPage();
   const problems = [];
   const note = (what) => problems.push(what.slice(0, 300));

@@ -612,6 +612,26 @@ describe('the page', () => {
     assert.deepEqual(problems.filter((p) => !/Content Security Policy/.test(p)), []);
   });
 
+  test('a browser that cannot unpack the program itself (before 2023) starts the same program', async () => {
+    // The page's WebAssembly is deflated; such a browser has neither DecompressionStream nor
+    // Uint8Array.fromBase64, and the page does both itself.
+    const { page, context, problems } = await openPage(browser, {}, pageUrl, () => {
+      delete window.DecompressionStream;
+      delete Uint8Array.fromBase64;
+    });
+    try {
+      assert.deepEqual(await page.evaluate(() => [typeof DecompressionStream, typeof Uint8Array.fromBase64]),
+                       ['undefined', 'undefined']);
+      assert.equal(await shownFrame(page), toolFrame([]));
+      await page.locator('#b_step').click();
+      await idle(page);
+      assert.equal(await shownFrame(page), toolFrame(['--t', '1']));
+    } finally {
+      await context.close();
+    }
+    assert.deepEqual(problems, []);
+  });
+
   test('Animation speichern: the window\'s GIF with progress, and cancelled none', () => withPage(async (page) => {
     await page.locator('#SB_speed').focus();
     await page.keyboard.press('Home');

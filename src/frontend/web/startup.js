@@ -8,30 +8,59 @@ import { setUpControls } from './controls.js';
 import { setUpFrame } from './frame.js';
 import { bindKeys } from './keys.js';
 import { setUpMenu } from './menu.js';
+import { inflate } from './inflate.js';
 
-// The WebAssembly is inside this file, in base64: compiled from there, without a fetch, which the
-// page's security policy forbids. The steps of the start are marked for the browser's performance
-// timeline (bench/web-bench.mjs reads them): the script runs, the WebAssembly decoded, compiled,
-// the page set up.
+// The WebAssembly is inside this file, deflated and in base64: read from there, without a fetch,
+// which the page's security policy forbids. The script stands in the page's head, so that the
+// WebAssembly is unpacked and compiled while the browser reads and lays out the form; the program
+// starts once both are done. The steps of the start are marked for the browser's performance
+// timeline (bench/web-bench.mjs reads them): the script runs, the WebAssembly's base64 decoded,
+// the form read, the WebAssembly unpacked and compiled, the page set up.
 Module.printErr = (text) => {
   console.error(text);
   noteProblem('program: ' + text);
 };
 
+const formRead = new Promise((resolve) => {
+  if (document.readyState !== 'loading') resolve();
+  else document.addEventListener('DOMContentLoaded', () => resolve(), { once: true });
+}).then(() => performance.mark('wellen-read'));
+
 Module.instantiateWasm = (imports, receive) => {
   performance.mark('wellen-script');
-  const binary = atob($('wellen-wasm').textContent.trim());
-  const bytes = new Uint8Array(binary.length);
-  for (let i = 0; i < bytes.length; i++) bytes[i] = binary.charCodeAt(i);
+  const element = $('wellen-wasm');
+  const packed = base64Bytes(element.textContent.trim());
   performance.mark('wellen-decoded');
-  WebAssembly.instantiate(bytes, imports)
+  compiled(packed, Number(element.dataset.size), imports)
     .then((result) => {
       performance.mark('wellen-compiled');
-      receive(result.instance, result.module);
+      return formRead.then(() => receive(result.instance, result.module));
     })
     .catch((error) => noteProblem('program: ' + error));
   return {};
 };
+
+function base64Bytes(text) {
+  if (Uint8Array.fromBase64) return Uint8Array.fromBase64(text);
+  const binary = atob(text);
+  const bytes = new Uint8Array(binary.length);
+  for (let i = 0; i < bytes.length; i++) bytes[i] = binary.charCodeAt(i);
+  return bytes;
+}
+
+// The browser's own inflate feeds its compiler as the bytes come, where it has both; else the
+// page inflates them (`size` bytes) first.
+function compiled(packed, size, imports) {
+  if (typeof DecompressionStream !== 'function' || !WebAssembly.instantiateStreaming)
+    return WebAssembly.instantiate(inflate(packed, size), imports);
+  const unpacked = new ReadableStream({
+    start(controller) {
+      controller.enqueue(packed);
+      controller.close();
+    },
+  }).pipeThrough(new DecompressionStream('deflate'));
+  return WebAssembly.instantiateStreaming(new Response(unpacked, { headers: { 'Content-Type': 'application/wasm' } }), imports);
+}
 
 Module.onRuntimeInitialized = () => {
   setUp();

@@ -8,6 +8,9 @@
 // printed too. After scripts/build-web.sh and scripts/install-deps.sh (WebKit needs an X display,
 // hence xvfb-run):
 //   xvfb-run -a -s "-screen 0 3840x2400x24" node bench/web-bench.mjs [chromium] [firefox] [webkit]
+// With WELLEN_PAGE_BEFORE=OTHER.html (an earlier build's page, say), only the first frame is
+// measured, the two pages opened alternately, 25 times each in each engine: a start differs
+// between runs by more than a change makes, on a busy machine.
 import { mkdtempSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -68,7 +71,26 @@ const line = (what, values, unit, digits) =>
               `all: ${values.map((v) => v.toFixed(digits)).join(', ')})`);
 
 const chosen = process.argv.slice(2).length ? process.argv.slice(2) : engineNames;
-for (const name of chosen) {
+const before = process.env.WELLEN_PAGE_BEFORE;
+async function firstFrame(engine, file) {
+  const tab = await engine.open(pathToFileURL(file).href, { width: 774, height: 566 });
+  await idle(tab);
+  const at = await tab.evaluate(() => window.wellen.firstFrameAt);
+  await tab.close();
+  return at;
+}
+for (const name of before ? chosen : []) {
+  console.log(name);
+  const firsts = [[], []];
+  const engine = await startEngine(name);
+  for (let run = 0; run < 25; run++) {
+    for (const [i, file] of [before, page].entries()) firsts[i].push(await firstFrame(engine, file));
+  }
+  await engine.close();
+  line(`first frame, ${before}`, firsts[0], 'ms', 1);
+  line(`first frame, ${page}`, firsts[1], 'ms', 1);
+}
+for (const name of before ? [] : chosen) {
   console.log(name);
   const figures = { first: [], empty: [], beyond: [], atOnce: [], steps: kSteps.map(() => []) };
   let engine = await startEngine(name);
@@ -83,7 +105,10 @@ for (const name of chosen) {
   await engine.close();
   line('first frame after opening', figures.first, 'ms', 1);
   line('  the script of an empty page, opened the same way', figures.empty, 'ms', 1);
-  kSteps.forEach(([, said], i) => line('  ' + said, figures.steps[i], 'ms', 1));
+  // A page of an older build may not mark every step.
+  kSteps.forEach(([, said], i) => {
+    if (figures.steps[i].every(Number.isFinite)) line('  ' + said, figures.steps[i], 'ms', 1);
+  });
   line('per frame beyond the 1 ms wait, at one device pixel per frame pixel', figures.beyond, 'ms', 3);
   line('the same, the run started as soon as the page is idle', figures.atOnce, 'ms', 3);
   // Scaled to the window, drawn as vectors: a laptop's screen, and a projector's at density 2.
@@ -95,4 +120,4 @@ for (const name of chosen) {
     line(`per frame beyond the wait, ${width} x ${height} at density ${scale} (vectors)`, sharp, 'ms', 3);
   }
 }
-console.log(`page size: ${statSync(page).size} bytes`);
+for (const file of before ? [before, page] : [page]) console.log(`page size: ${statSync(file).size} bytes (${file})`);

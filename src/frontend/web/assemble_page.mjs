@@ -1,7 +1,8 @@
 // Puts the page together as one self-contained file: the HTML with the form's texts and ranges
 // filled in, the program's JavaScript inline, and its WebAssembly deflated (zlib's format) and as
-// base64 in an element that is data, never run (its size unpacked beside it).
-//   node assemble_page.mjs SHELL.html TEXTS.json NOTES.md PROGRAM.js PROGRAM.wasm OUT.html
+// base64 in an element that is data, never run (its size unpacked beside it), with the small
+// WebAssembly that unpacks it, likewise.
+//   node assemble_page.mjs SHELL.html TEXTS.json NOTES.md PROGRAM.js PROGRAM.wasm INFLATE.wasm OUT.html
 // In the shell, {{name}} is the text of that name, escaped for HTML; {{css:name}} is put into a
 // style sheet as it is; {{html:bedienung}} is the operating notes (NOTES.md) as HTML, and
 // {{html:menubar}} the menus as the form's table has them (page_texts makes that HTML).
@@ -10,7 +11,7 @@ import { readFileSync, writeFileSync } from 'node:fs';
 import { constants, deflateSync } from 'node:zlib';
 import { markdownToHtml } from './markdown.mjs';
 
-const [shellFile, textsFile, notesFile, scriptFile, wasmFile, outFile] = process.argv.slice(2);
+const [shellFile, textsFile, notesFile, scriptFile, wasmFile, inflateFile, outFile] = process.argv.slice(2);
 const fail = (message) => {
   console.error('assemble_page: ' + message);
   process.exit(1);
@@ -34,7 +35,9 @@ if (script.includes('</script')) fail(`${scriptFile} contains "</script", which 
 const wasm = readFileSync(wasmFile);
 const packed = deflateSync(wasm, { level: constants.Z_BEST_COMPRESSION, memLevel: 9 }).toString('base64');
 const code = `\n${script}\n`;
-const program = `<script id="wellen-wasm" type="application/octet-stream" data-size="${wasm.length}">${packed}</script>\n` +
+const inflate = readFileSync(inflateFile).toString('base64');
+const program = `<script id="wellen-inflate" type="application/octet-stream">${inflate}</script>\n` +
+                `<script id="wellen-wasm" type="application/octet-stream" data-size="${wasm.length}">${packed}</script>\n` +
                 `<script>${code}</script>`;
 // Only this script may run: the security policy names its hash instead of allowing any inline
 // script, so that nothing a link or a file puts into the page could run.

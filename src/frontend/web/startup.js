@@ -8,14 +8,13 @@ import { setUpControls } from './controls.js';
 import { setUpFrame } from './frame.js';
 import { bindKeys } from './keys.js';
 import { setUpMenu } from './menu.js';
-import { inflate } from './inflate.js';
 
 // The WebAssembly is inside this file, deflated and in base64: read from there, without a fetch,
 // which the page's security policy forbids. The script stands in the page's head, so that the
 // WebAssembly is unpacked and compiled while the browser reads and lays out the form; the program
 // starts once both are done. The steps of the start are marked for the browser's performance
 // timeline (bench/web-bench.mjs reads them): the script runs, the WebAssembly's base64 decoded,
-// the form read, the WebAssembly unpacked and compiled, the page set up.
+// the WebAssembly unpacked and compiled, the form read, the page set up.
 Module.printErr = (text) => {
   console.error(text);
   noteProblem('program: ' + text);
@@ -48,18 +47,35 @@ function base64Bytes(text) {
   return bytes;
 }
 
-// The browser's own inflate feeds its compiler as the bytes come, where it has both; else the
-// page inflates them (`size` bytes) first.
+// The browser's own inflate feeds its compiler as the bytes come (in Chromium faster than the
+// page's inflate and a compile from the whole bytes). A browser without it (before 2023) gets the
+// `size` bytes from the page's small inflate.
 function compiled(packed, size, imports) {
-  if (typeof DecompressionStream !== 'function' || !WebAssembly.instantiateStreaming)
-    return WebAssembly.instantiate(inflate(packed, size), imports);
-  const unpacked = new ReadableStream({
+  if (typeof DecompressionStream !== 'function' || !WebAssembly.instantiateStreaming) {
+    return new Promise((resolve) => resolve(unpacked(packed, size)))
+      .then((bytes) => WebAssembly.instantiate(bytes, imports));
+  }
+  const bytes = new ReadableStream({
     start(controller) {
       controller.enqueue(packed);
       controller.close();
     },
   }).pipeThrough(new DecompressionStream('deflate'));
-  return WebAssembly.instantiateStreaming(new Response(unpacked, { headers: { 'Content-Type': 'application/wasm' } }), imports);
+  return WebAssembly.instantiateStreaming(new Response(bytes, { headers: { 'Content-Type': 'application/wasm' } }), imports);
+}
+
+// The page's inflate (inflate.cpp) is a module of its own, compiled here at once; it takes its
+// input and output beyond its own memory, grown for them.
+const kInflateResults = ['', 'not a zlib stream', 'broken', 'of another size', 'a wrong checksum'];
+function unpacked(packed, size) {
+  const inflater = new WebAssembly.Instance(new WebAssembly.Module(base64Bytes($('wellen-inflate').textContent.trim())));
+  const memory = inflater.exports.memory;
+  const input = memory.buffer.byteLength;
+  memory.grow(Math.ceil((packed.length + size) / 65536));
+  new Uint8Array(memory.buffer, input, packed.length).set(packed);
+  const result = inflater.exports.inflate(input, packed.length, input + packed.length, size);
+  if (result !== 0) throw new Error('the WebAssembly is ' + (kInflateResults[result] || 'unreadable'));
+  return new Uint8Array(memory.buffer, input + packed.length, size).slice();
 }
 
 Module.onRuntimeInitialized = () => {

@@ -79,8 +79,7 @@ async function firstFrame(engine, file) {
   await tab.close();
   return at;
 }
-for (const name of before ? chosen : []) {
-  console.log(name);
+async function compareFirstFrames(name) {
   const firsts = [[], []];
   const engine = await startEngine(name);
   for (let run = 0; run < 25; run++) {
@@ -90,8 +89,12 @@ for (const name of before ? chosen : []) {
   line(`first frame, ${before}`, firsts[0], 'ms', 1);
   line(`first frame, ${page}`, firsts[1], 'ms', 1);
 }
-for (const name of before ? [] : chosen) {
+for (const name of chosen) {
   console.log(name);
+  if (before) {
+    await compareFirstFrames(name);
+    continue;
+  }
   const figures = { first: [], empty: [], beyond: [], atOnce: [], steps: kSteps.map(() => []) };
   let engine = await startEngine(name);
   for (let run = 0; run < runs; run++) {

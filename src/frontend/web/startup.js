@@ -51,10 +51,8 @@ function base64Bytes(text) {
 // page's inflate and a compile from the whole bytes). A browser without it (before 2023) gets the
 // `size` bytes from the page's small inflate.
 function compiled(packed, size, imports) {
-  if (typeof DecompressionStream !== 'function' || !WebAssembly.instantiateStreaming) {
-    return new Promise((resolve) => resolve(unpacked(packed, size)))
-      .then((bytes) => WebAssembly.instantiate(bytes, imports));
-  }
+  if (typeof DecompressionStream !== 'function' || !WebAssembly.instantiateStreaming)
+    return Promise.resolve().then(() => WebAssembly.instantiate(unpacked(packed, size), imports));
   const bytes = new ReadableStream({
     start(controller) {
       controller.enqueue(packed);

@@ -2,7 +2,8 @@
 # Installs what wellen needs, and only what is missing, for one of four purposes:
 #   scripts/install-deps.sh run     building and running the window and wellen-frame (./run.sh)
 #   scripts/install-deps.sh test    also everything the tests need (./test.sh; the default)
-#   scripts/install-deps.sh fresh   also what scripts/test-fresh.sh needs (debootstrap)
+#   scripts/install-deps.sh fresh   only what scripts/test-fresh.sh needs on this system (debootstrap:
+#                                   the bare roots install the rest themselves)
 #   scripts/install-deps.sh docs    also what scripts/make-pictures.sh needs
 #   scripts/install-deps.sh bench   also what bench/gif-size.sh compares with (gifsicle)
 set -euo pipefail
@@ -22,7 +23,9 @@ packages=(
   libfontconfig-dev           # the window starts reading the fonts early
   qt6-translations-l10n       # Qt's own German texts in file dialogs and message boxes
 )
-if [ "$profile" != run ]; then
+if [ "$profile" = fresh ]; then
+  packages=(debootstrap)
+elif [ "$profile" != run ]; then
   packages+=(
     clang-format-19             # the code style check: one version decides
     libgtest-dev libgmock-dev   # GoogleTest
@@ -43,7 +46,6 @@ fi
 # scripts/make-pictures.sh also drives the window and takes screenshots.
 case "$profile" in
   docs) packages+=(xdotool imagemagick) ;;
-  fresh) packages+=(debootstrap) ;;
   bench) packages+=(gifsicle) ;;
 esac
 
@@ -57,7 +59,7 @@ fi
 
 # Node.js runs Emscripten and the browser tests (Debian 12's Node 18 and Debian 13's Node 20 both
 # do); a machine that has its own Node keeps it.
-if [ "$profile" != run ]; then
+if [ "$profile" != run ] && [ "$profile" != fresh ]; then
   command -v node >/dev/null 2>&1 || packages+=(nodejs)
   command -v npm >/dev/null 2>&1 || packages+=(npm)
 fi
@@ -70,7 +72,7 @@ for p in "${packages[@]}"; do
 done
 # The browser tests' npm packages, exactly as locked.
 web_tests() {
-  [ "$profile" != run ] || return 0
+  [ "$profile" != run ] && [ "$profile" != fresh ] || return 0
   local dir
   dir="$(dirname "$0")/../tests/web"
   if [ ! -d "$dir/node_modules/playwright-core" ] || [ "$dir/package-lock.json" -nt "$dir/node_modules" ]; then

@@ -150,6 +150,7 @@ in_root QT_QPA_PLATFORM=offscreen bash -c '
   done
   wait $pid; echo "test-fresh: ./run.sh ended (status $?) before the program ran" >&2; exit 1' \
   || status=$?
+run_done=$SECONDS
 # (dpkg-query fails for packages it has never seen: that is the answer wanted here.)
 installed=$( (in_root dpkg-query -W -f='${Package} ${Status}\n' chromium firefox-esr emscripten \
   valgrind webkit2gtk-driver libgtest-dev 2>/dev/null || true) | awk '/install ok installed/ {print $1}')
@@ -189,6 +190,6 @@ tested=$SECONDS
 verdict=passed
 [ "$status" -eq 0 ] || verdict="FAILED (exit $status)"
 echo "test-fresh: $suite $verdict in $((tested - started)) s" \
-     "(bare root $((root_made - started)) s, ./run.sh and installs $((ran - root_made)) s," \
-     "./test.sh $((tested - ran)) s)"
+     "(bare root $((root_made - started)) s, ./run.sh $((run_done - root_made)) s," \
+     "what ./test.sh installs $((ran - run_done)) s, ./test.sh $((tested - ran)) s)"
 exit "$status"

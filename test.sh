@@ -56,7 +56,9 @@ scripts/build-web.sh
 sanitizing=
 if [ "${WELLEN_SANITIZER:-1}" != 0 ]; then
   mkdir -p build-sanitize
-  sanitize_build >build-sanitize/build.log 2>&1 &
+  # At a lower priority: the tests that run meanwhile wait for browsers, which must not be kept
+  # waiting for the compiler in turn.
+  (renice -n 10 -p "$BASHPID" >/dev/null 2>&1 || true; sanitize_build) >build-sanitize/build.log 2>&1 &
   sanitizing=$!
 fi
 status=0

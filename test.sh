@@ -53,22 +53,24 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DWELLEN_BUILD_TESTS=ON -DWELLEN_
   -DWELLEN_WERROR=ON -DWELLEN_REQUIRE_ALL_TESTS=ON
 cmake --build build -j "$jobs"
 scripts/build-web.sh
+echo "test.sh: the Release build and the page built after $SECONDS s"
 sanitizing=
 if [ "${WELLEN_SANITIZER:-1}" != 0 ]; then
   mkdir -p build-sanitize
-  # At a lower priority: the tests that run meanwhile wait for browsers, which must not be kept
-  # waiting for the compiler in turn.
-  (renice -n 10 -p "$BASHPID" >/dev/null 2>&1 || true; sanitize_build) >build-sanitize/build.log 2>&1 &
+  (sanitize_build && echo "$SECONDS" >build-sanitize/built-at) >build-sanitize/build.log 2>&1 &
   sanitizing=$!
 fi
 status=0
 ctest --test-dir build --output-on-failure -j "$test_jobs" "${retry[@]}" "${skip[@]}" || status=$?
+# Where the time went, for anyone making the run shorter.
+echo "test.sh: the Release build's tests done after $SECONDS s"
 if [ -n "$sanitizing" ]; then
   if ! wait "$sanitizing"; then
     tail -n 60 build-sanitize/build.log >&2
     echo "test.sh: the sanitizer build failed (build-sanitize/build.log)" >&2
     exit 1
   fi
+  echo "test.sh: the sanitizer build was done after $(cat build-sanitize/built-at) s"
   sanitize_tests || status=1
 fi
 exit "$status"

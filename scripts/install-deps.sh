@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what wellen needs, and only what is missing, for one of four purposes:
+# Installs what wellen needs, and only what is missing, for one of these purposes:
 #   scripts/install-deps.sh run     building and running the window and wellen-frame (./run.sh)
 #   scripts/install-deps.sh test    also everything the tests need (./test.sh; the default)
 #   scripts/install-deps.sh fresh   only what scripts/test-fresh.sh needs on this system (debootstrap:
@@ -23,9 +23,12 @@ packages=(
   libfontconfig-dev           # the window starts reading the fonts early
   qt6-translations-l10n       # Qt's own German texts in file dialogs and message boxes
 )
+# Every purpose but building and running and the roots' debootstrap includes the tests'.
+for_tests=1
+case "$profile" in run | fresh) for_tests=0 ;; esac
 if [ "$profile" = fresh ]; then
   packages=(debootstrap)
-elif [ "$profile" != run ]; then
+elif [ "$for_tests" = 1 ]; then
   packages+=(
     clang-format-19             # the code style check: one version decides
     libgtest-dev libgmock-dev   # GoogleTest
@@ -59,7 +62,7 @@ fi
 
 # Node.js runs Emscripten and the browser tests (Debian 12's Node 18 and Debian 13's Node 20 both
 # do); a machine that has its own Node keeps it.
-if [ "$profile" != run ] && [ "$profile" != fresh ]; then
+if [ "$for_tests" = 1 ]; then
   command -v node >/dev/null 2>&1 || packages+=(nodejs)
   command -v npm >/dev/null 2>&1 || packages+=(npm)
 fi
@@ -72,7 +75,7 @@ for p in "${packages[@]}"; do
 done
 # The browser tests' npm packages, exactly as locked.
 web_tests() {
-  [ "$profile" != run ] && [ "$profile" != fresh ] || return 0
+  [ "$for_tests" = 1 ] || return 0
   local dir
   dir="$(dirname "$0")/../tests/web"
   if [ ! -d "$dir/node_modules/playwright-core" ] || [ "$dir/package-lock.json" -nt "$dir/node_modules" ]; then

@@ -253,6 +253,9 @@ describe('the page', () => {
     await idle(page);
     assert.equal(await page.locator('#stehendeWelle').getAttribute('aria-checked'), 'true');
     assert.equal(await page.locator('#stehendeWelleBox').isChecked(), true);
+    // Its check mark, an escape in the style sheet of a page written in ASCII alone.
+    assert.equal(await page.locator('#stehendeWelle').evaluate((e) => getComputedStyle(e, '::before').content), '"✓"');
+    assert.ok(readFileSync(new URL(pageUrl)).every((byte) => byte < 0x80), 'the page is ASCII');
 
     // Hilfe: the window's operating notes; "Über wellen" names version and licence.
     await page.locator('#menubar .menutitle').nth(2).click();

@@ -1,7 +1,7 @@
 // Puts the page together as one self-contained file: the HTML with the form's texts and ranges
 // filled in, the program's JavaScript inline, and its WebAssembly deflated (zlib's format) and as
 // base64 in an element that is data, never run (its size unpacked beside it), with the small
-// WebAssembly that unpacks it, likewise.
+// WebAssembly that unpacks it, likewise. The whole page is ASCII (ascii.mjs).
 //   node assemble_page.mjs SHELL.html TEXTS.json NOTES.md PROGRAM.js PROGRAM.wasm INFLATE.wasm OUT.html
 // In the shell, {{name}} is the text of that name, escaped for HTML; {{css:name}} is put into a
 // style sheet as it is; {{html:bedienung}} is the operating notes (NOTES.md) as HTML, and
@@ -9,6 +9,7 @@
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { constants, deflateSync } from 'node:zlib';
+import { cssAscii, htmlAscii, scriptAscii } from './ascii.mjs';
 import { markdownToHtml } from './markdown.mjs';
 
 const [shellFile, textsFile, notesFile, scriptFile, wasmFile, inflateFile, outFile] = process.argv.slice(2);
@@ -23,18 +24,27 @@ const texts = JSON.parse(readFileSync(textsFile, 'utf8'));
 const escaped = (text) => text.replace(/[&<>"']/g, (c) => `&#${c.charCodeAt(0)};`);
 const notes = markdownToHtml(readFileSync(notesFile, 'utf8'));
 if (!('menubar.html' in texts) || /<script/i.test(texts['menubar.html'])) fail('the menu\'s HTML is missing or holds a script');
-const filled = shell.replace(/\{\{html:bedienung\}\}/, () => notes)
+const fromShell = shell.replace(/\{\{html:bedienung\}\}/, () => notes)
   .replace(/\{\{html:menubar\}\}/, () => texts['menubar.html']).replace(/\{\{(css:)?([\w.]+)\}\}/g, (_, css, name) => {
   if (!(name in texts)) fail(`${shellFile} names the unknown text {{${name}}}`);
   if (css && /[<>{}]/.test(texts[name])) fail(`${name} cannot go into a style sheet`);
   return css ? texts[name] : escaped(texts[name]);
 });
-if (filled.includes('{{')) fail(`${shellFile} holds a placeholder that is not filled`);
+if (fromShell.includes('{{')) fail(`${shellFile} holds a placeholder that is not filled`);
+const ascii = (what, text) => {
+  try {
+    return what(text);
+  } catch (error) {
+    return fail(error.message);
+  }
+};
+const filled = fromShell.split(/(<style>[^]*?<\/style>)/)
+  .map((part, i) => ascii(i % 2 ? cssAscii : htmlAscii, part)).join('');
 const script = readFileSync(scriptFile, 'utf8');
 if (script.includes('</script')) fail(`${scriptFile} contains "</script", which would end the element`);
 const wasm = readFileSync(wasmFile);
 const packed = deflateSync(wasm, { level: constants.Z_BEST_COMPRESSION, memLevel: 9 }).toString('base64');
-const code = `\n${script}\n`;
+const code = `\n${ascii(scriptAscii, script)}\n`;
 const inflate = readFileSync(inflateFile).toString('base64');
 const program = `<script id="wellen-inflate" type="application/octet-stream">${inflate}</script>\n` +
                 `<script id="wellen-wasm" type="application/octet-stream" data-size="${wasm.length}">${packed}</script>\n` +
@@ -45,4 +55,6 @@ const policy = "script-src 'unsafe-inline'";
 if (filled.split(policy).length !== 2) fail(`${shellFile} must hold "${policy}" exactly once`);
 if (/<script(?![^>]*type="application\/octet-stream")/.test(filled)) fail(`${shellFile} holds a script of its own`);
 const hash = createHash('sha256').update(code, 'utf8').digest('base64');
-writeFileSync(outFile, filled.replace(policy, () => `script-src 'sha256-${hash}'`).replace(marker, () => program));
+const page = filled.replace(policy, () => `script-src 'sha256-${hash}'`).replace(marker, () => program);
+if (/[^\0-\x7f]/.test(page)) fail('the page holds a character beyond ASCII');
+writeFileSync(outFile, page);

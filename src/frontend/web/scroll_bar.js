@@ -40,9 +40,11 @@ export class ScrollBar {
   thumbLeft(v) { return this.arrow() - 1 + ((v - this.min) / (this.max - this.min)) * this.travel(); }
   arrow() { return this.down.offsetWidth; }
 
+  // The thumb's place as a fraction of its travel, which the style sheet turns into its left edge
+  // (as thumbLeft): asking the page for sizes here would lay it out again for every position.
   show(v) {
     this.value = v;
-    this.thumb.style.left = this.thumbLeft(v) + 'px';
+    this.thumb.style.setProperty('--at', (v - this.min) / (this.max - this.min));
     this.element.setAttribute('aria-valuenow', v);
     this.element.setAttribute('aria-valuetext', this.element.dataset.valuetext.replace('#', v));
     this.element.title = this.element.dataset.tip.replace('#', v);

@@ -20,10 +20,25 @@ Module.printErr = (text) => {
   noteProblem('program: ' + text);
 };
 
+// Once the form is read, what needs no program is done at once, while the WebAssembly may still
+// compile (in WebKit and Firefox it does): the form fitted to the window, which lays it out for
+// the first time, and the drawing area's context made.
 const formRead = new Promise((resolve) => {
   if (document.readyState !== 'loading') resolve();
   else document.addEventListener('DOMContentLoaded', () => resolve(), { once: true });
-}).then(() => performance.mark('wellen-read'));
+}).then(() => {
+  performance.mark('wellen-read');
+  // A touch screen gets targets a finger can hit.
+  document.documentElement.classList.toggle('touch', matchMedia('(pointer: coarse)').matches || navigator.maxTouchPoints > 0);
+  fit();
+  setUpFrame();
+  // A new size or screen density: the frame drawn again for it, unless a handler runs (its next
+  // frame will be; until the program has started, one does).
+  addEventListener('resize', () => {
+    fit();
+    if (!isBusy()) program.showFrame();
+  });
+});
 
 Module.instantiateWasm = (imports, receive) => {
   performance.mark('wellen-script');
@@ -86,11 +101,8 @@ Module.onRuntimeInitialized = () => {
 };
 
 function setUp() {
-  // A touch screen gets targets a finger can hit.
-  document.documentElement.classList.toggle('touch', matchMedia('(pointer: coarse)').matches || navigator.maxTouchPoints > 0);
   const setup = program.setup();
   Object.assign(Input, setup.inputs);
-  setUpFrame();
   setUpControls();
   bindKeys(setup.keys, setup.presentationKeys);
   setUpMenu();
@@ -101,13 +113,6 @@ function setUp() {
     history.replaceState(null, '', location.pathname + location.search + (start ? '#' + start : ''));
     location.reload();
   });
-  // A new size or screen density: the frame drawn again for it, unless a handler runs (its next
-  // frame will be).
-  addEventListener('resize', () => {
-    fit();
-    if (!isBusy()) program.showFrame();
-  });
-  fit();
 }
 
 // A browser compiles the program quickly first and what runs often again, optimized, in the

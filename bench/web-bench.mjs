@@ -9,8 +9,8 @@
 // hence xvfb-run):
 //   xvfb-run -a -s "-screen 0 3840x2400x24" node bench/web-bench.mjs [chromium] [firefox] [webkit]
 // With WELLEN_PAGE_BEFORE=OTHER.html (an earlier build's page, say), only the first frame is
-// measured, the two pages opened alternately, 25 times each in each engine: a start differs
-// between runs by more than a change makes, on a busy machine.
+// measured, the two pages opened alternately, 25 times each in each engine (WELLEN_RUNS=N times):
+// a start differs between runs by more than a change makes, on a busy machine.
 import { mkdtempSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -82,7 +82,7 @@ async function firstFrame(engine, file) {
 async function compareFirstFrames(name) {
   const firsts = [[], []];
   const engine = await startEngine(name);
-  for (let run = 0; run < 25; run++) {
+  for (let run = 0; run < Number(process.env.WELLEN_RUNS ?? 25); run++) {
     for (const [i, file] of [before, page].entries()) firsts[i].push(await firstFrame(engine, file));
   }
   await engine.close();

@@ -1,7 +1,9 @@
 // The web page in each engine: time from opening the page to its first frame, the time a frame
 // costs beyond its wait at the fastest playback (1 ms), the same scaled to 1280 x 800 and to
 // 1920 x 1080 on a density-2 screen (drawn as vectors), and the page's size. Medians of five
-// runs, each in a new tab.
+// runs, each in a new tab. Beside the first frame, two pages opened the same way show what the
+// page cannot save: when an empty page's script runs, and when a page that only compiles the
+// program's WebAssembly has compiled it.
 // A run starts once the page has been open for two seconds, as a teacher's first run would:
 // a browser's new window does work of its own in its first second (Chromium, headless, loads its
 // address bar's popup then), which on two cores falls into a run started at once; that figure is
@@ -11,9 +13,9 @@
 // With WELLEN_PAGE_BEFORE=OTHER.html (an earlier build's page, say), only the first frame is
 // measured, the two pages opened alternately, 25 times each in each engine (WELLEN_RUNS=N times):
 // a start differs between runs by more than a change makes, on a busy machine.
-import { mkdtempSync, statSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { engineNames, startEngine, until } from '../tests/web/engines.mjs';
 
@@ -66,6 +68,31 @@ async function emptyPageScript(engine) {
   return at;
 }
 
+// What compiling the program costs the engine by itself: a page that holds only the program's
+// WebAssembly as the page holds it (deflated, in base64) and compiles it the way the page does
+// (the browser's inflate feeding its streaming compiler), opened the same way; when it is
+// compiled, in ms after opening. Less than this the page's first frame cannot take.
+const compilePage = join(dirname(emptyPage), 'compile.html');
+{
+  const wasm = /<script id="wellen-wasm"[^>]*>([^<]*)<\/script>/.exec(readFileSync(page, 'latin1'));
+  if (!wasm) throw new Error(`${page} holds no WebAssembly`);
+  writeFileSync(compilePage, '<!doctype html><title>nur kompilieren</title>' +
+    `<script id="wasm" type="application/octet-stream">${wasm[1]}</script><script>` +
+    'const text = document.getElementById("wasm").textContent.trim();' +
+    'const bytes = Uint8Array.fromBase64 ? Uint8Array.fromBase64(text) : Uint8Array.from(atob(text), (c) => c.charCodeAt(0));' +
+    'const unpacked = new ReadableStream({ start(c) { c.enqueue(bytes); c.close(); } })' +
+    '.pipeThrough(new DecompressionStream("deflate"));' +
+    'WebAssembly.compileStreaming(new Response(unpacked, { headers: { "Content-Type": "application/wasm" } }))' +
+    '.then(() => { window.compiledAt = performance.now(); });</script>');
+}
+async function compileOnly(engine) {
+  const tab = await engine.open(pathToFileURL(compilePage).href, { width: 774, height: 566 });
+  await until(tab, () => window.compiledAt !== undefined, null, 'the compile');
+  const at = await tab.evaluate(() => window.compiledAt);
+  await tab.close();
+  return at;
+}
+
 const line = (what, values, unit, digits) =>
   console.log(`  ${what}: ${median(values).toFixed(digits)} ${unit} (median of ${values.length}; ` +
               `all: ${values.map((v) => v.toFixed(digits)).join(', ')})`);
@@ -95,10 +122,11 @@ for (const name of chosen) {
     await compareFirstFrames(name);
     continue;
   }
-  const figures = { first: [], empty: [], beyond: [], atOnce: [], steps: kSteps.map(() => []) };
+  const figures = { first: [], empty: [], compiled: [], beyond: [], atOnce: [], steps: kSteps.map(() => []) };
   let engine = await startEngine(name);
   for (let run = 0; run < runs; run++) {
     figures.empty.push(await emptyPageScript(engine));
+    figures.compiled.push(await compileOnly(engine));
     const [first, beyond, steps] = await measure(engine, 774, 566, true);
     figures.first.push(first);
     steps.forEach((at, i) => figures.steps[i].push(at));
@@ -108,6 +136,7 @@ for (const name of chosen) {
   await engine.close();
   line('first frame after opening', figures.first, 'ms', 1);
   line('  the script of an empty page, opened the same way', figures.empty, 'ms', 1);
+  line('  a page that only compiles the WebAssembly: compiled', figures.compiled, 'ms', 1);
   // A page of an older build may not mark every step.
   kSteps.forEach(([, said], i) => {
     if (figures.steps[i].every(Number.isFinite)) line('  ' + said, figures.steps[i], 'ms', 1);

@@ -60,10 +60,11 @@ async function measure(engine, width, height, settle) {
 // same way (a new tab, its process, the document's start).
 const emptyPage = join(mkdtempSync(join(tmpdir(), 'wellen-bench-')), 'empty.html');
 writeFileSync(emptyPage, '<!doctype html><title>leer</title><script>window.scriptAt = performance.now();</script>');
-async function emptyPageScript(engine) {
-  const tab = await engine.open(pathToFileURL(emptyPage).href, { width: 774, height: 566 });
-  await until(tab, () => window.scriptAt !== undefined, null, 'the empty page');
-  const at = await tab.evaluate(() => window.scriptAt);
+// The moment a page, opened so, sets as window[name], in ms after opening.
+async function momentIn(engine, file, name) {
+  const tab = await engine.open(pathToFileURL(file).href, { width: 774, height: 566 });
+  await until(tab, (n) => window[n] !== undefined, name, name + ' of ' + file);
+  const at = await tab.evaluate((n) => window[n], name);
   await tab.close();
   return at;
 }
@@ -84,13 +85,6 @@ const compilePage = join(dirname(emptyPage), 'compile.html');
     '.pipeThrough(new DecompressionStream("deflate"));' +
     'WebAssembly.compileStreaming(new Response(unpacked, { headers: { "Content-Type": "application/wasm" } }))' +
     '.then(() => { window.compiledAt = performance.now(); });</script>');
-}
-async function compileOnly(engine) {
-  const tab = await engine.open(pathToFileURL(compilePage).href, { width: 774, height: 566 });
-  await until(tab, () => window.compiledAt !== undefined, null, 'the compile');
-  const at = await tab.evaluate(() => window.compiledAt);
-  await tab.close();
-  return at;
 }
 
 const line = (what, values, unit, digits) =>
@@ -125,8 +119,8 @@ for (const name of chosen) {
   const figures = { first: [], empty: [], compiled: [], beyond: [], atOnce: [], steps: kSteps.map(() => []) };
   let engine = await startEngine(name);
   for (let run = 0; run < runs; run++) {
-    figures.empty.push(await emptyPageScript(engine));
-    figures.compiled.push(await compileOnly(engine));
+    figures.empty.push(await momentIn(engine, emptyPage, 'scriptAt'));
+    figures.compiled.push(await momentIn(engine, compilePage, 'compiledAt'));
     const [first, beyond, steps] = await measure(engine, 774, 566, true);
     figures.first.push(first);
     steps.forEach((at, i) => figures.steps[i].push(at));

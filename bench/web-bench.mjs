@@ -15,7 +15,7 @@
 // a start differs between runs by more than a change makes, on a busy machine.
 import { mkdtempSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { dirname, join } from 'node:path';
+import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { engineNames, startEngine, until } from '../tests/web/engines.mjs';
 
@@ -58,7 +58,8 @@ async function measure(engine, width, height, settle) {
 
 // The browser's own share of the first frame: when the script of an empty page runs, opened the
 // same way (a new tab, its process, the document's start).
-const emptyPage = join(mkdtempSync(join(tmpdir(), 'wellen-bench-')), 'empty.html');
+const pagesDir = mkdtempSync(join(tmpdir(), 'wellen-bench-'));
+const emptyPage = join(pagesDir, 'empty.html');
 writeFileSync(emptyPage, '<!doctype html><title>leer</title><script>window.scriptAt = performance.now();</script>');
 // The moment a page, opened so, sets as window[name], in ms after opening.
 async function momentIn(engine, file, name) {
@@ -73,7 +74,7 @@ async function momentIn(engine, file, name) {
 // WebAssembly as the page holds it (deflated, in base64) and compiles it the way the page does
 // (the browser's inflate feeding its streaming compiler), opened the same way; when it is
 // compiled, in ms after opening. Less than this the page's first frame cannot take.
-const compilePage = join(dirname(emptyPage), 'compile.html');
+const compilePage = join(pagesDir, 'compile.html');
 {
   const wasm = /<script id="wellen-wasm"[^>]*>([^<]*)<\/script>/.exec(readFileSync(page, 'latin1'));
   if (!wasm) throw new Error(`${page} holds no WebAssembly`);

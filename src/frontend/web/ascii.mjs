@@ -4,6 +4,9 @@
 // then work on those. The browser shows the same texts.
 const hex = (c) => c.codePointAt(0).toString(16);
 
+// Whether the text is ASCII alone: what the build checks of the whole page.
+export const isAscii = (text) => !/[^\0-\x7f]/.test(text);
+
 // HTML's text and attribute values (not its style sheet): character references.
 export const htmlAscii = (html) => html.replace(/[^\0-\x7f]/gu, (c) => `&#x${hex(c)};`);
 

@@ -9,7 +9,7 @@
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { constants, deflateSync } from 'node:zlib';
-import { cssAscii, htmlAscii, scriptAscii } from './ascii.mjs';
+import { cssAscii, htmlAscii, isAscii, scriptAscii } from './ascii.mjs';
 import { markdownToHtml } from './markdown.mjs';
 
 const [shellFile, textsFile, notesFile, scriptFile, wasmFile, inflateFile, outFile] = process.argv.slice(2);
@@ -56,5 +56,5 @@ if (filled.split(policy).length !== 2) fail(`${shellFile} must hold "${policy}" 
 if (/<script(?![^>]*type="application\/octet-stream")/.test(filled)) fail(`${shellFile} holds a script of its own`);
 const hash = createHash('sha256').update(code, 'utf8').digest('base64');
 const page = filled.replace(policy, () => `script-src 'sha256-${hash}'`).replace(marker, () => program);
-if (/[^\0-\x7f]/.test(page)) fail('the page holds a character beyond ASCII');
+if (!isAscii(page)) fail('the page holds a character beyond ASCII');
 writeFileSync(outFile, page);

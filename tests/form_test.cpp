@@ -682,13 +682,13 @@ TEST_F(FormTest, FindsTheNearestEigenmode)
 // printable quote of it.
 TEST(StateLink, WritesEveryKeyAndReadsLeniently)
 {
-    LinkState state;
+    Situation state = startSituation();
     state.f = 15;
     state.laenge = 300;
     state.ende = kFestesEnde;
     state.richtung = kNachUnten;
     state.t = 25;
-    state.options[Input::Nodes] = true;
+    state.knoten = true;
     const std::string fragment = stateFragment(state);
     EXPECT_EQ(fragment, "f=15&c=20&laenge=300&ende=fest&richtung=unten&t=25&puls=0&knoten=1"
                         "&sekunden=0&weiter=0");
@@ -839,9 +839,8 @@ TEST(StateLink, KeepsTheReflectingSourceAndTheDamping)
          }) {
         SCOPED_TRACE(c.fragment);
         const ReadLink read = readStateFragment(c.fragment);
-        EXPECT_EQ(read.state.options[Input::SourceReflects], c.erreger);
-        const auto damping = read.state.numbers.find(Input::Damping);
-        EXPECT_EQ(damping == read.state.numbers.end() ? 0 : damping->second, c.daempfung);
+        EXPECT_EQ(read.state.erreger, c.erreger);
+        EXPECT_EQ(read.state.daempfung, c.daempfung);
         EXPECT_EQ(read.ignored, c.ignored);
         const std::string written = stateFragment(read.state);
         EXPECT_EQ(written.find("erreger=1") != std::string::npos, c.erreger);
@@ -897,8 +896,7 @@ TEST(StateLink, KeepsTheBoundary)
         SCOPED_TRACE(c.fragment);
         const ReadLink read = readStateFragment(c.fragment);
         EXPECT_EQ(read.state.ende, c.ende);
-        const auto c2 = read.state.numbers.find(Input::Boundary);
-        EXPECT_EQ(c2 == read.state.numbers.end() ? 0 : c2->second, c.c2);
+        EXPECT_EQ(read.state.c2, c.c2);
         EXPECT_EQ(read.ignored, c.ignored);
         const std::string written = stateFragment(read.state);
         EXPECT_EQ(written.find("&ende=uebergang&") != std::string::npos, c.ende == kUebergang);
@@ -925,9 +923,10 @@ TEST(StateLink, KeepsTheBoundary)
 // of that situation, as drawn afresh.
 TEST_F(FormTest, ApplyingALinkShowsItsSituation)
 {
-    LinkState link = readStateFragment("f=15&c=9&laenge=300&ende=lose&richtung=unten&t=77&puls=1&"
-                                       "sekunden=1&weiter=1")
-                         .state;
+    const Situation link
+        = readStateFragment("f=15&c=9&laenge=300&ende=lose&richtung=unten&t=77&puls=1&"
+                            "sekunden=1&weiter=1")
+              .state;
     ui.form.applyLink(link);
     EXPECT_EQ(ui.position(ScrollBarId::SB_f), 15);
     EXPECT_EQ(ui.position(ScrollBarId::SB_c), 9);
@@ -969,7 +968,7 @@ TEST_F(FormTest, BackToThePreparedSituationAndALockedEnd)
     ui.user({Input::Area, 200});
     ui.user({Input::Restore});
     EXPECT_EQ(s().t, 0);
-    EXPECT_EQ(s().laenge, kStartLength);
+    EXPECT_EQ(s().laenge, kLengthRange.start);
 
     const ReadLink read = readStateFragment("f=15&laenge=300&ende=fest&t=12&knoten=1&sperre=1");
     ASSERT_TRUE(read.ignored.empty());
@@ -1090,8 +1089,8 @@ TEST(MenuTable, TheOperatingNotesListEveryEntryWithItsKeys)
     EXPECT_EQ(row, rows.size()) << "the notes list entries the menu does not have";
 }
 
-// Every option is one row: a name and text, a place in its menu; where it is kept, under a
-// key no other option uses; an option the model or picture reads redraws the frame.
+// Every option is one row: a name and text, a place in its menu, a field of the situation; where
+// it is kept, under a key no other option uses.
 TEST(MenuTable, OptionsAreWholeRows)
 {
     std::vector<std::string> names, links, settings, flags;
@@ -1113,9 +1112,8 @@ TEST(MenuTable, OptionsAreWholeRows)
             continue;
         }
         EXPECT_FALSE(entry.asks) << entry.name;
-        if (entry.flag) {
-            EXPECT_TRUE(entry.redraws) << entry.name;
-        }
+        EXPECT_NE(entry.flag, nullptr)
+            << entry.name << ": every option is a field of the situation";
         for (auto [key, seen] :
              {std::pair{entry.linkKey, &links}, std::pair{entry.settingsKey, &settings},
               std::pair{entry.toolFlag, &flags}}) {
@@ -1129,7 +1127,8 @@ TEST(MenuTable, OptionsAreWholeRows)
 }
 
 // An option switched by its input: on, off and over; it is shown each time, and the frame is
-// drawn again where the option changes it.
+// drawn again where the option changes it (in a moment where each option shows: the reflected
+// wave under way at a fixed end), and only there.
 TEST(MenuTable, EveryOptionSwitchesAndShows)
 {
     for (const MenuEntry &entry : menuEntries()) {
@@ -1137,11 +1136,19 @@ TEST(MenuTable, EveryOptionSwitchesAndShows)
             continue;
         test::FakeFrontEnd ui;
         ui.form.FormCreate();
+        ui.deliver({Input::Mode, itemOf(kFestesEnde)});
+        for (int i = 0; i < 31; ++i)
+            ui.deliver({Input::Step});
+        const std::vector<Rgb> before(ui.form.frame().pixels(),
+                                      ui.form.frame().pixels() + kAreaWidth * kAreaHeight);
         // An option with a number asks for it when switched on.
         if (entry.number)
             ui.answer = entry.maximum;
         const int frames = ui.framesShown;
         ui.deliver({entry.input, 1});
+        const std::vector<Rgb> after(ui.form.frame().pixels(),
+                                     ui.form.frame().pixels() + kAreaWidth * kAreaHeight);
+        EXPECT_EQ(before != after, entry.redraws) << entry.name;
         EXPECT_TRUE(ui.form.option(entry.input)) << entry.name;
         EXPECT_TRUE(ui.optionsShown.at(entry.input)) << entry.name;
         EXPECT_EQ(ui.framesShown, frames + (entry.redraws ? 1 : 0)) << entry.name;

@@ -19,13 +19,13 @@ TEST(Options, DefaultsAreTheWindowsStartValues)
 {
     const std::optional<Options> o = parseOptions({"--png", "frame.png"});
     ASSERT_TRUE(o.has_value());
-    EXPECT_EQ(o->f, barSpec(ScrollBarId::SB_f).start);
-    EXPECT_EQ(o->c, barSpec(ScrollBarId::SB_c).start);
+    EXPECT_EQ(o->situation.f, barSpec(ScrollBarId::SB_f).start);
+    EXPECT_EQ(o->situation.c, barSpec(ScrollBarId::SB_c).start);
     EXPECT_EQ(o->pause, barSpec(ScrollBarId::SB_speed).start);
-    EXPECT_EQ(o->length, kStartLength);
-    EXPECT_EQ(o->mode, kUnendlichLang);
-    EXPECT_EQ(o->direction, kNachOben);
-    EXPECT_EQ(o->t, 0);
+    EXPECT_EQ(o->situation.laenge, kLengthRange.start);
+    EXPECT_EQ(o->situation.ende, kUnendlichLang);
+    EXPECT_EQ(o->situation.richtung, kNachOben);
+    EXPECT_EQ(o->situation.t, 0);
     EXPECT_EQ(o->until, -1);
     EXPECT_EQ(o->png, "frame.png");
 }
@@ -36,11 +36,11 @@ TEST(Options, ValuesTakeBothSpellingsAndHelpWins)
         = parseOptions({"--f=17", "--c", "9", "--end", "free", "--direction=down", "--t", "70",
                         "--until=90", "--gif", "run.gif", "--csv", "-"});
     ASSERT_TRUE(o.has_value());
-    EXPECT_EQ(o->f, 17);
-    EXPECT_EQ(o->c, 9);
-    EXPECT_EQ(o->mode, kLosesEnde);
-    EXPECT_EQ(o->direction, kNachUnten);
-    EXPECT_EQ(o->t, 70);
+    EXPECT_EQ(o->situation.f, 17);
+    EXPECT_EQ(o->situation.c, 9);
+    EXPECT_EQ(o->situation.ende, kLosesEnde);
+    EXPECT_EQ(o->situation.richtung, kNachUnten);
+    EXPECT_EQ(o->situation.t, 70);
     EXPECT_EQ(o->until, 90);
     EXPECT_EQ(o->gif, "run.gif");
     EXPECT_EQ(o->csv, "-");
@@ -61,27 +61,28 @@ TEST(Options, ValuesTakeBothSpellingsAndHelpWins)
     EXPECT_EQ(print->printPng, "p.png");
     EXPECT_EQ(print->printSvg, "p.svg");
     EXPECT_EQ(print->width, 4000);
-    EXPECT_TRUE(print->on[Input::PrintBlackAndWhite]);
+    EXPECT_TRUE(print->situation.schwarzweiss);
     EXPECT_EQ(print->worksheet, "w.pdf");
     EXPECT_EQ(print->steps, (std::vector<int>{0, 25, 200000, 7}));
-    EXPECT_FALSE(parseOptions({"--print-svg", "p.svg"})->on[Input::PrintBlackAndWhite]);
+    EXPECT_FALSE(parseOptions({"--print-svg", "p.svg"})->situation.schwarzweiss);
     EXPECT_EQ(parseOptions({"--print-png", "p.png"})->width, -1);
     // A link's state, with or without '#'; options given beside it win, in either order.
     const std::optional<Options> linked = parseOptions(
         {"--t", "30", "--state",
          "#f=15&c=9&laenge=300&ende=fest&richtung=unten&t=25&puls=1&knoten=1", "--png", "p.png"});
     ASSERT_TRUE(linked.has_value());
-    EXPECT_EQ(linked->f, 15);
-    EXPECT_EQ(linked->c, 9);
-    EXPECT_EQ(linked->length, 300);
-    EXPECT_EQ(linked->mode, kFestesEnde);
-    EXPECT_EQ(linked->direction, kNachUnten);
-    EXPECT_EQ(linked->t, 30);
-    EXPECT_TRUE(linked->on[Input::Pulse]);
-    EXPECT_TRUE(linked->on[Input::Nodes]);
-    EXPECT_FALSE(linked->on[Input::Seconds]);
-    EXPECT_EQ(parseOptions({"--state=ende=lose", "--end", "fixed", "--png", "p.png"})->mode,
-              kFestesEnde);
+    EXPECT_EQ(linked->situation.f, 15);
+    EXPECT_EQ(linked->situation.c, 9);
+    EXPECT_EQ(linked->situation.laenge, 300);
+    EXPECT_EQ(linked->situation.ende, kFestesEnde);
+    EXPECT_EQ(linked->situation.richtung, kNachUnten);
+    EXPECT_EQ(linked->situation.t, 30);
+    EXPECT_TRUE(linked->situation.puls);
+    EXPECT_TRUE(linked->situation.knoten);
+    EXPECT_FALSE(linked->situation.sekunden);
+    EXPECT_EQ(
+        parseOptions({"--state=ende=lose", "--end", "fixed", "--png", "p.png"})->situation.ende,
+        kFestesEnde);
 }
 
 struct BadOptions

@@ -77,18 +77,7 @@ int print(std::string_view text)
 wellen::WaveState stateOf(const Options &options)
 {
     wellen::WaveState state;
-    state.f = options.f;
-    state.c = options.c;
-    state.laenge = options.length;
-    state.t = options.t;
-    for (const wellen::MenuEntry &entry : wellen::menuEntries()) {
-        if (entry.flag)
-            state.*entry.flag = options.on[entry.input];
-        if (entry.number) {
-            const auto given = options.numbers.find(entry.input);
-            state.*entry.number = given == options.numbers.end() ? 0 : given->second;
-        }
-    }
+    static_cast<wellen::Situation &>(state) = options.situation;
     return state;
 }
 
@@ -100,8 +89,9 @@ std::int32_t lastStep(const Options &options)
 void writeGif(const Options &options, wellen::StagedFiles &files)
 {
     if (!files.write(options.gif, [&](const wellen::ByteSink &sink) {
-            return wellen::writeRunGif(sink, stateOf(options), options.mode, options.direction,
-                                       options.pause, lastStep(options));
+            return wellen::writeRunGif(sink, stateOf(options), options.situation.ende,
+                                       options.situation.richtung, options.pause,
+                                       lastStep(options));
         }))
         fail(files);
 }
@@ -110,8 +100,8 @@ void writeGif(const Options &options, wellen::StagedFiles &files)
 void writeSeries(const Options &options, wellen::StagedFiles &files)
 {
     bool written = true;
-    wellen::forEachRunFrame(stateOf(options), options.mode, options.direction, lastStep(options),
-                            [&](int index, const wellen::RasterCanvas &frame) {
+    wellen::forEachRunFrame(stateOf(options), options.situation.ende, options.situation.richtung,
+                            lastStep(options), [&](int index, const wellen::RasterCanvas &frame) {
                                 std::string number = std::to_string(index);
                                 number.insert(0, number.size() < 4 ? 4 - number.size() : 0, '0');
                                 written = files.write(options.pngSeries + "-" + number + ".png",
@@ -125,18 +115,19 @@ void writeSeries(const Options &options, wellen::StagedFiles &files)
 wellen::VectorPicture printPicture(const Options &options)
 {
     wellen::WaveState state = stateOf(options);
-    return wellen::printPicture(state, options.mode, options.direction,
-                                {.blackAndWhite = options.on[wellen::Input::PrintBlackAndWhite]});
+    return wellen::printPicture(state, options.situation.ende, options.situation.richtung,
+                                {.blackAndWhite = options.situation.schwarzweiss});
 }
 
 std::string worksheetPdf(const Options &options)
 {
     const wellen::WaveState state = stateOf(options);
-    wellen::WorksheetSteps steps = wellen::worksheetSteps(state, options.mode);
+    wellen::WorksheetSteps steps = wellen::worksheetSteps(state, options.situation.ende);
     if (!options.steps.empty())
         std::copy(options.steps.begin(), options.steps.end(), steps.begin());
-    return wellen::pdfFile(wellen::worksheetPages(state, options.mode, options.direction, steps),
-                           wellen::kWorksheetTitle);
+    return wellen::pdfFile(
+        wellen::worksheetPages(state, options.situation.ende, options.situation.richtung, steps),
+        wellen::kWorksheetTitle);
 }
 
 void writePrintPng(const Options &options, wellen::StagedFiles &files)
@@ -162,13 +153,14 @@ int run(const Options &options)
 {
     wellen::WaveState state = stateOf(options);
     wellen::RasterCanvas canvas;
-    wellen::redraw(canvas, state, options.mode, options.direction);
+    wellen::redraw(canvas, state, options.situation.ende, options.situation.richtung);
     std::string csv;
     if (options.at >= 0)
-        csv = wellen::valuesOverTimeCsv(stateOf(options), options.mode, options.direction,
-                                        options.at, lastStep(options), options.csvStyle);
+        csv = wellen::valuesOverTimeCsv(stateOf(options), options.situation.ende,
+                                        options.situation.richtung, options.at, lastStep(options),
+                                        options.csvStyle);
     else if (!options.csv.empty())
-        csv = wellen::valuesCsv(state, options.mode, options.csvStyle);
+        csv = wellen::valuesCsv(state, options.situation.ende, options.csvStyle);
     // Every file is made and staged first; standard output gets its part next, and only then
     // are the files put in place: a failure anywhere before leaves every old file as it was.
     try {
@@ -177,7 +169,8 @@ int run(const Options &options)
             write(files, options.png, wellen::pngFile(canvas));
         if (!options.svg.empty())
             write(files, options.svg,
-                  wellen::frameSvg(stateOf(options), options.mode, options.direction));
+                  wellen::frameSvg(stateOf(options), options.situation.ende,
+                                   options.situation.richtung));
         if (!options.printSvg.empty())
             write(files, options.printSvg, wellen::vectorSvg(printPicture(options)));
         if (!options.printPng.empty())

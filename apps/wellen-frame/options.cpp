@@ -19,27 +19,17 @@
 
 namespace wellen::frame_tool {
 
-Options::Options()
-    : f(barSpec(ScrollBarId::SB_f).start)
-    , c(barSpec(ScrollBarId::SB_c).start)
-    , length(kStartLength)
-    , mode(kUnendlichLang)
-    , direction(kNachOben)
-    , pause(barSpec(ScrollBarId::SB_speed).start)
-{ }
-
 namespace {
-
-const BarSpec &bar(ScrollBarId id)
-{
-    return barSpec(id);
-}
 
 struct IntOption
 {
+    // One of the two: a number of the situation, or one of what to write.
+    std::int32_t Situation::*number;
     int Options::*field;
     int min;
     int max;
+
+    int &of(Options &options) const { return number ? options.situation.*number : options.*field; }
 };
 
 // A word that selects an item of one of the window's radio groups.
@@ -50,41 +40,92 @@ struct WordOption
 };
 
 const std::map<std::string_view, IntOption> kIntOptions = {
-    {"f", {&Options::f, bar(ScrollBarId::SB_f).minimum, bar(ScrollBarId::SB_f).maximum}},
-    {"c", {&Options::c, bar(ScrollBarId::SB_c).minimum, bar(ScrollBarId::SB_c).maximum}},
-    {"length", {&Options::length, kLengthMinimum, kLengthMaximum}},
-    {"t", {&Options::t, 0, kLinkLastStep}},
-    {"pause",
-     {&Options::pause, bar(ScrollBarId::SB_speed).minimum, bar(ScrollBarId::SB_speed).maximum}},
-    {"until", {&Options::until, 0, kLastRunStep}},
-    {"at", {&Options::at, 0, kLastPosition}},
-    {"width", {&Options::width, kPrintWidthMinimum, kPrintWidthMaximum}},
+    {"f", {&Situation::f, nullptr, kFrequencyRange.minimum, kFrequencyRange.maximum}},
+    {"c", {&Situation::c, nullptr, kSpeedRange.minimum, kSpeedRange.maximum}},
+    {"length", {&Situation::laenge, nullptr, kLengthRange.minimum, kLengthRange.maximum}},
+    {"t", {&Situation::t, nullptr, kStepRange.minimum, kStepRange.maximum}},
+    {"pause", {nullptr, &Options::pause, kPauseRange.minimum, kPauseRange.maximum}},
+    {"until", {nullptr, &Options::until, 0, kLastRunStep}},
+    {"at", {nullptr, &Options::at, 0, kLastPosition}},
+    {"width", {nullptr, &Options::width, kPrintWidthMinimum, kPrintWidthMaximum}},
 };
+
+// The ends --end takes (the boundary is chosen by --c2) and the directions, by their words.
+std::vector<std::pair<std::string_view, int>> endWordsOfTheTool()
+{
+    std::vector<std::pair<std::string_view, int>> words;
+    for (std::size_t i = 0; i < kEndWords.size(); ++i) {
+        if (!kEndWords[i].tool.empty())
+            words.emplace_back(kEndWords[i].tool, static_cast<int>(i));
+    }
+    return words;
+}
+std::vector<std::pair<std::string_view, int>> directionWordsOfTheTool()
+{
+    std::vector<std::pair<std::string_view, int>> words;
+    for (std::size_t i = 0; i < kDirectionWords.size(); ++i)
+        words.emplace_back(kDirectionWords[i].tool, static_cast<int>(i));
+    return words;
+}
 
 const std::map<std::string_view, WordOption> kWordOptions = {
     {"end",
-     {[](Options &o, int item) { o.mode = endModeOf(item); },
-      {{"infinite", itemOf(kUnendlichLang)},
-       {"fixed", itemOf(kFestesEnde)},
-       {"free", itemOf(kLosesEnde)}}}},
+     {[](Options &o, int item) { o.situation.ende = endModeOf(item); }, endWordsOfTheTool()}},
     {"direction",
-     {[](Options &o, int item) { o.direction = directionOf(item); },
-      {{"up", itemOf(kNachOben)}, {"down", itemOf(kNachUnten)}}}},
+     {[](Options &o, int item) { o.situation.richtung = directionOf(item); },
+      directionWordsOfTheTool()}},
     {"csv-sep",
      {[](Options &o, int item) { o.csvStyle = item == 1 ? CsvStyle::German : CsvStyle::Comma; },
       {{",", 0}, {";", 1}}}},
 };
 
-const std::map<std::string_view, std::string Options::*> kFileOptions = {
-    {"png", &Options::png},
-    {"svg", &Options::svg},
-    {"csv", &Options::csv},
-    {"gif", &Options::gif},
-    {"png-series", &Options::pngSeries},
-    {"print-svg", &Options::printSvg},
-    {"print-png", &Options::printPng},
-    {"worksheet", &Options::worksheet},
+// What can be written, in the order the messages name them, with its meaning in --help.
+struct FileOption
+{
+    std::string_view name;
+    std::string Options::*field;
+    std::string_view help;
+    std::string_view value = "FILE";
 };
+constexpr FileOption kFileOptions[] = {
+    {"png", &Options::png, "write the frame as a 650 x 260 PNG"},
+    {"svg", &Options::svg, "write the frame as SVG: the same picture as vectors, for print"},
+    {"csv", &Options::csv, "write the values as CSV; '-' is standard output"},
+    {"gif", &Options::gif, "write the run from --t on as an animated GIF"},
+    {"png-series", &Options::pngSeries,
+     "write the same frames as PREFIX-0000.png, PREFIX-0001.png, ...;\n"
+     "on a failure none of them replaces an old file",
+     "PREFIX"},
+    {"print-svg", &Options::printSvg,
+     "write the frame as a picture for print (SVG): the curves from the\n"
+     "continuous waves and a caption with f, c, lambda, length, end, step"},
+    {"print-png", &Options::printPng, "the same picture as PNG, drawn as vectors"},
+    {"worksheet", &Options::worksheet,
+     "write a worksheet (PDF, A4, two pages: the task and its solution)\n"
+     "with four moments of the run a quarter period apart; needs\n"
+     "--end fixed or free"},
+};
+const FileOption *fileOption(std::string_view name)
+{
+    for (const FileOption &option : kFileOptions) {
+        if (option.name == name)
+            return &option;
+    }
+    return nullptr;
+}
+
+// "--png, --svg, ... or --worksheet" (with `last` before the last one).
+std::string fileOptionList(std::string_view last)
+{
+    std::string list;
+    for (std::size_t i = 0; i < std::size(kFileOptions); ++i) {
+        list += i == 0                             ? ""
+                : i + 1 == std::size(kFileOptions) ? " " + std::string(last) + " "
+                                                   : ", ";
+        list += "--" + std::string(kFileOptions[i].name);
+    }
+    return list;
+}
 
 // Options that take no value: the options of the menu that have a flag (menu.h).
 const MenuEntry *flagOption(std::string_view name)
@@ -162,7 +203,7 @@ void setOption(Options &options, std::string_view name, const std::string &value
             || number > entry->maximum)
             throw UsageError{flag + " must be a whole number from " + std::to_string(entry->minimum)
                              + " to " + std::to_string(entry->maximum) + ", got " + echoed(value)};
-        options.numbers[entry->input] = static_cast<int>(number);
+        options.situation.*entry->number = static_cast<int>(number);
         return;
     }
     if (auto it = kIntOptions.find(name); it != kIntOptions.end()) {
@@ -172,7 +213,7 @@ void setOption(Options &options, std::string_view name, const std::string &value
         const auto [ptr, ec] = std::from_chars(value.data(), end, number);
         if (value.empty() || ptr != end || ec != std::errc() || number < o.min || number > o.max)
             throw UsageError{flag + " must be " + rangeText(o) + ", got " + echoed(value)};
-        options.*o.field = static_cast<int>(number);
+        o.of(options) = static_cast<int>(number);
         return;
     }
     if (auto it = kWordOptions.find(name); it != kWordOptions.end()) {
@@ -194,7 +235,7 @@ void setOption(Options &options, std::string_view name, const std::string &value
         options.state = value;
         return;
     }
-    const auto it = kFileOptions.find(name);
+    const FileOption *file = fileOption(name);
     if (value.empty())
         throw UsageError{flag + " needs " + acceptedText(name)};
     if (value == "-" && name != "csv")
@@ -202,12 +243,12 @@ void setOption(Options &options, std::string_view name, const std::string &value
     std::error_code error;
     if (value != "-" && name != "png-series" && std::filesystem::is_directory(value, error))
         throw UsageError{flag + " must name a file, " + echoed(value) + " is a folder"};
-    options.*it->second = value;
+    options.*file->field = value;
 }
 
 bool isKnown(std::string_view name)
 {
-    return kIntOptions.contains(name) || kWordOptions.contains(name) || kFileOptions.contains(name)
+    return kIntOptions.contains(name) || kWordOptions.contains(name) || fileOption(name) != nullptr
            || flagOption(name) != nullptr || name == "steps" || name == "state";
 }
 
@@ -224,22 +265,19 @@ void applyState(Options &options, const std::vector<std::string> &given)
         if (std::find(given.begin(), given.end(), name) == given.end())
             assign();
     };
-    const LinkState &s = read.state;
-    unless("f", [&] { options.f = s.f; });
-    unless("c", [&] { options.c = s.c; });
-    unless("length", [&] { options.length = s.laenge; });
-    unless("end", [&] { options.mode = s.ende; });
-    unless("direction", [&] { options.direction = s.richtung; });
-    unless("t", [&] { options.t = s.t; });
+    const Situation &s = read.state;
+    Situation &situation = options.situation;
+    unless("f", [&] { situation.f = s.f; });
+    unless("c", [&] { situation.c = s.c; });
+    unless("length", [&] { situation.laenge = s.laenge; });
+    unless("end", [&] { situation.ende = s.ende; });
+    unless("direction", [&] { situation.richtung = s.richtung; });
+    unless("t", [&] { situation.t = s.t; });
     for (const MenuEntry &entry : menuEntries()) {
-        if (entry.toolFlag && entry.linkKey && entry.number) {
-            unless(entry.toolFlag, [&] {
-                const auto named = s.numbers.find(entry.input);
-                options.numbers[entry.input] = named == s.numbers.end() ? 0 : named->second;
-            });
-        } else if (entry.toolFlag && entry.linkKey) {
-            unless(entry.toolFlag, [&] { options.on[entry.input] = s.options[entry.input]; });
-        }
+        if (entry.toolFlag && entry.linkKey && entry.number)
+            unless(entry.toolFlag, [&] { situation.*entry.number = s.*entry.number; });
+        else if (entry.toolFlag && entry.linkKey)
+            unless(entry.toolFlag, [&] { situation.*entry.flag = s.*entry.flag; });
     }
 }
 
@@ -254,11 +292,13 @@ void refuseSharedOutputs(const Options &options)
         return error ? fs::absolute(name).lexically_normal() : path;
     };
     std::vector<std::pair<std::string_view, fs::path>> outputs;
-    for (const auto &[name, field] : kFileOptions) {
-        const std::string &value = options.*field;
-        if (!value.empty() && value != "-" && name != "png-series")
-            outputs.emplace_back(name, where(value));
+    for (const FileOption &file : kFileOptions) {
+        const std::string &value = options.*file.field;
+        if (!value.empty() && value != "-" && file.name != "png-series")
+            outputs.emplace_back(file.name, where(value));
     }
+    // Named in the order of their names, whatever the order of the command line.
+    std::sort(outputs.begin(), outputs.end());
     for (std::size_t i = 0; i < outputs.size(); ++i) {
         for (std::size_t j = i + 1; j < outputs.size(); ++j) {
             if (outputs[i].second == outputs[j].second)
@@ -312,7 +352,7 @@ std::optional<Options> parseOptions(const std::vector<std::string> &args)
         if (const MenuEntry *flag = flagOption(name); flag && !flag->number) {
             if (eq != std::string::npos)
                 throw UsageError{"--" + name + " takes no value"};
-            options.on[flag->input] = true;
+            options.situation.*flag->flag = true;
             continue;
         }
         std::string value;
@@ -329,56 +369,48 @@ std::optional<Options> parseOptions(const std::vector<std::string> &args)
         applyState(options, seen);
     // The boundary between two media takes the end's place; the reflecting source and the
     // damping do not go with it.
-    if (const auto c2 = options.numbers.find(Input::Boundary);
-        c2 != options.numbers.end() && c2->second > 0) {
+    Situation &s = options.situation;
+    if (s.c2 > 0) {
         if (std::find(seen.begin(), seen.end(), "end") != seen.end())
             throw UsageError{"--c2 takes the place of --end: give one of them"};
-        options.mode = kUebergang;
+        s.ende = kUebergang;
     }
-    if (options.mode == kUebergang) {
-        const auto damping = options.numbers.find(Input::Damping);
-        if (options.on[Input::SourceReflects]
-            || (damping != options.numbers.end() && damping->second > 0))
-            throw UsageError{"--c2 does not go with --source-reflects or --damping"};
-    }
+    if (s.ende == kUebergang && (s.erreger || s.daempfung > 0))
+        throw UsageError{"--c2 does not go with --source-reflects or --damping"};
     if (options.at >= 0 && options.csv.empty())
         throw UsageError{"--at writes the values at one place over time as CSV; give --csv"};
-    if (options.png.empty() && options.svg.empty() && options.csv.empty() && options.gif.empty()
-        && options.pngSeries.empty() && options.printSvg.empty() && options.printPng.empty()
-        && options.worksheet.empty())
-        throw UsageError{"nothing to write: give --png, --svg, --csv, --gif, --png-series, "
-                         "--print-svg, --print-png or --worksheet (see --help)"};
+    if (std::all_of(std::begin(kFileOptions), std::end(kFileOptions),
+                    [&](const FileOption &file) { return (options.*file.field).empty(); }))
+        throw UsageError{"nothing to write: give " + fileOptionList("or") + " (see --help)"};
     if (options.width >= 0 && options.printPng.empty())
         throw UsageError{"--width is the width of --print-png; give --print-png"};
-    if (options.on[Input::PrintBlackAndWhite] && options.printSvg.empty()
-        && options.printPng.empty())
+    if (s.schwarzweiss && options.printSvg.empty() && options.printPng.empty())
         throw UsageError{"--bw is a style of --print-svg and --print-png; give one of them"};
     if (options.csvStyle != CsvStyle::Comma && options.csv.empty())
         throw UsageError{"--csv-sep is the separator of --csv; give --csv"};
     if (!options.steps.empty() && options.worksheet.empty())
         throw UsageError{"--steps are the moments of --worksheet; give --worksheet"};
-    if (!options.worksheet.empty() && options.mode == kUebergang)
+    if (!options.worksheet.empty() && s.ende == kUebergang)
         throw UsageError{"--worksheet shows the reflection at an end; leave out --c2"};
-    if (!options.worksheet.empty() && !worksheetPossible(options.mode))
+    if (!options.worksheet.empty() && !worksheetPossible(s.ende))
         throw UsageError{"--worksheet shows a reflection: give --end fixed or --end free"};
     if (options.until >= 0 && options.gif.empty() && options.pngSeries.empty() && options.at < 0)
         throw UsageError{
             "--until is the last step of --gif, --png-series or --at; give one of them"};
     // On a bounded medium the places end at its end.
-    if (options.at > options.length && options.mode != kUnendlichLang && options.mode != kUebergang)
-        throw UsageError{"--at must be a place from 0 to " + std::to_string(options.length)
+    if (options.at > s.laenge && s.ende != kUnendlichLang && s.ende != kUebergang)
+        throw UsageError{"--at must be a place from 0 to " + std::to_string(s.laenge)
                          + " (the medium's length), got '" + std::to_string(options.at) + "'"};
     // With a reflecting source the waves go back and forth for ever: a run has no end of its own.
-    if (options.on[Input::SourceReflects] && options.mode != kUnendlichLang && options.length > 0
-        && options.until < 0
+    if (s.erreger && s.ende != kUnendlichLang && s.laenge > 0 && options.until < 0
         && (!options.gif.empty() || !options.pngSeries.empty() || options.at >= 0))
         throw UsageError{"--source-reflects makes a run without an end: give its last step with "
                          "--until"};
-    if (options.on[Input::SourceReflects] && !options.worksheet.empty())
+    if (s.erreger && !options.worksheet.empty())
         throw UsageError{"--worksheet shows a single reflection; leave out --source-reflects"};
-    if (options.until >= 0 && options.until < options.t)
-        throw UsageError{"--until must not be less than --t (" + std::to_string(options.t)
-                         + "), got '" + std::to_string(options.until) + "'"};
+    if (options.until >= 0 && options.until < s.t)
+        throw UsageError{"--until must not be less than --t (" + std::to_string(s.t) + "), got '"
+                         + std::to_string(options.until) + "'"};
     refuseSharedOutputs(options);
     return options;
 }
@@ -388,8 +420,8 @@ std::string usageText()
     const auto range = [](int minimum, int maximum) {
         return std::to_string(minimum) + ".." + std::to_string(maximum);
     };
-    const auto bars = [&](ScrollBarId id) { return range(bar(id).minimum, bar(id).maximum); };
-    const auto start = [](ScrollBarId id) { return std::to_string(bar(id).start); };
+    const auto ranged = [&](const Range &r) { return range(r.minimum, r.maximum); };
+    const auto start = [](const Range &r) { return std::to_string(r.start); };
 
     std::string text
         = "Usage: wellen-frame [options]\n"
@@ -419,14 +451,18 @@ std::string usageText()
               text += meaning + "\n";
           };
 
-    option("--f HZ", "frequency, " + bars(ScrollBarId::SB_f), start(ScrollBarId::SB_f));
-    option("--c PX", "propagation speed in px per step, " + bars(ScrollBarId::SB_c),
-           start(ScrollBarId::SB_c));
-    option("--length PX", "length of the medium, " + range(kLengthMinimum, kLengthMaximum),
-           std::to_string(kStartLength));
+    const auto output = [&](std::string_view name) {
+        const FileOption &file = *fileOption(name);
+        option("--" + std::string(name) + " " + std::string(file.value), std::string(file.help));
+    };
+
+    option("--f HZ", "frequency, " + ranged(kFrequencyRange), start(kFrequencyRange));
+    option("--c PX", "propagation speed in px per step, " + ranged(kSpeedRange),
+           start(kSpeedRange));
+    option("--length PX", "length of the medium, " + ranged(kLengthRange), start(kLengthRange));
     option("--end MODE", "infinite | fixed | free", "infinite");
     option("--direction DIR", "up | down", "up");
-    option("--t STEP", "step count, " + range(0, kLinkLastStep), "0");
+    option("--t STEP", "step count, " + ranged(kStepRange), start(kStepRange));
     option("--state LINK", "the situation of a link to the web page, e.g.\n"
                            "'f=15&c=20&laenge=300&ende=fest&richtung=unten&t=25'; options\n"
                            "given beside it win");
@@ -435,9 +471,9 @@ std::string usageText()
         if (entry.toolFlag)
             option("--" + std::string(entry.toolFlag) + (entry.number ? " N" : ""), entry.toolHelp);
     }
-    option("--png FILE", "write the frame as a 650 x 260 PNG");
-    option("--svg FILE", "write the frame as SVG: the same picture as vectors, for print");
-    option("--csv FILE", "write the values as CSV; '-' is standard output");
+    output("png");
+    output("svg");
+    output("csv");
     option("--csv-sep SEP",
            "cells of --csv separated by ',' or ';'\n"
            "(';' with decimal commas, for German spreadsheets)",
@@ -446,35 +482,44 @@ std::string usageText()
                      "step from --t to --until (a y-t diagram); X from 0 to the length\n"
                      "(" + std::to_string(kLastPosition)
                          + " on the infinite medium)");
-    option("--print-svg FILE",
-           "write the frame as a picture for print (SVG): the curves from the\n"
-           "continuous waves and a caption with f, c, lambda, length, end, step");
-    option("--print-png FILE", "the same picture as PNG, drawn as vectors");
+    output("print-svg");
+    output("print-png");
     option("--width PX", "width of --print-png, " + range(kPrintWidthMinimum, kPrintWidthMaximum)
                              + " (default " + std::to_string(kPrintWidthDefault) + ")");
-    option("--worksheet FILE", "write a worksheet (PDF, A4, two pages: the task and its solution)\n"
-                               "with four moments of the run a quarter period apart; needs\n"
-                               "--end fixed or free");
+    output("worksheet");
     option("--steps A,B,C,D", "the worksheet's four moments as steps instead");
-    option("--gif FILE", "write the run from --t on as an animated GIF");
-    option("--png-series PREFIX",
-           "write the same frames as PREFIX-0000.png, PREFIX-0001.png, ...;\n"
-           "on a failure none of them replaces an old file");
+    output("gif");
+    output("png-series");
     option("--until STEP", "last step of --gif, --png-series and --at, from --t to "
                                + std::to_string(kLastRunStep)
                                + " (default: the\n"
                                  "step at which the wave has run its course; later steps show the "
                                  "standing\nwave going on)");
-    option("--pause MS", "wait per frame of the GIF in milliseconds, " + bars(ScrollBarId::SB_speed)
-                             + " (default " + start(ScrollBarId::SB_speed) + ")");
+    option("--pause MS", "wait per frame of the GIF in milliseconds, " + ranged(kPauseRange)
+                             + " (default " + start(kPauseRange) + ")");
     option("--help", "this text");
     option("--version", "the version of wellen-frame");
-    return text
-           + "\nAt least one of --png, --svg, --csv, --gif, --png-series, --print-svg, "
-             "--print-png\n"
-             "and --worksheet is required. Options take their value as '--opt VALUE' or\n"
-             "'--opt=VALUE'. Files are written whole or not at all: if any output fails (exit\n"
-             "status 1), every old file stays as it was.\n";
+    // The closing paragraph, its lines filled up to 82 columns.
+    const std::string closing
+        = "At least one of " + fileOptionList("and")
+          + " is required. Options take their value as '--opt VALUE' or '--opt=VALUE'. Files are "
+            "written whole or not at all: if any output fails (exit status 1), every old file "
+            "stays as it was.";
+    text += "\n";
+    std::size_t lineStart = text.size();
+    for (std::size_t at = 0; at < closing.size();) {
+        const std::size_t space = std::min(closing.find(' ', at), closing.size());
+        const std::string word = closing.substr(at, space - at);
+        if (text.size() > lineStart && text.size() - lineStart + 1 + word.size() > 82) {
+            text += '\n';
+            lineStart = text.size();
+        } else if (text.size() > lineStart) {
+            text += ' ';
+        }
+        text += word;
+        at = space + 1;
+    }
+    return text + "\n";
 }
 
 } // namespace wellen::frame_tool

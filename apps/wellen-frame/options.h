@@ -1,29 +1,22 @@
 #pragma once
 
-#include "form/input.h"
-#include "model/wave.h"
+#include "model/situation.h"
 #include "output/values_file.h"
 
-#include <bitset>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace wellen::frame_tool {
 
-/// What wellen-frame is asked to do.
+/// What wellen-frame is asked to do: a situation (as the window and a link have it), and what to
+/// write of it.
 struct Options
 {
-    int f;
-    int c;
-    int length;
-    EndMode mode;
-    Direction direction;
-    int t = 0;
-    int pause;
-    int until = -1; ///< not given
-    int at = -1;    ///< not given: --csv writes one moment; else the values at this place over time
+    Situation situation = startSituation();
+    int pause = kPauseRange.start; ///< the GIF's wait per frame, milliseconds
+    int until = -1;                ///< not given
+    int at = -1; ///< not given: --csv writes one moment; else the values at this place over time
     std::string png;
     std::string svg;
     std::string csv;
@@ -33,15 +26,9 @@ struct Options
     std::string printSvg;
     std::string printPng;
     int width = -1; ///< not given: the print picture's default width
-    /// The options of the menu given by their flags (menu.h), by their input.
-    std::bitset<kInputKinds> on;
-    /// The numbers of the menu given by their options (menu.h, --damping), by their input.
-    std::map<Input::Kind, int> numbers;
     std::string worksheet;
     std::vector<int> steps; ///< empty: the worksheet's own four moments
     std::string state;      ///< a situation as the page's link writes it; empty: none
-
-    Options();
 };
 
 /// Bad input: wellen-frame exits with status 2 and this one line on standard error.

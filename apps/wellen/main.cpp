@@ -32,7 +32,7 @@ int main(int argc, char **argv)
 {
     // These answer without a display, over SSH or in a script, before Qt looks for one; a bad
     // --state is refused the same way.
-    std::optional<wellen::LinkState> link;
+    std::optional<wellen::Situation> link;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--state" || arg.starts_with("--state=")) {

@@ -22,7 +22,7 @@ void Form::FormCreate()
     s.f = barSpec(ScrollBarId::SB_f).start;
     s.c = barSpec(ScrollBarId::SB_c).start;
     s.pause = barSpec(ScrollBarId::SB_speed).start;
-    s.laenge = kStartLength;
+    s.laenge = kLengthRange.start;
     front_.setPosition(ScrollBarId::SB_f, s.f);
     showFrequency();
     front_.setPosition(ScrollBarId::SB_c, s.c);
@@ -166,7 +166,7 @@ bool Form::option(Input::Kind option) const
         return false;
     if (entry->number) // on while it has a value: the boundary's c2
         return s.*entry->number > 0;
-    return entry->flag ? s.*entry->flag : options_[option];
+    return s.*entry->flag;
 }
 
 void Form::setOption(Input::Kind option, int value)
@@ -178,10 +178,7 @@ void Form::setOption(Input::Kind option, int value)
     const bool on = value == kSwitch ? !was : value != 0;
     // Set before it is shown: a front end whose entry tells the form of its change then finds
     // the form already there.
-    if (entry->flag)
-        s.*entry->flag = on;
-    else
-        options_[option] = on;
+    s.*entry->flag = on;
     front_.showOption(option, on);
     if (on == was)
         return;
@@ -237,7 +234,7 @@ void Form::PB1MouseDown(int x, int)
     }
     // A button pressed while another is held reaches the area wherever the pointer is; the end
     // of the medium is held to the area's columns rather than that press being ignored.
-    s.laenge = std::clamp(x, kLengthMinimum, kLengthMaximum);
+    s.laenge = std::clamp(x, kLengthRange.minimum, kLengthRange.maximum);
     redraw();
 }
 
@@ -268,7 +265,7 @@ void Form::stepBack()
 
 void Form::moveEnd(int dx)
 {
-    s.laenge = std::clamp(s.laenge + dx, kLengthMinimum, kLengthMaximum);
+    s.laenge = std::clamp(s.laenge + dx, kLengthRange.minimum, kLengthRange.maximum);
     redraw();
 }
 
@@ -326,35 +323,26 @@ std::vector<VectorPicture> Form::worksheetPages(const WorksheetSteps &steps) con
     return wellen::worksheetPages(drawn.state, drawn.mode, drawn.direction, steps);
 }
 
-LinkState Form::link() const
+Situation Form::link() const
 {
-    LinkState link;
+    // The scroll bars' f and c: they may have moved since the frame was drawn.
+    Situation link = s;
     link.f = front_.position(ScrollBarId::SB_f);
     link.c = front_.position(ScrollBarId::SB_c);
-    link.laenge = s.laenge;
     link.ende = endMode();
     link.richtung = direction();
-    link.t = s.t;
-    for (const MenuEntry &entry : menuEntries()) {
-        if (entry.linkKey)
-            link.options[entry.input] = option(entry.input);
-    }
     // The lock stays with the address, so that reloading the page keeps it.
     link.sperre = start_.sperre;
-    for (const MenuEntry &entry : menuEntries()) {
-        if (entry.number && entry.linkKey)
-            link.numbers[entry.input] = s.*entry.number;
-    }
     return link;
 }
 
 void Form::restoreStart()
 {
-    const LinkState start = start_;
+    const Situation start = start_;
     applyLink(start);
 }
 
-void Form::applyLink(const LinkState &link)
+void Form::applyLink(const Situation &link)
 {
     start_ = link;
     openedWith_ = true;
@@ -365,21 +353,17 @@ void Form::applyLink(const LinkState &link)
     front_.setItemIndex(RadioGroupId::RG2, itemOf(link.richtung));
     front_.setPosition(ScrollBarId::SB_f, link.f);
     front_.setPosition(ScrollBarId::SB_c, link.c);
-    s.laenge = std::clamp(link.laenge, kLengthMinimum, kLengthMaximum);
-    s.t = std::clamp(link.t, 0, kLinkLastStep);
+    s.laenge = std::clamp(link.laenge, kLengthRange.minimum, kLengthRange.maximum);
+    s.t = std::clamp(link.t, kStepRange.minimum, kStepRange.maximum);
     for (const MenuEntry &entry : menuEntries()) {
-        if (entry.number && entry.linkKey) {
-            const auto given = link.numbers.find(entry.input);
-            s.*entry.number = given == link.numbers.end() ? 0 : given->second;
-            continue;
-        }
         if (!entry.linkKey)
             continue;
-        if (entry.flag)
-            s.*entry.flag = link.options[entry.input];
-        else
-            options_[entry.input] = link.options[entry.input];
-        front_.showOption(entry.input, link.options[entry.input]);
+        if (entry.number) {
+            s.*entry.number = link.*entry.number;
+            continue;
+        }
+        s.*entry.flag = link.*entry.flag;
+        front_.showOption(entry.input, link.*entry.flag);
     }
     if (link.ende != kUebergang)
         s.c2 = 0;
@@ -404,8 +388,9 @@ std::string Form::presentationInfo() const
 
 void Form::redraw()
 {
-    drawnMode_ = endMode();
-    drawnDirection_ = direction();
+    // The radio groups' choices, read as the frame is drawn; the wave state keeps them with it.
+    s.ende = drawnMode_ = endMode();
+    s.richtung = drawnDirection_ = direction();
     wellen::redraw(canvas_, s, drawnMode_, drawnDirection_);
     drawnF_ = s.f;
     drawnC_ = s.c;
@@ -476,9 +461,9 @@ void Form::findEigenmode()
     const auto length = [&](int n) { return fixed ? n * lambda / 2 : (2 * n - 1) * lambda / 4; };
     int n = std::max(1, static_cast<int>(std::lround(fixed ? 2 * s.laenge / lambda
                                                            : (4 * s.laenge / lambda + 1) / 2)));
-    while (n > 1 && std::lround(length(n)) > kLengthMaximum)
+    while (n > 1 && std::lround(length(n)) > kLengthRange.maximum)
         --n;
-    if (std::lround(length(n)) > kLengthMaximum)
+    if (std::lround(length(n)) > kLengthRange.maximum)
         return front_.showNote(std::string(texts::kEigenmodeTooLong));
     s.laenge = static_cast<std::int32_t>(std::lround(length(n)));
     const std::string multiple

@@ -9,7 +9,6 @@
 #include "picture/vector_picture.h"
 #include "picture/worksheet.h"
 
-#include <bitset>
 #include <functional>
 #include <optional>
 #include <string>
@@ -149,16 +148,16 @@ public:
     std::vector<VectorPicture> worksheetPages(const WorksheetSteps &steps) const;
     /// The situation shown, as a link keeps it (the scroll bars' f and c, the radio groups, the
     /// options).
-    LinkState link() const;
+    Situation link() const;
     /// Shows the situation of a link: stops a run, sets the controls, the length, the step and
     /// the options, and draws the frame. It becomes the situation "Zurück zur
     /// Ausgangssituation" returns to; with `sperre`, presses in the drawing area no longer move
     /// the end.
-    void applyLink(const LinkState &link);
+    void applyLink(const Situation &link);
     /// "Zurück zur Ausgangssituation": the situation of the link (or --state) the program was
     /// opened with, else the program's start, exactly as it was.
     void restoreStart();
-    const LinkState &startSituation() const { return start_; }
+    const Situation &startSituation() const { return start_; }
     /// Whether the program was given a situation (a link, --state), not just started.
     bool openedWithSituation() const { return openedWith_; }
     /// The presentation's line: "f = 10 Hz · c = 20 px/klick", and that the standing wave
@@ -202,9 +201,7 @@ private:
     EndMode drawnMode_ = kUnendlichLang;
     Direction drawnDirection_ = kNachOben;
     bool closed_ = false;
-    /// The options that the wave state does not hold.
-    std::bitset<kInputKinds> options_;
-    LinkState start_;
+    Situation start_ = wellen::startSituation();
     Milestone lastMilestone_ = Milestone::Travelling;
     int quietFor_ = 0;
     bool openedWith_ = false;

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "form/input.h"
-#include "model/wave.h"
+#include "model/situation.h"
 
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace wellen {
 
@@ -27,9 +28,8 @@ struct MenuEntry
     bool option = false;   ///< switched on and off, with a check mark; off at start
     bool asks = false;     ///< asks for more before it acts: the menu adds " …"
     bool separatorBefore = false;
-    /// For an option: its flag in the wave state when the model or the picture reads it; null
-    /// when only the form (the run loop, the print pictures) does.
-    bool WaveState::*flag = nullptr;
+    /// For an option switched on and off: its flag in the situation.
+    bool Situation::*flag = nullptr;
     bool redraws = false;          ///< the frame shown changes with the option
     const char *linkKey = nullptr; ///< kept in a link: "puls" (puls=1)
     /// A link names the option also when it is off (puls=0); newer options only when on, so
@@ -38,9 +38,9 @@ struct MenuEntry
     const char *settingsKey = nullptr; ///< kept by the window between starts
     const char *toolFlag = nullptr;    ///< wellen-frame's flag: "pulse" for --pulse
     const char *toolHelp = nullptr;    ///< the flag's meaning in wellen-frame --help
-    /// For a number set in a small dialog (an entry that asks): its field in the wave state and
+    /// For a number set in a small dialog (an entry that asks): its field in the situation and
     /// its range; the link and wellen-frame take it as a value (written into a link when not 0).
-    std::int32_t WaveState::*number = nullptr;
+    std::int32_t Situation::*number = nullptr;
     std::int32_t minimum = 0;
     std::int32_t maximum = 0;
     std::string_view question = {}; ///< what the dialog asks

@@ -4,18 +4,12 @@
 #include "form/texts.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <optional>
-#include <utility>
 
 namespace wellen {
 
 namespace {
-
-// The end's item, and the boundary between two media (with its c2).
-constexpr std::array<std::string_view, 4> kEndWords{"unendlich", "fest", "lose", "uebergang"};
-constexpr std::array<std::string_view, 2> kDirectionWords{"oben", "unten"};
 
 // What is quoted back from the fragment: short, and only printable ASCII (the rest as '?'), so
 // that neither length nor characters of a crafted link reach the page beyond a phrase.
@@ -31,50 +25,44 @@ std::string quoted(std::string_view text)
     return out + "“";
 }
 
-struct Range
+// A number of the situation that a link names, with its range.
+struct NumberKey
 {
-    int LinkState::*field;
-    int minimum;
-    int maximum;
+    std::string_view key;
+    std::int32_t Situation::*field;
+    Range range;
 };
+constexpr NumberKey kNumberKeys[] = {{"f", &Situation::f, kFrequencyRange},
+                                     {"c", &Situation::c, kSpeedRange},
+                                     {"laenge", &Situation::laenge, kLengthRange},
+                                     {"t", &Situation::t, kStepRange}};
 
 } // namespace
 
-LinkState::LinkState()
-    : f(barSpec(ScrollBarId::SB_f).start)
-    , c(barSpec(ScrollBarId::SB_c).start)
-    , laenge(kStartLength)
-    , ende(kUnendlichLang)
-    , richtung(kNachOben)
-    , t(0)
-{ }
-
-std::string stateFragment(const LinkState &s)
+std::string stateFragment(const Situation &s)
 {
-    std::string fragment = "f=" + std::to_string(s.f) + "&c=" + std::to_string(s.c)
-                           + "&laenge=" + std::to_string(s.laenge)
-                           + "&ende=" + std::string(kEndWords[itemOf(s.ende)])
-                           + "&richtung=" + std::string(kDirectionWords[itemOf(s.richtung)])
-                           + "&t=" + std::to_string(s.t);
+    std::string fragment
+        = "f=" + std::to_string(s.f) + "&c=" + std::to_string(s.c) + "&laenge="
+          + std::to_string(s.laenge) + "&ende=" + std::string(endWords(s.ende).link) + "&richtung="
+          + std::string(directionWords(s.richtung).link) + "&t=" + std::to_string(s.t);
     for (const MenuEntry &entry : menuEntries()) {
         if (entry.number && entry.linkKey) {
             // Written when not 0; with a reflecting source also 0, which it would not start
             // with when read.
-            const auto given = s.numbers.find(entry.input);
-            const bool zeroMeant
-                = entry.input == Input::Damping && s.options[Input::SourceReflects];
-            if (given != s.numbers.end() && (given->second != 0 || zeroMeant)) {
+            const std::int32_t value = s.*entry.number;
+            const bool zeroMeant = entry.number == &Situation::daempfung && s.erreger;
+            if (value != 0 || zeroMeant) {
                 fragment += '&';
                 fragment += entry.linkKey;
                 fragment += '=';
-                fragment += std::to_string(given->second);
+                fragment += std::to_string(value);
             }
             continue;
         }
-        if (entry.linkKey && (entry.linkAlways || s.options[entry.input])) {
+        if (entry.linkKey && (entry.linkAlways || s.*entry.flag)) {
             fragment += '&';
             fragment += entry.linkKey;
-            fragment += s.options[entry.input] ? "=1" : "=0";
+            fragment += s.*entry.flag ? "=1" : "=0";
         }
     }
     if (s.sperre)
@@ -82,19 +70,11 @@ std::string stateFragment(const LinkState &s)
     return fragment;
 }
 
-ReadLink readStateFragment(std::string_view fragment, const LinkState &start)
+ReadLink readStateFragment(std::string_view fragment, const Situation &start)
 {
     ReadLink read{start, {}, {}};
     if (fragment.starts_with('#'))
         fragment.remove_prefix(1);
-    const Range ranges[] = {
-        {&LinkState::f, barSpec(ScrollBarId::SB_f).minimum, barSpec(ScrollBarId::SB_f).maximum},
-        {&LinkState::c, barSpec(ScrollBarId::SB_c).minimum, barSpec(ScrollBarId::SB_c).maximum},
-        {&LinkState::laenge, kLengthMinimum, kLengthMaximum},
-        {&LinkState::t, 0, kLinkLastStep},
-    };
-    const std::pair<std::string_view, const Range *> numbers[]
-        = {{"f", &ranges[0]}, {"c", &ranges[1]}, {"laenge", &ranges[2]}, {"t", &ranges[3]}};
     // A link of more parts than there are keys is not ours; the rest is not looked at.
     constexpr int kMostParts = 32;
     int parts = 0;
@@ -104,6 +84,7 @@ ReadLink readStateFragment(std::string_view fragment, const LinkState &start)
             known.emplace_back(entry.linkKey);
     }
     std::vector<std::string_view> seen;
+    bool dampingNamed = false;
     while (!fragment.empty()) {
         const std::size_t amp = fragment.find('&');
         const std::string_view part = fragment.substr(0, amp);
@@ -143,17 +124,16 @@ ReadLink readStateFragment(std::string_view fragment, const LinkState &start)
                                        + std::to_string(kept));
             return kept;
         };
-        const auto number = std::find_if(std::begin(numbers), std::end(numbers),
-                                         [&](const auto &n) { return n.first == key; });
-        if (number != std::end(numbers)) {
-            const Range &range = *number->second;
-            if (const std::optional<int> kept = whole(range.minimum, range.maximum))
-                read.state.*range.field = *kept;
+        const auto number = std::find_if(std::begin(kNumberKeys), std::end(kNumberKeys),
+                                         [&](const NumberKey &n) { return n.key == key; });
+        if (number != std::end(kNumberKeys)) {
+            if (const std::optional<int> kept = whole(number->range.minimum, number->range.maximum))
+                read.state.*number->field = *kept;
             continue;
         }
         const auto word = [&](const auto &words, auto assign) {
             for (std::size_t i = 0; i < words.size(); ++i) {
-                if (value == words[i]) {
+                if (value == words[i].link) {
                     assign(static_cast<int>(i));
                     return;
                 }
@@ -173,7 +153,7 @@ ReadLink readStateFragment(std::string_view fragment, const LinkState &start)
             return e.number == nullptr && e.linkKey != nullptr && key == e.linkKey;
         });
         if (flag != options.end() && (value == "0" || value == "1")) {
-            read.state.options[flag->input] = value == "1";
+            read.state.*flag->flag = value == "1";
             continue;
         }
         if (key == "sperre" && (value == "0" || value == "1")) {
@@ -184,37 +164,37 @@ ReadLink readStateFragment(std::string_view fragment, const LinkState &start)
             return e.number != nullptr && e.linkKey != nullptr && key == e.linkKey;
         });
         if (numbered != options.end()) {
-            if (const std::optional<int> kept = whole(numbered->minimum, numbered->maximum))
-                read.state.numbers[numbered->input] = *kept;
+            if (const std::optional<int> kept = whole(numbered->minimum, numbered->maximum)) {
+                read.state.*numbered->number = *kept;
+                dampingNamed = dampingNamed || numbered->number == &Situation::daempfung;
+            }
             continue;
         }
         read.ignored.push_back(quoted(part));
     }
     // A boundary needs its second medium's speed, which counts only with it; the reflecting
     // source and the damping do not go with it.
-    const bool boundary = read.state.ende == kUebergang;
-    const auto c2 = read.state.numbers.find(Input::Boundary);
-    if (boundary && c2 == read.state.numbers.end()) {
-        const int offered = std::max(1, read.state.c / 2);
-        read.state.numbers[Input::Boundary] = offered;
-        read.ignored.push_back("ende=uebergang ohne c2 → c2=" + std::to_string(offered));
-    } else if (!boundary && c2 != read.state.numbers.end()) {
-        read.ignored.push_back("c2=" + std::to_string(c2->second) + " (nur mit ende=uebergang)");
-        read.state.numbers.erase(c2);
+    Situation &state = read.state;
+    const bool boundary = state.ende == kUebergang;
+    if (boundary && state.c2 == 0) {
+        state.c2 = std::max(1, state.c / 2);
+        read.ignored.push_back("ende=uebergang ohne c2 → c2=" + std::to_string(state.c2));
+    } else if (!boundary && state.c2 != 0) {
+        read.ignored.push_back("c2=" + std::to_string(state.c2) + " (nur mit ende=uebergang)");
+        state.c2 = 0;
     }
-    if (boundary && read.state.options[Input::SourceReflects]) {
-        read.state.options[Input::SourceReflects] = false;
+    if (boundary && state.erreger) {
+        state.erreger = false;
         read.ignored.push_back("erreger=1 (nicht mit ende=uebergang)");
     }
-    if (boundary && read.state.numbers.contains(Input::Damping)
-        && read.state.numbers[Input::Damping] > 0) {
-        read.ignored.push_back("daempfung=" + std::to_string(read.state.numbers[Input::Damping])
+    if (boundary && state.daempfung > 0) {
+        read.ignored.push_back("daempfung=" + std::to_string(state.daempfung)
                                + " (nicht mit ende=uebergang)");
-        read.state.numbers.erase(Input::Damping);
+        state.daempfung = 0;
     }
     // A reflecting source without a damping named gets the one it starts with in the program.
-    if (read.state.options[Input::SourceReflects] && !read.state.numbers.contains(Input::Damping))
-        read.state.numbers[Input::Damping] = kDampingWithSource;
+    if (state.erreger && !dampingNamed)
+        state.daempfung = kDampingWithSource;
     return read;
 }
 

@@ -4,12 +4,13 @@ namespace wellen {
 
 namespace {
 
-// f in Hz; c in pixels per step, one step being 1/100 s; the pause after each frame in ms.
+// f in Hz; c in pixels per step, one step being 1/100 s; the pause after each frame in ms. The
+// ranges and start values are the situation's; the layout's positions are those of the form.
 constexpr std::array<BarSpec, 3> kBars{{
-    {5,
-     20,
+    {kFrequencyRange.minimum,
+     kFrequencyRange.maximum,
      10,
-     10,
+     kFrequencyRange.start,
      "Frequenz : ",
      " Hz",
      "Frequenz: ",
@@ -17,10 +18,10 @@ constexpr std::array<BarSpec, 3> kBars{{
      "Frequenz der Erregerschwingung in Hertz",
      {},
      " Hz"},
-    {5,
-     40,
+    {kSpeedRange.minimum,
+     kSpeedRange.maximum,
      10,
-     20,
+     kSpeedRange.start,
      "Ausbreitungsgeschwindigkeit : ",
      " px/klick",
      "Ausbreitungsgeschwindigkeit: ",
@@ -28,8 +29,9 @@ constexpr std::array<BarSpec, 3> kBars{{
      "Weg der Welle pro Schritt in Pixeln",
      {},
      " px je Schritt"},
-    {1, 300, 1, 150, "", " ms Pause je Bild", "Wiedergabegeschw.: ", "Wiedergabegeschwindigkeit",
-     "Pause nach jedem Bild in Millisekunden", "; größere Werte spielen langsamer ab", " ms Pause"},
+    {kPauseRange.minimum, kPauseRange.maximum, 1, kPauseRange.start, "", " ms Pause je Bild",
+     "Wiedergabegeschw.: ", "Wiedergabegeschwindigkeit", "Pause nach jedem Bild in Millisekunden",
+     "; größere Werte spielen langsamer ab", " ms Pause"},
 }};
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "form/front_end.h"
+#include "model/situation.h"
 
 #include <array>
 #include <string>
@@ -170,9 +171,9 @@ inline constexpr std::string_view kRestart = "Neu starten";
 
 } // namespace texts
 
-/// A scroll bar of the layout: its range, its position in the layout (FormCreate then moves it to
-/// the start value), the caption of its label before the value, the unit after it, and what its
-/// tooltip and a screen reader say.
+/// A scroll bar of the layout: its range and start value (the situation's), its position in the
+/// layout (FormCreate then moves it to the start value), the caption of its label before the
+/// value, the unit after it, and what its tooltip and a screen reader say.
 struct BarSpec
 {
     int minimum;
@@ -199,10 +200,5 @@ std::string barTooltip(ScrollBarId bar, int value);
 std::string barValueText(ScrollBarId bar, int value);
 /// The accessible description with the range: "... in Hertz, von 5 bis 20".
 std::string barDescription(ScrollBarId bar);
-
-/// The length of the medium, in pixels of the drawing area, and its start value.
-inline constexpr int kLengthMinimum = 0;
-inline constexpr int kLengthMaximum = 649;
-inline constexpr int kStartLength = 400;
 
 } // namespace wellen

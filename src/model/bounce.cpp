@@ -96,7 +96,7 @@ class Damping
 {
 public:
     // With `tabledUpTo` >= 0, a(d) for the whole d up to it is kept, as a frame needs it.
-    Damping(const WaveState &s, std::int64_t trip, std::int64_t tabledUpTo)
+    Damping(const Situation &s, std::int64_t trip, std::int64_t tabledUpTo)
         : base_(1.0 - s.daempfung / 100.0)
         , on_(s.daempfung > 0)
         , perTrip_(on_ ? std::pow(base_, static_cast<double>(trip) / 100.0) : 1.0)
@@ -165,7 +165,7 @@ struct Terms
 // the values files look after; with a single crest only the terms whose crest is there
 // (0 <= w0 - k trip < lambda / 2).
 template<typename Way>
-double series(const WaveState &s, const Sines &sine, const Damping &damping, Way w0,
+double series(const Situation &s, const Sines &sine, const Damping &damping, Way w0,
               const Terms &terms)
 {
     std::int64_t last = 0;
@@ -208,7 +208,7 @@ double series(const WaveState &s, const Sines &sine, const Damping &damping, Way
     return a0 * numerator / (1.0 - 2.0 * rho * cosPsi + rho * rho);
 }
 
-Terms terms(const WaveState &s, EndMode mode, double d0)
+Terms terms(const Situation &s, EndMode mode, double d0)
 {
     return Terms{d0, 2 * std::int64_t{s.laenge}, mode == kFestesEnde ? 1.0 : -1.0,
                  s.erreger && mode != kUnendlichLang && s.laenge > 0};
@@ -226,19 +226,19 @@ double farEnd(EndMode mode)
 
 } // namespace
 
-bool beyondOneReflection(const WaveState &s)
+bool beyondOneReflection(const Situation &s)
 {
     return s.erreger || s.daempfung > 0;
 }
 
-double rightGoing(const WaveState &s, EndMode mode, Direction direction, double t, double x)
+double rightGoing(const Situation &s, EndMode mode, Direction direction, double t, double x)
 {
     const Sines sine(s.f, s.c, false);
     const Damping damping(s, 2 * std::int64_t{s.laenge}, -1);
     return sign(direction) * kAmplitude * series(s, sine, damping, s.c * t - x, terms(s, mode, x));
 }
 
-double leftGoing(const WaveState &s, EndMode mode, Direction direction, double t, double x)
+double leftGoing(const Situation &s, EndMode mode, Direction direction, double t, double x)
 {
     if (mode == kUnendlichLang)
         return 0.0;
@@ -258,7 +258,7 @@ void RechneBeyond(WaveState &s, EndMode mode, Direction direction)
     const Damping damping(s, 2 * std::int64_t{s.laenge}, 2 * std::int64_t{s.laenge});
     // Where only the first term has arrived and nothing is damped, the value is the plain
     // row's, which decides its rounding exactly.
-    // On the heap: three rows are 8 kB of the page's small stack.
+    // On the heap: a wave state's four rows are over 10 kB of the page's small stack.
     const auto copy = std::make_unique<WaveState>(s);
     WaveState &plain = *copy;
     const bool exactFirstTerms = s.daempfung == 0;

@@ -23,7 +23,7 @@ std::int32_t displacement(long double phase)
 
 // The defined evaluation of one incident (toEnd 0, which subtracts exactly nothing) or reflected
 // value.
-std::int32_t evaluate(long double omega, const WaveState &s, int x, long double toEnd)
+std::int32_t evaluate(long double omega, const Situation &s, int x, long double toEnd)
 {
     const long double q = static_cast<long double>(x) / s.c;
     return displacement(omega * ((static_cast<long double>(s.t) - q) - toEnd));
@@ -65,7 +65,7 @@ void addRows(WaveState &s)
 // One row from the table: row[x] = sign * value(k0 - x) for x = 0..last, falling back to the
 // defined evaluation where the table cannot decide the rounding.
 void fillRow(Row &row, int last, std::int64_t k0, std::int32_t sign, SineTable &table,
-             const WaveState &s, long double toEnd)
+             const Situation &s, long double toEnd)
 {
     const long double omega = angularStep(s.f);
     std::int32_t index = table.indexOf(k0);
@@ -91,7 +91,7 @@ std::int32_t wavelength(std::int32_t f, std::int32_t c)
                                                     / static_cast<long double>(f)));
 }
 
-bool withinPulse(const WaveState &s, std::int64_t ahead)
+bool withinPulse(const Situation &s, std::int64_t ahead)
 {
     // ahead < lambda / 2 = c kStepsPerHalfSecond / f, in whole numbers.
     return ahead >= 0 && ahead * s.f < std::int64_t{kStepsPerHalfSecond} * s.c;
@@ -101,14 +101,14 @@ namespace {
 
 // At a boundary, the transmitted wave's time behind its front at place x >= laenge, times c c2:
 // t c c2 - laenge c2 - (x - laenge) c, a whole number (in 64 bits: t may run far).
-std::int64_t behindTransmittedFront(const WaveState &s, std::int64_t t, std::int64_t x)
+std::int64_t behindTransmittedFront(const Situation &s, std::int64_t t, std::int64_t x)
 {
     return t * s.c * s.c2 - std::int64_t{s.laenge} * s.c2 - (x - s.laenge) * s.c;
 }
 
 // The transmitted front (or with `puls` the pulse's tail, half a period behind it) has passed
 // the last position: u c c2 >= 0, or u f >= kStepsPerHalfSecond.
-bool transmittedHasPassed(const WaveState &s, std::int64_t t)
+bool transmittedHasPassed(const Situation &s, std::int64_t t)
 {
     const std::int64_t u = behindTransmittedFront(s, t, kLastPosition);
     if (s.puls)
@@ -123,7 +123,7 @@ std::int64_t ceilDiv(std::int64_t a, std::int64_t b)
 
 } // namespace
 
-bool hasRunItsCourse(const WaveState &s)
+bool hasRunItsCourse(const Situation &s)
 {
     if (s.c2 > 0 && !transmittedHasPassed(s, s.t))
         return false;
@@ -134,7 +134,7 @@ bool hasRunItsCourse(const WaveState &s)
     return back >= 0;
 }
 
-std::int32_t stopStep(const WaveState &s)
+std::int32_t stopStep(const Situation &s)
 {
     if (hasRunItsCourse(s))
         return s.t;
@@ -215,19 +215,19 @@ void Rechne(WaveState &s, EndMode mode, Direction direction, SineTable &table)
     addRows(s);
 }
 
-double reflectionFactor(const WaveState &s, EndMode mode)
+double reflectionFactor(const Situation &s, EndMode mode)
 {
     if (mode == kUebergang)
         return static_cast<double>(s.c2 - s.c) / static_cast<double>(s.c2 + s.c);
     return mode == kFestesEnde ? -1.0 : 1.0;
 }
 
-double transmissionFactor(const WaveState &s)
+double transmissionFactor(const Situation &s)
 {
     return 2.0 * s.c2 / static_cast<double>(s.c + s.c2);
 }
 
-std::int32_t secondWavelength(const WaveState &s)
+std::int32_t secondWavelength(const Situation &s)
 {
     return wavelength(s.f, s.c2);
 }
@@ -264,7 +264,7 @@ void RechneBoundary(WaveState &s, Direction direction)
     }
 }
 
-double transmittedAt(const WaveState &s, Direction direction, double t, double x)
+double transmittedAt(const Situation &s, Direction direction, double t, double x)
 {
     const double behind = t - static_cast<double>(s.laenge) / s.c - (x - s.laenge) / s.c2;
     if (s.puls && (behind < 0 || behind * s.f >= double{kStepsPerHalfSecond}))
@@ -274,12 +274,12 @@ double transmittedAt(const WaveState &s, Direction direction, double t, double x
     return up * transmissionFactor(s) * kAmplitude * std::sin(omega * behind);
 }
 
-double transmittedFront(const WaveState &s, double t)
+double transmittedFront(const Situation &s, double t)
 {
     return s.laenge + s.c2 * (t - static_cast<double>(s.laenge) / s.c);
 }
 
-double incidentAt(const WaveState &s, EndMode mode, Direction direction, double t, double x)
+double incidentAt(const Situation &s, EndMode mode, Direction direction, double t, double x)
 {
     if (beyondOneReflection(s))
         return rightGoing(s, mode, direction, t, x);
@@ -291,24 +291,24 @@ double incidentAt(const WaveState &s, EndMode mode, Direction direction, double 
     return up * kAmplitude * std::sin(omega * (t - x / s.c));
 }
 
-double reflectedAt(const WaveState &s, EndMode mode, Direction direction, double t, double x)
+double reflectedAt(const Situation &s, EndMode mode, Direction direction, double t, double x)
 {
     if (beyondOneReflection(s))
         return leftGoing(s, mode, direction, t, x);
     return reflectionFactor(s, mode) * incidentAt(s, mode, direction, t, 2.0 * s.laenge - x);
 }
 
-double incidentFront(const WaveState &s, double t)
+double incidentFront(const Situation &s, double t)
 {
     return s.c * t;
 }
 
-double reflectedFront(const WaveState &s, double t)
+double reflectedFront(const Situation &s, double t)
 {
     return 2.0 * s.laenge - incidentFront(s, t);
 }
 
-StandingWaveMarks standingWaveMarks(const WaveState &s, EndMode mode)
+StandingWaveMarks standingWaveMarks(const Situation &s, EndMode mode)
 {
     StandingWaveMarks marks;
     const std::int64_t front = std::int64_t{s.c} * s.t;
@@ -335,7 +335,7 @@ StandingWaveMarks standingWaveMarks(const WaveState &s, EndMode mode)
     return marks;
 }
 
-double standingWaveEnvelope(const WaveState &s, EndMode mode, double x)
+double standingWaveEnvelope(const Situation &s, EndMode mode, double x)
 {
     const double phase = 2.0 * kPi * (s.laenge - x) * s.f / (double{kStepsPerSecond} * s.c);
     if (mode == kUebergang) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/situation.h"
+
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -10,49 +12,6 @@ namespace wellen {
 inline constexpr int kRowSize = 661;
 /// Last position computed for the infinitely long medium.
 inline constexpr int kLastPosition = kRowSize - 1;
-
-/// Boundary mode of the medium's end, as the radio group "Ende" offers it (items in this order),
-/// and the boundary between two media ("Übergang in ein anderes Medium"), which the menu sets in
-/// place of the group's choice: the medium goes on at laenge with the speed c2.
-enum class EndMode { UnendlichLang, FestesEnde, LosesEnde, Uebergang };
-inline constexpr EndMode kUnendlichLang = EndMode::UnendlichLang;
-inline constexpr EndMode kFestesEnde = EndMode::FestesEnde;
-inline constexpr EndMode kLosesEnde = EndMode::LosesEnde;
-inline constexpr EndMode kUebergang = EndMode::Uebergang;
-
-/// Direction of the first displacement, as the radio group "Auslenkung" offers it.
-enum class Direction { NachOben, NachUnten };
-inline constexpr Direction kNachOben = Direction::NachOben;
-inline constexpr Direction kNachUnten = Direction::NachUnten;
-
-/// What an item index of "Ende" selects; an index it does not have counts as infinitely long.
-/// (Index 3 is the boundary's, which the group does not offer: links and file names use it.)
-constexpr EndMode endModeOf(int item)
-{
-    return item == 1   ? EndMode::FestesEnde
-           : item == 2 ? EndMode::LosesEnde
-           : item == 3 ? EndMode::Uebergang
-                       : EndMode::UnendlichLang;
-}
-/// Whether the medium ends at laenge (an end or a boundary) instead of going on.
-constexpr bool hasEnd(EndMode mode)
-{
-    return mode != EndMode::UnendlichLang;
-}
-/// What an item index of "Auslenkung" selects; any but the first counts as downward.
-constexpr Direction directionOf(int item)
-{
-    return item == 0 ? Direction::NachOben : Direction::NachUnten;
-}
-/// The item index of the radio group that selects a mode or direction.
-constexpr int itemOf(EndMode mode)
-{
-    return static_cast<int>(mode);
-}
-constexpr int itemOf(Direction direction)
-{
-    return static_cast<int>(direction);
-}
 
 /// Amplitude of the incident and of the reflected wave, in pixels.
 inline constexpr int kAmplitude = 50;
@@ -66,31 +25,17 @@ inline constexpr int kStepsPerHalfSecond = kStepsPerSecond / 2;
 
 using Row = std::array<std::int32_t, kRowSize>;
 
-/// Everything the simulation knows. Displacements are whole pixels, upward positive.
-/// All fields start at zero; the window sets the start values when it is created.
-struct WaveState
+/// Everything the simulation knows: the situation, the wavelength last drawn, the wait and the
+/// run, and the rows of displacements (whole pixels, upward positive). All fields start at zero;
+/// the window sets the start values when it is created.
+struct WaveState : Situation
 {
-    std::int32_t f = 0;      ///< frequency of the exciting oscillation, Hz (5..20)
-    std::int32_t c = 0;      ///< propagation speed, pixels per step (5..40)
-    std::int32_t lamda = 0;  ///< wavelength in pixels, written by each frame drawn (25..800)
-    std::int32_t t = 0;      ///< steps since the last reset
-    std::int32_t pause = 0;  ///< wait after each frame, milliseconds (1..300)
-    bool laeuft = false;     ///< the animation is running
-    std::int32_t laenge = 0; ///< length of the medium = position of its end, pixels (0..649)
-    Row einlaufend{};        ///< incident wave at position x
-    Row reflektiert{}; ///< reflected wave at distance j from the end, i.e. position laenge - j
-    Row summe{};       ///< superposition at position x
-    // The lesson's options, each off unless chosen; with all off every row, frame and file is as
-    // without them.
-    bool puls = false;     ///< "Einzelner Wellenberg": the source makes one half period, then rests
-    bool knoten = false;   ///< "Knoten und Bäuche": nodes, antinodes and the envelope are marked
-    bool sekunden = false; ///< "Zeit in Sekunden": t also in seconds, c also in px/s
-    bool linien = false;   ///< "Linien unterscheiden": reflected dashed, sum thicker
-    bool erreger = false; ///< "Reflexion auch am Erreger": the source end reflects too (bounce.cpp)
-    std::int32_t daempfung = 0; ///< "Dämpfung": percent of amplitude lost per 100 px (0..20)
-    /// "Übergang in ein anderes Medium": the second medium's speed, px per step (1..80); 0 when
-    /// the medium ends as the group "Ende" says.
-    std::int32_t c2 = 0;
+    std::int32_t lamda = 0; ///< wavelength in pixels, written by each frame drawn (25..800)
+    std::int32_t pause = 0; ///< wait after each frame, milliseconds (1..300)
+    bool laeuft = false;    ///< the animation is running
+    Row einlaufend{};       ///< incident wave at position x
+    Row reflektiert{};      ///< reflected wave at distance j from the end, i.e. position laenge - j
+    Row summe{};            ///< superposition at position x
     /// With the boundary: the transmitted wave at position x, from laenge to kLastPosition.
     Row durchgehend{};
 };
@@ -98,7 +43,7 @@ struct WaveState
 /// With `puls`, a wave has a value only within the half period the source made: where
 /// c t - x (incident) or c t - (2 laenge - x) (reflected) lies in [0, lambda / 2), lambda / 2
 /// being 50 c / f pixels. `ahead` is that distance behind the front, in pixels.
-bool withinPulse(const WaveState &s, std::int64_t ahead);
+bool withinPulse(const Situation &s, std::int64_t ahead);
 
 /// Wavelength in pixels: Round(100 c / f), the product in integers, the quotient in
 /// extended precision, ties to even (c 5, f 8 gives 62).
@@ -112,16 +57,11 @@ long double angularStep(std::int32_t f);
 /// (c2 > 0) the transmitted front (or the pulse's tail) must have passed kLastPosition too. Neither
 /// the run nor a single step advances t past this point, unless the standing wave is to go on; it
 /// holds in every boundary mode.
-bool hasRunItsCourse(const WaveState &s);
+bool hasRunItsCourse(const Situation &s);
 
 /// The step at which a run from this state stops: the first from s.t on at which the wave has
 /// run its course.
-std::int32_t stopStep(const WaveState &s);
-
-/// The highest step a link or wellen-frame's --t may name, and the highest step a run saved as
-/// files or a worksheet may reach: one from the highest named, and as long again.
-inline constexpr std::int32_t kLastNamedStep = 100000;
-inline constexpr std::int32_t kLastRunStep = 2 * kLastNamedStep;
+std::int32_t stopStep(const Situation &s);
 
 /// The highest step count: 2e9 steps are 231 days at the fastest playback.
 inline constexpr std::int32_t kLastStep = 2'000'000'000;
@@ -147,35 +87,29 @@ void RechneReference(WaveState &s, EndMode mode, Direction direction);
 /// (bounce.cpp): einlaufend holds the right-going wave R, reflektiert the left-going one Lg (at
 /// distance j from the end), each the exact sum rounded as a whole, summe the two added. With
 /// neither, the plain rows above.
-bool beyondOneReflection(const WaveState &s);
-double rightGoing(const WaveState &s, EndMode mode, Direction direction, double t, double x);
-double leftGoing(const WaveState &s, EndMode mode, Direction direction, double t, double x);
+bool beyondOneReflection(const Situation &s);
+double rightGoing(const Situation &s, EndMode mode, Direction direction, double t, double x);
+double leftGoing(const Situation &s, EndMode mode, Direction direction, double t, double x);
 void RechneBeyond(WaveState &s, EndMode mode, Direction direction);
-/// Damping in whole percent of amplitude per 100 px, and the one a reflecting source starts
-/// with: enough to keep a resonance on the screen.
-inline constexpr std::int32_t kDampingMaximum = 20;
-inline constexpr std::int32_t kDampingWithSource = 5;
-/// The second medium's speed beyond a boundary, px per step: from 1 to twice the fastest c.
-inline constexpr std::int32_t kSecondSpeedMaximum = 80;
 
 /// The boundary between two media (mode kUebergang, speed c2 beyond laenge): for a string under
 /// one tension the reflected wave carries r = (c2 - c) / (c2 + c), inverted at a denser medium
 /// (c2 < c) and upright at a thinner one, and the transmitted wave goes on with
 /// tau = 2 c2 / (c + c2) = 1 + r, so that the displacement is continuous at the boundary. A fixed
 /// end is the limit c2 -> 0 (r = -1), a free one c2 -> infinity (r = +1).
-double reflectionFactor(const WaveState &s, EndMode mode);
-double transmissionFactor(const WaveState &s);
+double reflectionFactor(const Situation &s, EndMode mode);
+double transmissionFactor(const Situation &s);
 /// The second medium's wavelength, Round(100 c2 / f) as wavelength() rounds.
-std::int32_t secondWavelength(const WaveState &s);
+std::int32_t secondWavelength(const Situation &s);
 /// The boundary's rows: einlaufend and reflektiert over 0..laenge as for an end, the reflected
 /// one Round(r 50 sin(phase)); durchgehend over laenge..kLastPosition, Round(tau 50 sin(omega u))
 /// with u = t - laenge / c - (x - laenge) / c2 (u c c2 a whole number); summe over 0..laenge.
 /// With `puls` each keeps its values only within the half period.
 void RechneBoundary(WaveState &s, Direction direction);
 /// The transmitted wave as a continuous function (for print), where its front has arrived.
-double transmittedAt(const WaveState &s, Direction direction, double t, double x);
+double transmittedAt(const Situation &s, Direction direction, double t, double x);
 /// How far the transmitted front has come at time t: laenge + c2 (t - laenge / c).
-double transmittedFront(const WaveState &s, double t);
+double transmittedFront(const Situation &s, double t);
 
 /// Where the standing wave has formed (from the reflected front, 2 laenge - c t, to the end; none
 /// before the front has come back from the end, none on the infinite medium, none for a single
@@ -189,25 +123,25 @@ struct StandingWaveMarks
     std::vector<std::int32_t> nodes;
     std::vector<std::int32_t> antinodes;
 };
-StandingWaveMarks standingWaveMarks(const WaveState &s, EndMode mode);
+StandingWaveMarks standingWaveMarks(const Situation &s, EndMode mode);
 
 /// Half the distance between the envelope's lines at place x of the standing wave: 2 x 50 times
 /// |sin| (fixed end) or |cos| (free end) of 2 pi (laenge - x) / lambda; at a boundary, where the
 /// standing wave is partial, 50 sqrt(1 + r^2 + 2 r cos(4 pi (laenge - x) / lambda)), between
 /// 50 (1 - |r|) and 50 (1 + |r|).
-double standingWaveEnvelope(const WaveState &s, EndMode mode, double x);
+double standingWaveEnvelope(const Situation &s, EndMode mode, double x);
 
 /// The waves as continuous functions of the place x (pixels) and the time t (steps, not
 /// necessarily whole), unrounded: what the rows approximate to whole pixels, for pictures meant
 /// for print. Upward positive; each is the wave's value wherever its front has arrived, which the
 /// caller checks (incidentFront, reflectedFront).
-double incidentAt(const WaveState &s, EndMode mode, Direction direction, double t, double x);
+double incidentAt(const Situation &s, EndMode mode, Direction direction, double t, double x);
 /// The reflected wave at the place x: the incident one delayed by the way to the end and back,
 /// 2 laenge - x, inverted at a fixed end.
-double reflectedAt(const WaveState &s, EndMode mode, Direction direction, double t, double x);
+double reflectedAt(const Situation &s, EndMode mode, Direction direction, double t, double x);
 /// How far the incident front has come at time t: c t.
-double incidentFront(const WaveState &s, double t);
+double incidentFront(const Situation &s, double t);
 /// Where the reflected front has come back to at time t: 2 laenge - c t (only when c t > laenge).
-double reflectedFront(const WaveState &s, double t);
+double reflectedFront(const Situation &s, double t);
 
 } // namespace wellen

@@ -173,7 +173,7 @@ public:
     {
         std::string flags;
         for (const wellen::MenuEntry &entry : wellen::menuEntries()) {
-            if (entry.flag && entry.toolFlag && drawn.state.*entry.flag)
+            if (entry.flag && entry.redraws && entry.toolFlag && drawn.state.*entry.flag)
                 flags += std::string(flags.empty() ? "" : ",") + "\"--" + entry.toolFlag + "\"";
             if (entry.number && entry.toolFlag && drawn.state.*entry.number != 0)
                 flags += std::string(flags.empty() ? "" : ",") + "\"--" + entry.toolFlag + "\",\""

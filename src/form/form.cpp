@@ -291,8 +291,7 @@ Direction Form::direction() const
 
 std::string Form::fileStem() const
 {
-    static const char *const modes[] = {"unendlich", "festes-ende", "loses-ende", "uebergang"};
-    return std::string("welle-") + modes[itemOf(drawnMode_)] + "-t" + std::to_string(s.t);
+    return "welle-" + std::string(endWords(drawnMode_).file) + "-t" + std::to_string(s.t);
 }
 
 std::int32_t Form::animationLastStep() const

@@ -8,9 +8,6 @@
 
 namespace wellen {
 
-/// The highest step a link may name.
-inline constexpr int kLinkLastStep = kStepRange.maximum;
-
 /// A situation as a link keeps it, in the address's fragment:
 /// `f=15&c=20&laenge=300&ende=fest&richtung=unten&t=25&puls=0&knoten=0&sekunden=0&weiter=0`:
 /// every key of the situation written, the options of the menu that have a link key (menu.h) as

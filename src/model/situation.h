@@ -88,10 +88,9 @@ struct Range
     constexpr bool holds(std::int64_t value) const { return value >= minimum && value <= maximum; }
 };
 
-/// The highest step a link or wellen-frame's --t may name, and the highest step a run saved as
-/// files or a worksheet may reach: one from the highest named, and as long again.
-inline constexpr std::int32_t kLastNamedStep = 100000;
-inline constexpr std::int32_t kLastRunStep = 2 * kLastNamedStep;
+/// The highest step a run saved as files or a worksheet may reach: from the highest step a
+/// situation may name (kStepRange), as long again.
+inline constexpr std::int32_t kLastRunStep = 200000;
 
 /// The parameters' ranges: f in Hz, c in pixels per step (one step being 1/100 s), the pause
 /// after each frame in milliseconds, the length as the end's column of the drawing area, the
@@ -101,7 +100,7 @@ inline constexpr Range kFrequencyRange{5, 20, 10};
 inline constexpr Range kSpeedRange{5, 40, 20};
 inline constexpr Range kPauseRange{1, 300, 150};
 inline constexpr Range kLengthRange{0, 649, 400};
-inline constexpr Range kStepRange{0, kLastNamedStep, 0};
+inline constexpr Range kStepRange{0, kLastRunStep / 2, 0};
 inline constexpr Range kDampingRange{0, 20, 0};
 inline constexpr Range kSecondSpeedRange{1, 80, 0};
 /// The damping a reflecting source starts with, in percent of amplitude per 100 px: enough to

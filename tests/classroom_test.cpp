@@ -409,7 +409,7 @@ void ClassroomTest::presentationKeys()
     QCOMPARE(p.state.laenge, laenge);
     QCOMPARE(p.view->isVisible(), visible);
     // The window shows the frame of the state, the view the same one drawn large.
-    QCOMPARE(p.form.form().drawnFrame().state.t, t);
+    QCOMPARE(p.form.form().drawn().state.t, t);
 }
 
 // The presentation's line names f, c and the standing wave's option; F and C raise f and c,
@@ -862,7 +862,7 @@ void ClassroomTest::windowKeysAsTheFormBindsThem()
     QTest::keyClick(&w.form, Qt::Key_Down, Qt::ControlModifier);
     QCOMPARE(w.state.laenge, 400 - wellen::kKeyboardEndStep);
     // The frame drawn at once, with the new end.
-    QCOMPARE(w.form.form().drawnFrame().state.laenge, 400 - wellen::kKeyboardEndStep);
+    QCOMPARE(w.form.form().drawn().state.laenge, 400 - wellen::kKeyboardEndStep);
 
     w.form.b_step->setFocus();
     QTest::keyClick(w.form.b_step, Qt::Key_Return);

@@ -456,14 +456,14 @@ TEST_F(FormTest, DrawnFrameRecordsWhatTheFrameShows)
     ui.user({Input::ScrollF, 17});
     ui.user({Input::ScrollC, 33});
     ui.items[1] = itemOf(kNachOben); // shown by the group, its handler not yet run
-    Form::DrawnFrame drawn = ui.form.drawnFrame();
-    EXPECT_EQ(drawn.state.f, 10);
-    EXPECT_EQ(drawn.state.c, 20);
-    EXPECT_EQ(drawn.state.t, 7);
-    EXPECT_EQ(drawn.mode, kFestesEnde);
-    EXPECT_EQ(drawn.direction, kNachUnten);
+    WaveState drawn = ui.form.drawn().state;
+    EXPECT_EQ(drawn.f, 10);
+    EXPECT_EQ(drawn.c, 20);
+    EXPECT_EQ(drawn.t, 7);
+    EXPECT_EQ(drawn.ende, kFestesEnde);
+    EXPECT_EQ(drawn.richtung, kNachUnten);
     RasterCanvas fresh;
-    redraw(fresh, drawn.state, drawn.mode, drawn.direction);
+    redraw(fresh, drawn, drawn.ende, drawn.richtung);
     EXPECT_EQ(std::memcmp(fresh.pixels(), ui.form.frame().pixels(),
                           sizeof(Rgb) * kAreaWidth * kAreaHeight),
               0);

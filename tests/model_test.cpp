@@ -364,7 +364,7 @@ TEST(StandingWaveMarks, NodesStayAtRestAndAntinodesSwingFullest)
         s.c = k.c;
         s.laenge = k.laenge;
         s.t = stopStep(s); // formed over the whole medium
-        const StandingWaveMarks marks = standingWaveMarks(s, k.mode);
+        const StandingWaveMarks marks = standingWaveMarks(test::withEnd(s, k.mode));
         EXPECT_EQ(marks.from, 0);
         ASSERT_FALSE(marks.nodes.empty());
         ASSERT_FALSE(marks.antinodes.empty());
@@ -391,8 +391,8 @@ TEST(StandingWaveMarks, NodesStayAtRestAndAntinodesSwingFullest)
     }
     // Before the front has come back from the end nothing is marked.
     WaveState s = startState(20);
-    EXPECT_TRUE(standingWaveMarks(s, kFestesEnde).nodes.empty());
-    EXPECT_TRUE(standingWaveMarks(s, kUnendlichLang).antinodes.empty());
+    EXPECT_TRUE(standingWaveMarks(test::withEnd(s, kFestesEnde)).nodes.empty());
+    EXPECT_TRUE(standingWaveMarks(test::withEnd(s, kUnendlichLang)).antinodes.empty());
 }
 
 // The stop step of a single crest is the first step at which all of it has passed the start:
@@ -437,17 +437,19 @@ TEST(StandingWave, EnvelopeIsTheFormulas)
         const double lambda = 100.0 * c / f;
         for (double x = 0; x <= laenge; x += 7.25) {
             const double phase = 2 * 3.14159265358979323846 * (laenge - x) / lambda;
-            EXPECT_NEAR(standingWaveEnvelope(s, kFestesEnde, x), 100 * std::abs(std::sin(phase)),
-                        1e-9)
+            EXPECT_NEAR(standingWaveEnvelope(test::withEnd(s, kFestesEnde), x),
+                        100 * std::abs(std::sin(phase)), 1e-9)
                 << "x " << x;
-            EXPECT_NEAR(standingWaveEnvelope(s, kLosesEnde, x), 100 * std::abs(std::cos(phase)),
-                        1e-9)
+            EXPECT_NEAR(standingWaveEnvelope(test::withEnd(s, kLosesEnde), x),
+                        100 * std::abs(std::cos(phase)), 1e-9)
                 << "x " << x;
         }
-        EXPECT_NEAR(standingWaveEnvelope(s, kFestesEnde, laenge), 0, 1e-9);
-        EXPECT_NEAR(standingWaveEnvelope(s, kLosesEnde, laenge), 100, 1e-9);
-        EXPECT_NEAR(standingWaveEnvelope(s, kFestesEnde, laenge - lambda / 4), 100, 1e-9);
-        EXPECT_NEAR(standingWaveEnvelope(s, kLosesEnde, laenge - lambda / 4), 0, 1e-9);
+        EXPECT_NEAR(standingWaveEnvelope(test::withEnd(s, kFestesEnde), laenge), 0, 1e-9);
+        EXPECT_NEAR(standingWaveEnvelope(test::withEnd(s, kLosesEnde), laenge), 100, 1e-9);
+        EXPECT_NEAR(standingWaveEnvelope(test::withEnd(s, kFestesEnde), laenge - lambda / 4), 100,
+                    1e-9);
+        EXPECT_NEAR(standingWaveEnvelope(test::withEnd(s, kLosesEnde), laenge - lambda / 4), 0,
+                    1e-9);
     }
 }
 
@@ -764,20 +766,22 @@ TEST(Boundary, PartialStandingWave)
         WaveState s = startState(60);
         s.c2 = c2;
         WaveState end = startState(60);
-        const StandingWaveMarks marks = standingWaveMarks(s, kUebergang);
-        const StandingWaveMarks expected = standingWaveMarks(end, likeMode);
+        const StandingWaveMarks marks = standingWaveMarks(test::withEnd(s, kUebergang));
+        const StandingWaveMarks expected = standingWaveMarks(test::withEnd(end, likeMode));
         EXPECT_EQ(marks.nodes, expected.nodes);
         EXPECT_EQ(marks.antinodes, expected.antinodes);
-        const double r = reflectionFactor(s, kUebergang);
+        const double r = reflectionFactor(test::withEnd(s, kUebergang));
         for (const std::int32_t x : marks.nodes)
-            EXPECT_NEAR(standingWaveEnvelope(s, kUebergang, x), 50 * (1 - std::abs(r)), 1e-9);
+            EXPECT_NEAR(standingWaveEnvelope(test::withEnd(s, kUebergang), x),
+                        50 * (1 - std::abs(r)), 1e-9);
         for (const std::int32_t x : marks.antinodes)
-            EXPECT_NEAR(standingWaveEnvelope(s, kUebergang, x), 50 * (1 + std::abs(r)), 1e-9);
+            EXPECT_NEAR(standingWaveEnvelope(test::withEnd(s, kUebergang), x),
+                        50 * (1 + std::abs(r)), 1e-9);
     }
     WaveState alike = startState(60);
     alike.c2 = alike.c;
-    EXPECT_TRUE(standingWaveMarks(alike, kUebergang).nodes.empty());
-    EXPECT_EQ(standingWaveMarks(alike, kUebergang).from, alike.laenge + 1);
+    EXPECT_TRUE(standingWaveMarks(test::withEnd(alike, kUebergang)).nodes.empty());
+    EXPECT_EQ(standingWaveMarks(test::withEnd(alike, kUebergang)).from, alike.laenge + 1);
 }
 
 } // namespace

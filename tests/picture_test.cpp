@@ -3,6 +3,7 @@
 #include "picture/raster_canvas.h"
 #include "picture/svg_canvas.h"
 #include "recording_canvas.h"
+#include "scenes.h"
 
 #include "print_modes.h"
 
@@ -672,7 +673,7 @@ TEST(Frame, CurvesShowTheirColoursWhereTheWavesAre)
 TEST(SvgPicture, DrawsEachCurveAsOnePathAtPixelCentres)
 {
     WaveState s = state(31);
-    const std::string svg = frameSvg(s, kFestesEnde, kNachOben);
+    const std::string svg = frameSvg(test::sceneOf(s, kFestesEnde));
     EXPECT_TRUE(svg.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg "));
     EXPECT_TRUE(svg.ends_with("</svg>\n"));
     const auto count = [&svg](const std::string &what) {

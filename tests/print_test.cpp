@@ -5,6 +5,7 @@
 #include "output/pdf_file.h"
 #include "picture/print_picture.h"
 #include "picture/worksheet.h"
+#include "scenes.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +62,7 @@ std::string allText(const VectorPicture &picture)
     return text;
 }
 
-struct Situation
+struct PrintCase
 {
     const char *name;
     EndMode mode;
@@ -69,17 +70,18 @@ struct Situation
     WaveState s;
 };
 
-class PrintCurves : public testing::TestWithParam<Situation>
+class PrintCurves : public testing::TestWithParam<PrintCase>
 { };
 
 // Each curve runs from where its front allows to where it ends, through the continuous wave; at
 // every whole place it lies within the rounding of the row the screen draws there.
 TEST_P(PrintCurves, FollowTheContinuousWavesAndTheScreensRows)
 {
-    const Situation &c = GetParam();
+    const PrintCase &c = GetParam();
     WaveState rows = c.s;
     Rechne(rows, c.mode, c.direction);
-    const VectorPicture picture = printPicture(c.s, c.mode, c.direction, {});
+    const Situation situation = rows;
+    const VectorPicture picture = printPicture(test::sceneOf(c.s, c.mode, c.direction), {});
     const bool bounded = c.mode != kUnendlichLang;
     const double front = static_cast<double>(c.s.c) * c.s.t;
     const double end = bounded ? c.s.laenge : kAreaWidth - 1;
@@ -97,15 +99,14 @@ TEST_P(PrintCurves, FollowTheContinuousWavesAndTheScreensRows)
     };
     const std::vector<Expected> expected{
         {clBlue, front > 0, 0, std::min(front, end), [&](int x) { return rows.einlaufend[x]; },
-         [&](double x) { return incidentAt(c.s, c.mode, c.direction, c.s.t, x); }, 0.5},
+         [&](double x) { return incidentAt(situation, c.s.t, x); }, 0.5},
         {clGreen, bounded && front > c.s.laenge, back, double(c.s.laenge),
          [&](int x) { return rows.reflektiert[c.s.laenge - x]; },
-         [&](double x) { return reflectedAt(c.s, c.mode, c.direction, c.s.t, x); }, 0.5},
+         [&](double x) { return reflectedAt(situation, c.s.t, x); }, 0.5},
         {clRed, bounded && front > c.s.laenge, back, double(c.s.laenge),
          [&](int x) { return rows.summe[x]; },
          [&](double x) {
-             return incidentAt(c.s, c.mode, c.direction, c.s.t, x)
-                    + reflectedAt(c.s, c.mode, c.direction, c.s.t, x);
+             return incidentAt(situation, c.s.t, x) + reflectedAt(situation, c.s.t, x);
          },
          1.0},
     };
@@ -131,23 +132,24 @@ TEST_P(PrintCurves, FollowTheContinuousWavesAndTheScreensRows)
 
 INSTANTIATE_TEST_SUITE_P(
     Situations, PrintCurves,
-    testing::Values(Situation{"infinite", kUnendlichLang, kNachOben, state(17, 400)},
-                    Situation{"infiniteFrontPastTheArea", kUnendlichLang, kNachUnten,
+    testing::Values(PrintCase{"infinite", kUnendlichLang, kNachOben, state(17, 400)},
+                    PrintCase{"infiniteFrontPastTheArea", kUnendlichLang, kNachUnten,
                               state(90, 400)},
-                    Situation{"fixedBeforeTheEnd", kFestesEnde, kNachOben, state(12, 400)},
-                    Situation{"fixedFrontAtTheEnd", kFestesEnde, kNachOben, state(20, 400)},
-                    Situation{"fixedComingBack", kFestesEnde, kNachUnten, state(60, 400, 17, 9)},
-                    Situation{"fixedWholeMedium", kFestesEnde, kNachOben, state(45, 400)},
-                    Situation{"freeWholeMedium", kLosesEnde, kNachOben, state(55, 300, 15, 20)},
-                    Situation{"freeOddWavelength", kLosesEnde, kNachUnten, state(70, 600, 8, 5)},
-                    Situation{"atTheStart", kFestesEnde, kNachOben, state(0, 400)}),
+                    PrintCase{"fixedBeforeTheEnd", kFestesEnde, kNachOben, state(12, 400)},
+                    PrintCase{"fixedFrontAtTheEnd", kFestesEnde, kNachOben, state(20, 400)},
+                    PrintCase{"fixedComingBack", kFestesEnde, kNachUnten, state(60, 400, 17, 9)},
+                    PrintCase{"fixedWholeMedium", kFestesEnde, kNachOben, state(45, 400)},
+                    PrintCase{"freeWholeMedium", kLosesEnde, kNachOben, state(55, 300, 15, 20)},
+                    PrintCase{"freeOddWavelength", kLosesEnde, kNachUnten, state(70, 600, 8, 5)},
+                    PrintCase{"atTheStart", kFestesEnde, kNachOben, state(0, 400)}),
     [](const auto &tested) { return std::string(tested.param.name); });
 
 TEST(PrintPicture, LineStylesStayApartOnlyForBlackAndWhite)
 {
     const WaveState s = state(36, 400); // (at 35 the reflected wave lies on the incident one)
-    const VectorPicture colour = printPicture(s, kFestesEnde, kNachOben, {});
-    const VectorPicture grey = printPicture(s, kFestesEnde, kNachOben, {.blackAndWhite = true});
+    const VectorPicture colour = printPicture(test::sceneOf(s, kFestesEnde, kNachOben), {});
+    const VectorPicture grey
+        = printPicture(test::sceneOf(s, kFestesEnde, kNachOben), {.blackAndWhite = true});
     // In colour all three look as on the screen: solid, one width.
     for (Rgb c : {clBlue, clGreen, clRed}) {
         EXPECT_TRUE(curve(colour, c)->stroke.dashes.empty());
@@ -184,7 +186,7 @@ TEST(PrintPicture, CaptionSaysWhatThePictureShows)
           Case{state(130, 400), kUnendlichLang,
                "f = 10 Hz   c = 20 px/klick = 2000 px/s   λ = c / f = 200 px   unendlich langer "
                "Wellenträger   t = 130 (1,3 s)"}}) {
-        const VectorPicture picture = printPicture(c.s, c.mode, kNachOben, {});
+        const VectorPicture picture = printPicture(test::sceneOf(c.s, c.mode, kNachOben), {});
         EXPECT_EQ(picture.height, kAreaHeight + kPrintCaptionHeight);
         const auto &caption = std::get<VectorText>(picture.items.back());
         EXPECT_EQ(caption.text, c.caption);
@@ -201,7 +203,7 @@ TEST(PrintPicture, ScaledDownWhereTheWavesWouldLeaveIt)
     for (const auto &[t, note] : {std::pair{400, "Maßstab 1 : 20"}, {25, ""}}) {
         WaveState s = state(t, 300);
         s.erreger = true;
-        const VectorPicture picture = printPicture(s, kFestesEnde, kNachOben, {});
+        const VectorPicture picture = printPicture(test::sceneOf(s, kFestesEnde, kNachOben), {});
         const std::string text = allText(picture);
         EXPECT_EQ(text.find("Maßstab") != std::string::npos, *note != '\0') << text;
         if (*note) {
@@ -241,7 +243,7 @@ TEST(Worksheet, MomentsAreWholeStepsAQuarterPeriodApartAndShowBothWaves)
          }) {
         SCOPED_TRACE(testing::Message() << "f " << c.s.f << " c " << c.s.c << " laenge "
                                         << c.s.laenge << " t " << c.s.t);
-        const WorksheetSteps steps = worksheetSteps(c.s, c.mode);
+        const WorksheetSteps steps = worksheetSteps(test::withEnd(c.s, c.mode));
         const double quarter = 25.0 / c.s.f;
         EXPECT_GE(steps[0], c.from);
         EXPECT_LE(steps[0], c.from + 4 * quarter + 1);
@@ -249,7 +251,8 @@ TEST(Worksheet, MomentsAreWholeStepsAQuarterPeriodApartAndShowBothWaves)
         for (std::size_t k = 0; k < steps.size(); ++k) {
             EXPECT_LE(std::abs(steps[k] - steps[0] - static_cast<double>(k) * quarter), 0.5)
                 << "moment " << k + 1;
-            EXPECT_FALSE(curvesCoincide(c.s, c.mode, kNachOben, steps[k])) << "moment " << k + 1;
+            EXPECT_FALSE(curvesCoincide(test::withEnd(c.s, c.mode), steps[k]))
+                << "moment " << k + 1;
         }
     }
     EXPECT_GT(moved, 0) << "some start would have hidden the reflected wave";
@@ -268,7 +271,7 @@ TEST(Worksheet, MomentsOfASingleCrestBracketTheReflection)
                 WaveState s = state(0, laenge, f, c);
                 s.puls = true;
                 SCOPED_TRACE(testing::Message() << "f " << f << " c " << c << " laenge " << laenge);
-                const WorksheetSteps steps = worksheetSteps(s, kFestesEnde);
+                const WorksheetSteps steps = worksheetSteps(test::withEnd(s, kFestesEnde));
                 const double half = 50.0 * c / f;
                 const auto front = [&](std::int32_t t) { return double(c) * t; };
                 // The whole crest on its way, where the medium is long enough for it.
@@ -304,11 +307,11 @@ TEST(Worksheet, StepsAsText)
 TEST(Worksheet, CoincidingCurvesStayVisible)
 {
     const WaveState s = state(35, 400);
-    ASSERT_TRUE(curvesCoincide(s, kFestesEnde, kNachOben, 35));
-    ASSERT_FALSE(curvesCoincide(s, kFestesEnde, kNachOben, 36));
+    ASSERT_TRUE(curvesCoincide(test::withEnd(s, kFestesEnde), 35));
+    ASSERT_FALSE(curvesCoincide(test::withEnd(s, kFestesEnde), 36));
     for (const std::int32_t t : {35, 36}) {
         VectorPicture picture;
-        addMedium(picture, {}, state(t, 400), kFestesEnde, kNachOben, t, curveStyles(true), {});
+        addMedium(picture, {}, test::sceneOf(state(t, 400), kFestesEnde), curveStyles(true), {});
         std::vector<Rgb> order;
         for (const VectorItem &item : picture.items) {
             if (const auto *line = std::get_if<VectorLine>(&item);
@@ -327,7 +330,7 @@ TEST(Worksheet, TaskWithoutSumsAndSolutionWithThem)
 {
     const WaveState s = state(35, 400);
     const WorksheetSteps steps{35, 36, 37, 38};
-    const auto pages = worksheetPages(s, kFestesEnde, kNachOben, steps);
+    const auto pages = worksheetPages(test::withEnd(s, kFestesEnde), steps);
     ASSERT_EQ(pages.size(), 2u);
     for (std::size_t p = 0; p < 2; ++p) {
         SCOPED_TRACE(p == 0 ? "task" : "solution");

@@ -86,9 +86,8 @@ protected:
             // The state the frame was drawn from: the current one but for f and c, which the
             // scroll bars change without a redraw. A frame drawn before the window is first
             // exposed reaches the screen only then, maybe after such a change.
-            wellen::Form::DrawnFrame drawn = form_->form().drawnFrame();
-            wellen::redraw(fresh_, drawn.state, drawn.mode,
-                           wellen::directionOf(form_->RG2->itemIndex()));
+            wellen::WaveState drawn = form_->form().drawn().state;
+            wellen::redraw(fresh_, drawn, drawn.ende, wellen::directionOf(form_->RG2->itemIndex()));
             if (frameImage(fresh_) != shown)
                 fail("the frame shown is not the frame of the current state");
         }

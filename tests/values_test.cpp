@@ -2,6 +2,7 @@
 // in the last column.
 
 #include "output/values_file.h"
+#include "print_modes.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,7 @@ TEST_P(ValuesFile, HoldsEachWaveWhereItHasArrived)
     WaveState s = sample(p.laenge, p.t);
     Rechne(s, p.mode, p.direction);
     std::string header;
-    const std::vector<Line> lines = parse(valuesCsv(s, p.mode), header);
+    const std::vector<Line> lines = parse(valuesCsv(s), header);
     const bool bounded = p.mode != kUnendlichLang;
     ASSERT_EQ(header,
               bounded ? "x,einlaufend,reflektiert,summe,auslenkung" : "x,einlaufend,auslenkung");
@@ -137,7 +138,7 @@ TEST_P(ValuesOverTime, AreTheValuesFilesLineOfThatPlaceAtEveryStep)
     const WaveState s = sample(400, p.from);
     std::string header;
     const std::vector<Line> lines
-        = parse(valuesOverTimeCsv(s, p.mode, kNachOben, p.x, p.until), header);
+        = parse(valuesOverTimeCsv(test::withEnd(s, p.mode), p.x, p.until), header);
     const bool bounded = p.mode != kUnendlichLang;
     EXPECT_EQ(header,
               bounded ? "t,einlaufend,reflektiert,summe,auslenkung" : "t,einlaufend,auslenkung");
@@ -148,7 +149,7 @@ TEST_P(ValuesOverTime, AreTheValuesFilesLineOfThatPlaceAtEveryStep)
         at.t = line.x; // the first column is the step here
         Rechne(at, p.mode, kNachOben);
         std::string momentHeader;
-        const std::vector<Line> moment = parse(valuesCsv(at, p.mode), momentHeader);
+        const std::vector<Line> moment = parse(valuesCsv(at), momentHeader);
         EXPECT_EQ(line.cells, moment[static_cast<std::size_t>(p.x)].cells) << "t " << line.x;
         if (line.cells.back() != "0")
             ++moving;
@@ -190,14 +191,14 @@ TEST(ValuesStyles, SemicolonsDecimalCommasAndTheTimeInSeconds)
     for (const EndMode mode : {kUnendlichLang, kFestesEnde}) {
         WaveState s = sample(300, 31);
         Rechne(s, mode, kNachOben);
-        const std::string comma = valuesCsv(s, mode);
+        const std::string comma = valuesCsv(s);
         std::string semicolons = comma;
         std::replace(semicolons.begin(), semicolons.end(), ',', ';');
-        EXPECT_EQ(valuesCsv(s, mode, CsvStyle::German), semicolons);
+        EXPECT_EQ(valuesCsv(s, CsvStyle::German), semicolons);
 
         s.sekunden = true;
-        const std::string timed = valuesCsv(s, mode);
-        const std::string german = valuesCsv(s, mode, CsvStyle::German);
+        const std::string timed = valuesCsv(s);
+        const std::string german = valuesCsv(s, CsvStyle::German);
         // Line by line: the time after the first cell, the rest unchanged.
         std::istringstream plain(comma), withTime(timed), withGerman(german);
         std::string a, b, c;
@@ -219,7 +220,7 @@ TEST(ValuesStyles, SemicolonsDecimalCommasAndTheTimeInSeconds)
     WaveState s = sample(400, 98);
     s.sekunden = true;
     const std::string over
-        = valuesOverTimeCsv(s, kFestesEnde, kNachOben, 200, 101, CsvStyle::German);
+        = valuesOverTimeCsv(test::withEnd(s, kFestesEnde), 200, 101, CsvStyle::German);
     EXPECT_EQ(over.substr(0, over.find('\n')), "t;zeit_s;einlaufend;reflektiert;summe;auslenkung");
     for (const char *time : {"\n98;0,98;", "\n99;0,99;", "\n100;1,00;", "\n101;1,01;"})
         EXPECT_NE(over.find(time), std::string::npos) << time;

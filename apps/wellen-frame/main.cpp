@@ -17,6 +17,7 @@
 #include "picture/svg_canvas.h"
 #include "picture/worksheet.h"
 #include "print_png/print_png.h"
+#include "texts/texts.h"
 
 #include <QGuiApplication>
 #include <QString>
@@ -89,9 +90,7 @@ std::int32_t lastStep(const Options &options)
 void writeGif(const Options &options, wellen::StagedFiles &files)
 {
     if (!files.write(options.gif, [&](const wellen::ByteSink &sink) {
-            return wellen::writeRunGif(sink, stateOf(options), options.situation.ende,
-                                       options.situation.richtung, options.pause,
-                                       lastStep(options));
+            return wellen::writeRunGif(sink, stateOf(options), options.pause, lastStep(options));
         }))
         fail(files);
 }
@@ -100,37 +99,28 @@ void writeGif(const Options &options, wellen::StagedFiles &files)
 void writeSeries(const Options &options, wellen::StagedFiles &files)
 {
     bool written = true;
-    wellen::forEachRunFrame(stateOf(options), options.situation.ende, options.situation.richtung,
-                            lastStep(options), [&](int index, const wellen::RasterCanvas &frame) {
-                                std::string number = std::to_string(index);
-                                number.insert(0, number.size() < 4 ? 4 - number.size() : 0, '0');
-                                written = files.write(options.pngSeries + "-" + number + ".png",
-                                                      wellen::pngFile(frame));
-                                return written;
-                            });
+    wellen::forEachRunFrame(
+        stateOf(options), lastStep(options), [&](int index, const wellen::RasterCanvas &frame) {
+            std::string number = std::to_string(index);
+            number.insert(0, number.size() < 4 ? 4 - number.size() : 0, '0');
+            written
+                = files.write(options.pngSeries + "-" + number + ".png", wellen::pngFile(frame));
+            return written;
+        });
     if (!written)
         fail(files);
 }
 
-wellen::VectorPicture printPicture(const Options &options)
-{
-    wellen::WaveState state = stateOf(options);
-    return wellen::printPicture(state, options.situation.ende, options.situation.richtung,
-                                {.blackAndWhite = options.situation.schwarzweiss});
-}
-
 std::string worksheetPdf(const Options &options)
 {
-    const wellen::WaveState state = stateOf(options);
-    wellen::WorksheetSteps steps = wellen::worksheetSteps(state, options.situation.ende);
+    wellen::WorksheetSteps steps = wellen::worksheetSteps(options.situation);
     if (!options.steps.empty())
         std::copy(options.steps.begin(), options.steps.end(), steps.begin());
-    return wellen::pdfFile(
-        wellen::worksheetPages(state, options.situation.ende, options.situation.richtung, steps),
-        wellen::kWorksheetTitle);
+    return wellen::pdfFile(wellen::worksheetPages(options.situation, steps),
+                           wellen::texts::kWorksheetTitle);
 }
 
-void writePrintPng(const Options &options, wellen::StagedFiles &files)
+void writePrintPng(const Options &options, const wellen::Scene &frame, wellen::StagedFiles &files)
 {
     // Text needs Qt's fonts, and those a GUI application; one without a screen will do.
     int argc = 3;
@@ -143,7 +133,8 @@ void writePrintPng(const Options &options, wellen::StagedFiles &files)
     });
     const QGuiApplication application(argc, argv);
     const QByteArray png = wellen::vectorPng(
-        printPicture(options), options.width >= 0 ? options.width : wellen::kPrintWidthDefault);
+        wellen::printPicture(frame, {.blackAndWhite = options.situation.schwarzweiss}),
+        options.width >= 0 ? options.width : wellen::kPrintWidthDefault);
     if (png.isEmpty())
         throw WriteError{"cannot write '" + options.printPng + "': the PNG could not be encoded"};
     write(files, options.printPng, png.toStdString());
@@ -153,14 +144,14 @@ int run(const Options &options)
 {
     wellen::WaveState state = stateOf(options);
     wellen::RasterCanvas canvas;
-    wellen::redraw(canvas, state, options.situation.ende, options.situation.richtung);
+    const auto frame = std::make_unique<wellen::Scene>();
+    wellen::redraw(canvas, state, state.ende, state.richtung, *frame);
     std::string csv;
     if (options.at >= 0)
-        csv = wellen::valuesOverTimeCsv(stateOf(options), options.situation.ende,
-                                        options.situation.richtung, options.at, lastStep(options),
+        csv = wellen::valuesOverTimeCsv(stateOf(options), options.at, lastStep(options),
                                         options.csvStyle);
     else if (!options.csv.empty())
-        csv = wellen::valuesCsv(state, options.situation.ende, options.csvStyle);
+        csv = wellen::valuesCsv(state, options.csvStyle);
     // Every file is made and staged first; standard output gets its part next, and only then
     // are the files put in place: a failure anywhere before leaves every old file as it was.
     try {
@@ -168,13 +159,13 @@ int run(const Options &options)
         if (!options.png.empty())
             write(files, options.png, wellen::pngFile(canvas));
         if (!options.svg.empty())
-            write(files, options.svg,
-                  wellen::frameSvg(stateOf(options), options.situation.ende,
-                                   options.situation.richtung));
+            write(files, options.svg, wellen::frameSvg(*frame));
         if (!options.printSvg.empty())
-            write(files, options.printSvg, wellen::vectorSvg(printPicture(options)));
+            write(files, options.printSvg,
+                  wellen::vectorSvg(wellen::printPicture(
+                      *frame, {.blackAndWhite = options.situation.schwarzweiss})));
         if (!options.printPng.empty())
-            writePrintPng(options, files);
+            writePrintPng(options, *frame, files);
         if (!options.worksheet.empty())
             write(files, options.worksheet, worksheetPdf(options));
         if (!options.csv.empty() && options.csv != "-")

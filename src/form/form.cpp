@@ -269,14 +269,6 @@ void Form::moveEnd(int dx)
     redraw();
 }
 
-Form::DrawnFrame Form::drawnFrame() const
-{
-    DrawnFrame drawn{s, drawnMode_, drawnDirection_};
-    drawn.state.f = drawnF_;
-    drawn.state.c = drawnC_;
-    return drawn;
-}
-
 EndMode Form::endMode() const
 {
     if (s.c2 > 0)
@@ -289,9 +281,17 @@ Direction Form::direction() const
     return directionOf(front_.itemIndex(RadioGroupId::RG2));
 }
 
+WaveState Form::situationNow() const
+{
+    WaveState now = s;
+    now.ende = endMode();
+    now.richtung = direction();
+    return now;
+}
+
 std::string Form::fileStem() const
 {
-    return "welle-" + std::string(endWords(drawnMode_).file) + "-t" + std::to_string(s.t);
+    return "welle-" + std::string(endWords(drawn().state.ende).file) + "-t" + std::to_string(s.t);
 }
 
 std::int32_t Form::animationLastStep() const
@@ -309,17 +309,14 @@ std::int32_t Form::valuesOverTimeLastStep() const
 
 VectorPicture Form::printPicture() const
 {
-    const DrawnFrame drawn = drawnFrame();
-    return wellen::printPicture(drawn.state, drawn.mode, drawn.direction,
-                                {.blackAndWhite = option(Input::PrintBlackAndWhite)});
+    return wellen::printPicture(drawn(), {.blackAndWhite = option(Input::PrintBlackAndWhite)});
 }
 
 std::vector<VectorPicture> Form::worksheetPages(const WorksheetSteps &steps) const
 {
-    const DrawnFrame drawn = drawnFrame();
     if (worksheetRefused())
         return {};
-    return wellen::worksheetPages(drawn.state, drawn.mode, drawn.direction, steps);
+    return wellen::worksheetPages(drawn().state, steps);
 }
 
 Situation Form::link() const
@@ -388,11 +385,7 @@ std::string Form::presentationInfo() const
 void Form::redraw()
 {
     // The radio groups' choices, read as the frame is drawn; the wave state keeps them with it.
-    s.ende = drawnMode_ = endMode();
-    s.richtung = drawnDirection_ = direction();
-    wellen::redraw(canvas_, s, drawnMode_, drawnDirection_);
-    drawnF_ = s.f;
-    drawnC_ = s.c;
+    wellen::redraw(canvas_, s, endMode(), direction(), *scene_);
     // Shown now, before the wait that follows.
     front_.showFrame();
     tell();
@@ -402,7 +395,7 @@ void Form::redraw()
 // moments that matter as they come, and the scene at most every two seconds.
 void Form::tell()
 {
-    Milestone now = milestone(drawnFrame().state, drawnMode_);
+    Milestone now = milestone(drawn().state);
     if (now == Milestone::RunOver && option(Input::StandingWave))
         now = Milestone::BackAtStart; // the run goes on
     const bool reached = now > lastMilestone_;
@@ -531,8 +524,8 @@ std::string Form::boundaryNote() const
     const std::string unit(barSpec(ScrollBarId::SB_c).unit);
     const char *kind = s.c2 < s.c ? "dichteres" : s.c2 > s.c ? "dünneres" : "gleiches";
     return "Übergang in ein " + std::string(kind) + " Medium (c₂ = " + std::to_string(s.c2) + unit
-           + ", c = " + std::to_string(s.c) + unit + "): reflektiert r = "
-           + germanNumber(reflectionFactor(s, kUebergang), 2) + ", durchgehend τ = "
+           + ", c = " + std::to_string(s.c) + unit
+           + "): reflektiert r = " + germanNumber(reflectionFactor(s), 2) + ", durchgehend τ = "
            + germanNumber(transmissionFactor(s), 2) + ". „Ende“ gilt wieder ohne Übergang.";
 }
 

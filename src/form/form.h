@@ -6,10 +6,12 @@
 #include "model/wave.h"
 #include "output/byte_sink.h"
 #include "picture/raster_canvas.h"
+#include "picture/scene.h"
 #include "picture/vector_picture.h"
 #include "picture/worksheet.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,19 +39,17 @@ public:
     const WaveState &state() const { return s; }
     /// The frame last drawn: kAreaWidth x kAreaHeight pixels.
     const RasterCanvas &frame() const { return canvas_; }
-    /// What the frame last drawn shows, for drawing or saving the same frame again elsewhere:
-    /// the state it was drawn from, its end mode and its direction. Only f and c move between
-    /// frames (the scroll bars change them without a redraw); the rows are those of the frame.
-    struct DrawnFrame
-    {
-        WaveState state;
-        EndMode mode = kUnendlichLang;
-        Direction direction = kNachOben;
-    };
-    DrawnFrame drawnFrame() const;
+    /// What the frame last drawn shows, for drawing or saving the same frame again elsewhere: its
+    /// description, with the wave state it was drawn from (its end and direction, its rows). The
+    /// form's own state may have moved on since in f and c (the scroll bars change them without a
+    /// redraw) and in the options that change no frame.
+    const Scene &drawn() const { return *scene_; }
     /// The end mode and the direction that the radio groups select now.
     EndMode endMode() const;
     Direction direction() const;
+    /// The wave state with the situation as the controls show it now (its rows those of the
+    /// frame last drawn): what the values and the animation are made from.
+    WaveState situationNow() const;
 
     /// Hands one input of the user to its handler, or to the front end for a command only it
     /// can carry out. Every front end delivers its input through here.
@@ -170,7 +170,7 @@ public:
 
     /// The moments of a run worth announcing, in the order they come.
     enum class Milestone { Travelling, AtTheEnd, BackAtStart, RunOver };
-    static Milestone milestone(const WaveState &s, EndMode mode);
+    static Milestone milestone(const Situation &s);
     std::string milestoneText(Milestone reached) const;
     /// During a run the scene is announced at most this often (milliseconds of waits).
     static constexpr int kQuietBetweenAnnouncements = 2000;
@@ -196,10 +196,8 @@ private:
     FrontEnd &front_;
     WaveState s;
     RasterCanvas canvas_;
-    std::int32_t drawnF_ = 0;
-    std::int32_t drawnC_ = 0;
-    EndMode drawnMode_ = kUnendlichLang;
-    Direction drawnDirection_ = kNachOben;
+    /// The frame last drawn; on the heap, as a wave state is over 10 kB.
+    std::unique_ptr<Scene> scene_ = std::make_unique<Scene>();
     bool closed_ = false;
     Situation start_ = wellen::startSituation();
     Milestone lastMilestone_ = Milestone::Travelling;

@@ -25,9 +25,7 @@ ExportFile Form::framePng() const
 
 ExportFile Form::frameSvg() const
 {
-    const DrawnFrame drawn = drawnFrame();
-    return {fileStem() + std::string(kSvgFile.extension), kSvgFile,
-            wellen::frameSvg(drawn.state, drawn.mode, drawn.direction)};
+    return {fileStem() + std::string(kSvgFile.extension), kSvgFile, wellen::frameSvg(drawn())};
 }
 
 std::optional<std::int32_t> Form::runEnd(std::string_view title, std::int32_t offered)
@@ -56,7 +54,7 @@ std::optional<std::int32_t> Form::valuesOverTimeEnd()
 std::string Form::writeAnimation(const ByteSink &sink, std::int32_t lastStep,
                                  const std::function<bool(int, int)> &progress) const
 {
-    return writeRunGif(sink, s, endMode(), direction(), s.pause, lastStep, progress);
+    return writeRunGif(sink, situationNow(), s.pause, lastStep, progress);
 }
 
 ExportFile Form::animationFile() const
@@ -75,15 +73,14 @@ const FileType &csvType(CsvStyle style)
 
 ExportFile Form::values(CsvStyle style) const
 {
-    WaveState now = s;
-    Rechne(now, endMode(), direction());
-    return {fileStem() + std::string(kCsvFile.extension), csvType(style),
-            valuesCsv(now, endMode(), style)};
+    WaveState now = situationNow();
+    Rechne(now, now.ende, now.richtung);
+    return {fileStem() + std::string(kCsvFile.extension), csvType(style), valuesCsv(now, style)};
 }
 
 int Form::valuesLastPlace() const
 {
-    return wellen::valuesLastPlace(s, endMode());
+    return wellen::valuesLastPlace(situationNow());
 }
 
 // The middle of the medium: between a node and an antinode as often as not, a place to start
@@ -101,7 +98,7 @@ ExportFile Form::valuesOverTime(int x, CsvStyle style) const
 ExportFile Form::valuesOverTime(int x, CsvStyle style, std::int32_t lastStep) const
 {
     return {fileStem() + "-x" + std::to_string(x) + std::string(kCsvFile.extension), csvType(style),
-            valuesOverTimeCsv(s, endMode(), direction(), x, lastStep, style)};
+            valuesOverTimeCsv(situationNow(), x, lastStep, style)};
 }
 
 ExportFile Form::printSvg() const
@@ -127,20 +124,19 @@ int Form::printPngHeight(int width) const
 
 std::optional<std::string> Form::worksheetRefused() const
 {
-    const DrawnFrame drawn = drawnFrame();
-    if (drawn.mode == kUebergang)
+    const WaveState &shown = drawn().state;
+    if (shown.ende == kUebergang)
         return std::string(texts::kWorksheetNoBoundary);
-    if (!worksheetPossible(drawn.mode))
+    if (!worksheetPossible(shown.ende))
         return std::string(texts::kWorksheetNeedsEnd);
-    if (drawn.state.erreger)
+    if (shown.erreger)
         return std::string(texts::kWorksheetSingleReflection);
     return std::nullopt;
 }
 
 std::string Form::worksheetStepsOffered() const
 {
-    const DrawnFrame drawn = drawnFrame();
-    return worksheetStepsText(worksheetSteps(drawn.state, drawn.mode));
+    return worksheetStepsText(worksheetSteps(drawn().state));
 }
 
 ExportFile Form::worksheet(const WorksheetSteps &steps) const
@@ -148,7 +144,7 @@ ExportFile Form::worksheet(const WorksheetSteps &steps) const
     ExportFile file{fileStem() + "-arbeitsblatt" + std::string(kPdfFile.extension), kPdfFile, {}};
     const std::vector<VectorPicture> pages = worksheetPages(steps);
     if (!pages.empty())
-        file.bytes = pdfFile(pages, kWorksheetTitle);
+        file.bytes = pdfFile(pages, texts::kWorksheetTitle);
     return file;
 }
 

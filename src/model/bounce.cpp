@@ -231,15 +231,19 @@ bool beyondOneReflection(const Situation &s)
     return s.erreger || s.daempfung > 0;
 }
 
-double rightGoing(const Situation &s, EndMode mode, Direction direction, double t, double x)
+double rightGoing(const Situation &s, double t, double x)
 {
+    const EndMode mode = s.ende;
+    const Direction direction = s.richtung;
     const Sines sine(s.f, s.c, false);
     const Damping damping(s, 2 * std::int64_t{s.laenge}, -1);
     return sign(direction) * kAmplitude * series(s, sine, damping, s.c * t - x, terms(s, mode, x));
 }
 
-double leftGoing(const Situation &s, EndMode mode, Direction direction, double t, double x)
+double leftGoing(const Situation &s, double t, double x)
 {
+    const EndMode mode = s.ende;
+    const Direction direction = s.richtung;
     if (mode == kUnendlichLang)
         return 0.0;
     const double d0 = 2.0 * s.laenge - x;

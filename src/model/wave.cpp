@@ -97,14 +97,12 @@ bool withinPulse(const Situation &s, std::int64_t ahead)
     return ahead >= 0 && ahead * s.f < std::int64_t{kStepsPerHalfSecond} * s.c;
 }
 
-namespace {
-
-// At a boundary, the transmitted wave's time behind its front at place x >= laenge, times c c2:
-// t c c2 - laenge c2 - (x - laenge) c, a whole number (in 64 bits: t may run far).
 std::int64_t behindTransmittedFront(const Situation &s, std::int64_t t, std::int64_t x)
 {
     return t * s.c * s.c2 - std::int64_t{s.laenge} * s.c2 - (x - s.laenge) * s.c;
 }
+
+namespace {
 
 // The transmitted front (or with `puls` the pulse's tail, half a period behind it) has passed
 // the last position: u c c2 >= 0, or u f >= kStepsPerHalfSecond.
@@ -163,6 +161,8 @@ std::int32_t stepAfter(std::int32_t t)
 
 void RechneReference(WaveState &s, EndMode mode, Direction direction)
 {
+    s.ende = mode;
+    s.richtung = direction;
     if (mode == kUebergang)
         return RechneBoundary(s, direction);
     if (beyondOneReflection(s))
@@ -196,6 +196,9 @@ void Rechne(WaveState &s, EndMode mode, Direction direction)
 
 void Rechne(WaveState &s, EndMode mode, Direction direction, SineTable &table)
 {
+    // The rows are of these choices: the wave state keeps them beside them.
+    s.ende = mode;
+    s.richtung = direction;
     if (mode == kUebergang)
         return RechneBoundary(s, direction);
     if (beyondOneReflection(s))
@@ -215,8 +218,9 @@ void Rechne(WaveState &s, EndMode mode, Direction direction, SineTable &table)
     addRows(s);
 }
 
-double reflectionFactor(const Situation &s, EndMode mode)
+double reflectionFactor(const Situation &s)
 {
+    const EndMode mode = s.ende;
     if (mode == kUebergang)
         return static_cast<double>(s.c2 - s.c) / static_cast<double>(s.c2 + s.c);
     return mode == kFestesEnde ? -1.0 : 1.0;
@@ -264,12 +268,12 @@ void RechneBoundary(WaveState &s, Direction direction)
     }
 }
 
-double transmittedAt(const Situation &s, Direction direction, double t, double x)
+double transmittedAt(const Situation &s, double t, double x)
 {
     const double behind = t - static_cast<double>(s.laenge) / s.c - (x - s.laenge) / s.c2;
     if (s.puls && (behind < 0 || behind * s.f >= double{kStepsPerHalfSecond}))
         return 0.0;
-    const double up = direction == kNachOben ? 1.0 : -1.0;
+    const double up = s.richtung == kNachOben ? 1.0 : -1.0;
     const double omega = static_cast<double>(angularStep(s.f));
     return up * transmissionFactor(s) * kAmplitude * std::sin(omega * behind);
 }
@@ -279,23 +283,23 @@ double transmittedFront(const Situation &s, double t)
     return s.laenge + s.c2 * (t - static_cast<double>(s.laenge) / s.c);
 }
 
-double incidentAt(const Situation &s, EndMode mode, Direction direction, double t, double x)
+double incidentAt(const Situation &s, double t, double x)
 {
     if (beyondOneReflection(s))
-        return rightGoing(s, mode, direction, t, x);
+        return rightGoing(s, t, x);
     // The pulse: c t - x within [0, lambda / 2).
     if (s.puls && (s.c * t - x < 0 || (s.c * t - x) * s.f >= double{kStepsPerHalfSecond} * s.c))
         return 0.0;
-    const double up = direction == kNachOben ? 1.0 : -1.0;
+    const double up = s.richtung == kNachOben ? 1.0 : -1.0;
     const double omega = static_cast<double>(angularStep(s.f));
     return up * kAmplitude * std::sin(omega * (t - x / s.c));
 }
 
-double reflectedAt(const Situation &s, EndMode mode, Direction direction, double t, double x)
+double reflectedAt(const Situation &s, double t, double x)
 {
     if (beyondOneReflection(s))
-        return leftGoing(s, mode, direction, t, x);
-    return reflectionFactor(s, mode) * incidentAt(s, mode, direction, t, 2.0 * s.laenge - x);
+        return leftGoing(s, t, x);
+    return reflectionFactor(s) * incidentAt(s, t, 2.0 * s.laenge - x);
 }
 
 double incidentFront(const Situation &s, double t)
@@ -308,13 +312,14 @@ double reflectedFront(const Situation &s, double t)
     return 2.0 * s.laenge - incidentFront(s, t);
 }
 
-StandingWaveMarks standingWaveMarks(const Situation &s, EndMode mode)
+StandingWaveMarks standingWaveMarks(const Situation &s)
 {
+    const EndMode mode = s.ende;
     StandingWaveMarks marks;
     const std::int64_t front = std::int64_t{s.c} * s.t;
     // A single crest forms no standing wave: it passes each place once; nor does a boundary
     // that reflects nothing (c2 = c).
-    const double r = reflectionFactor(s, mode);
+    const double r = reflectionFactor(s);
     if (mode == kUnendlichLang || front <= s.laenge || s.puls || r == 0.0) {
         marks.from = s.laenge + 1; // nothing formed yet
         return marks;
@@ -335,11 +340,12 @@ StandingWaveMarks standingWaveMarks(const Situation &s, EndMode mode)
     return marks;
 }
 
-double standingWaveEnvelope(const Situation &s, EndMode mode, double x)
+double standingWaveEnvelope(const Situation &s, double x)
 {
+    const EndMode mode = s.ende;
     const double phase = 2.0 * kPi * (s.laenge - x) * s.f / (double{kStepsPerSecond} * s.c);
     if (mode == kUebergang) {
-        const double r = reflectionFactor(s, mode);
+        const double r = reflectionFactor(s);
         return kAmplitude * std::sqrt(1.0 + r * r + 2.0 * r * std::cos(2.0 * phase));
     }
     return 2.0 * kAmplitude * std::abs(mode == kFestesEnde ? std::sin(phase) : std::cos(phase));

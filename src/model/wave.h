@@ -88,8 +88,8 @@ void RechneReference(WaveState &s, EndMode mode, Direction direction);
 /// distance j from the end), each the exact sum rounded as a whole, summe the two added. With
 /// neither, the plain rows above.
 bool beyondOneReflection(const Situation &s);
-double rightGoing(const Situation &s, EndMode mode, Direction direction, double t, double x);
-double leftGoing(const Situation &s, EndMode mode, Direction direction, double t, double x);
+double rightGoing(const Situation &s, double t, double x);
+double leftGoing(const Situation &s, double t, double x);
 void RechneBeyond(WaveState &s, EndMode mode, Direction direction);
 
 /// The boundary between two media (mode kUebergang, speed c2 beyond laenge): for a string under
@@ -97,7 +97,7 @@ void RechneBeyond(WaveState &s, EndMode mode, Direction direction);
 /// (c2 < c) and upright at a thinner one, and the transmitted wave goes on with
 /// tau = 2 c2 / (c + c2) = 1 + r, so that the displacement is continuous at the boundary. A fixed
 /// end is the limit c2 -> 0 (r = -1), a free one c2 -> infinity (r = +1).
-double reflectionFactor(const Situation &s, EndMode mode);
+double reflectionFactor(const Situation &s);
 double transmissionFactor(const Situation &s);
 /// The second medium's wavelength, Round(100 c2 / f) as wavelength() rounds.
 std::int32_t secondWavelength(const Situation &s);
@@ -106,8 +106,12 @@ std::int32_t secondWavelength(const Situation &s);
 /// with u = t - laenge / c - (x - laenge) / c2 (u c c2 a whole number); summe over 0..laenge.
 /// With `puls` each keeps its values only within the half period.
 void RechneBoundary(WaveState &s, Direction direction);
+/// At a boundary, the transmitted wave's time behind its front at place x >= laenge and step t,
+/// times c c2: t c c2 - laenge c2 - (x - laenge) c, a whole number (in 64 bits: t may run far);
+/// the front has arrived where it is not negative.
+std::int64_t behindTransmittedFront(const Situation &s, std::int64_t t, std::int64_t x);
 /// The transmitted wave as a continuous function (for print), where its front has arrived.
-double transmittedAt(const Situation &s, Direction direction, double t, double x);
+double transmittedAt(const Situation &s, double t, double x);
 /// How far the transmitted front has come at time t: laenge + c2 (t - laenge / c).
 double transmittedFront(const Situation &s, double t);
 
@@ -123,22 +127,22 @@ struct StandingWaveMarks
     std::vector<std::int32_t> nodes;
     std::vector<std::int32_t> antinodes;
 };
-StandingWaveMarks standingWaveMarks(const Situation &s, EndMode mode);
+StandingWaveMarks standingWaveMarks(const Situation &s);
 
 /// Half the distance between the envelope's lines at place x of the standing wave: 2 x 50 times
 /// |sin| (fixed end) or |cos| (free end) of 2 pi (laenge - x) / lambda; at a boundary, where the
 /// standing wave is partial, 50 sqrt(1 + r^2 + 2 r cos(4 pi (laenge - x) / lambda)), between
 /// 50 (1 - |r|) and 50 (1 + |r|).
-double standingWaveEnvelope(const Situation &s, EndMode mode, double x);
+double standingWaveEnvelope(const Situation &s, double x);
 
 /// The waves as continuous functions of the place x (pixels) and the time t (steps, not
 /// necessarily whole), unrounded: what the rows approximate to whole pixels, for pictures meant
 /// for print. Upward positive; each is the wave's value wherever its front has arrived, which the
 /// caller checks (incidentFront, reflectedFront).
-double incidentAt(const Situation &s, EndMode mode, Direction direction, double t, double x);
+double incidentAt(const Situation &s, double t, double x);
 /// The reflected wave at the place x: the incident one delayed by the way to the end and back,
 /// 2 laenge - x, inverted at a fixed end.
-double reflectedAt(const Situation &s, EndMode mode, Direction direction, double t, double x);
+double reflectedAt(const Situation &s, double t, double x);
 /// How far the incident front has come at time t: c t.
 double incidentFront(const Situation &s, double t);
 /// Where the reflected front has come back to at time t: 2 laenge - c t (only when c t > laenge).

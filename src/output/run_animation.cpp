@@ -9,10 +9,12 @@
 
 namespace wellen {
 
-void forEachRunFrame(WaveState state, EndMode mode, Direction direction, std::int32_t lastStep,
+void forEachRunFrame(WaveState state, std::int32_t lastStep,
                      const std::function<bool(int, const RasterCanvas &)> &visit)
 {
     RasterCanvas canvas;
+    const EndMode mode = state.ende;
+    const Direction direction = state.richtung;
     for (int index = 0;; ++index, ++state.t) {
         redraw(canvas, state, mode, direction);
         if (!visit(index, canvas) || state.t >= lastStep)
@@ -25,9 +27,8 @@ int runFrameCount(const WaveState &state, std::int32_t lastStep)
     return std::max(lastStep - state.t, 0) + 1;
 }
 
-std::string writeRunGif(const ByteSink &sink, const WaveState &start, EndMode mode,
-                        Direction direction, int pause, std::int32_t lastStep,
-                        const std::function<bool(int, int)> &progress)
+std::string writeRunGif(const ByteSink &sink, const WaveState &start, int pause,
+                        std::int32_t lastStep, const std::function<bool(int, int)> &progress)
 {
     // Two passes: the colours of all frames first, for the palette, then the frames themselves.
     const int total = 2 * runFrameCount(start, lastStep);
@@ -35,7 +36,7 @@ std::string writeRunGif(const ByteSink &sink, const WaveState &start, EndMode mo
     const auto goOn = [&] { return !progress || progress(++done, total); };
     std::unordered_map<Rgb, long long> histogram;
     bool stopped = false;
-    forEachRunFrame(start, mode, direction, lastStep, [&](int, const RasterCanvas &frame) {
+    forEachRunFrame(start, lastStep, [&](int, const RasterCanvas &frame) {
         const Rgb *pixel = frame.pixels();
         const Rgb *const end = pixel + kAreaWidth * kAreaHeight;
         while (pixel != end) {
@@ -50,12 +51,11 @@ std::string writeRunGif(const ByteSink &sink, const WaveState &start, EndMode mo
         return "abgebrochen";
     const std::vector<Rgb> exact = {clCream, clGray, clBlack, clBlue, clGreen, clRed};
     GifWriter gif(sink, exact, histogram);
-    forEachRunFrame(start, mode, direction, lastStep,
-                    [&, delay = gifDelay(pause)](int, const RasterCanvas &frame) {
-                        gif.addFrame(frame, delay);
-                        stopped = !goOn();
-                        return !stopped;
-                    });
+    forEachRunFrame(start, lastStep, [&, delay = gifDelay(pause)](int, const RasterCanvas &frame) {
+        gif.addFrame(frame, delay);
+        stopped = !goOn();
+        return !stopped;
+    });
     if (stopped)
         return "abgebrochen";
     return gif.finish() ? std::string() : gif.error();

@@ -9,11 +9,12 @@
 
 namespace wellen {
 
-/// The frames of a run as the window shows them, from the state's step on: one per step up to
+/// The frames of a run as the window shows them (the state's situation, its end and direction),
+/// from its step on: one per step up to
 /// and including lastStep (just the one frame if the state's step is already there or past it).
 /// A run stops at stopStep(); one past it shows the standing wave going on.
 /// visit(index, canvas) gets each frame; returning false stops.
-void forEachRunFrame(WaveState state, EndMode mode, Direction direction, std::int32_t lastStep,
+void forEachRunFrame(WaveState state, std::int32_t lastStep,
                      const std::function<bool(int index, const RasterCanvas &)> &visit);
 
 /// How many frames forEachRunFrame shows from this state.
@@ -24,8 +25,8 @@ int runFrameCount(const WaveState &state, std::int32_t lastStep);
 /// returning false stops it. Returns an empty string when written, otherwise the reason
 /// ("abgebrochen" when stopped). What reached the sink stays there: the caller keeps or
 /// discards it.
-std::string writeRunGif(const ByteSink &sink, const WaveState &start, EndMode mode,
-                        Direction direction, int pause, std::int32_t lastStep,
+std::string writeRunGif(const ByteSink &sink, const WaveState &start, int pause,
+                        std::int32_t lastStep,
                         const std::function<bool(int done, int total)> &progress = {});
 
 } // namespace wellen

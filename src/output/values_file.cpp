@@ -1,5 +1,7 @@
 #include "output/values_file.h"
 
+#include "model/place_values.h"
+
 #include <cstdint>
 #include <string>
 
@@ -44,55 +46,27 @@ std::string seconds(std::int32_t t, CsvStyle style)
 }
 
 // The cells after the first of place x's line, from the rows Rechne left for this state: the
-// time where asked for, a wave's value only where its front has arrived, then the displacement
-// of the medium.
-void appendCells(Text &out, const WaveState &s, EndMode mode, int x, char sep, CsvStyle style)
+// time where asked for, a wave's value only where its front has arrived (an empty cell
+// elsewhere), then the displacement of the medium.
+void appendCells(Text &out, const WaveState &s, int x, char sep, CsvStyle style)
 {
     if (s.sekunden)
         out << sep << seconds(s.t, style).c_str();
-    const std::int64_t front = static_cast<std::int64_t>(s.c) * s.t;
-    const bool incident = x <= front;
-    const std::int32_t e = s.einlaufend[x];
-    if (!bounded(mode)) {
-        if (incident)
-            out << sep << e << sep << e << '\n';
-        else
-            out << sep << sep << '0' << '\n';
-        return;
-    }
-    // Beyond a boundary: the transmitted wave where its front has arrived (at the boundary too,
-    // beside the sum it continues), and the medium's displacement.
-    const bool boundary = mode == kUebergang;
-    const bool transmitted = boundary && x >= s.laenge
-                             && std::int64_t{s.t} * s.c * s.c2 - std::int64_t{s.laenge} * s.c2
-                                        - std::int64_t{x - s.laenge} * s.c
-                                    >= 0;
-    if (boundary && x > s.laenge) {
-        out << sep << sep << sep << sep;
-        if (transmitted)
-            out << s.durchgehend[x];
-        out << sep << (transmitted ? s.durchgehend[x] : 0) << '\n';
-        return;
-    }
-    // The reflected value at position x is stored at distance laenge - x from the end.
-    const std::int64_t reflectedFront = 2 * static_cast<std::int64_t>(s.laenge) - front;
-    const bool reflected = x >= reflectedFront;
-    const std::int32_t r = s.reflektiert[s.laenge - x];
-    out << sep;
-    if (incident)
-        out << e;
-    out << sep;
-    if (reflected)
-        out << r;
-    out << sep;
-    if (incident && reflected)
-        out << s.summe[x];
-    if (boundary) {
+    const EndMode mode = s.ende;
+    const PlaceValues v = valuesAt(s, x);
+    const auto cell = [&](const std::optional<std::int32_t> &value) {
         out << sep;
-        if (transmitted)
-            out << s.durchgehend[x];
+        if (value)
+            out << *value;
+    };
+    cell(v.einlaufend);
+    if (bounded(mode)) {
+        cell(v.reflektiert);
+        cell(v.summe);
+        if (mode == kUebergang)
+            cell(v.durchgehend);
     }
-    out << sep << (incident ? e : 0) + (reflected ? r : 0) << '\n';
+    out << sep << v.auslenkung << '\n';
 }
 
 char separator(CsvStyle style)
@@ -100,8 +74,9 @@ char separator(CsvStyle style)
     return style == CsvStyle::German ? ';' : ',';
 }
 
-std::string columnsAfterTheFirst(const WaveState &s, EndMode mode, CsvStyle style)
+std::string columnsAfterTheFirst(const Situation &s, CsvStyle style)
 {
+    const EndMode mode = s.ende;
     std::string columns = s.sekunden ? ",zeit_s" : "";
     columns += mode == kUebergang ? ",einlaufend,reflektiert,summe,durchgehend,auslenkung\n"
                : bounded(mode)    ? ",einlaufend,reflektiert,summe,auslenkung\n"
@@ -113,33 +88,34 @@ std::string columnsAfterTheFirst(const WaveState &s, EndMode mode, CsvStyle styl
 
 } // namespace
 
-std::string valuesCsv(const WaveState &s, EndMode mode, CsvStyle style)
+std::string valuesCsv(const WaveState &s, CsvStyle style)
 {
     Text out;
-    out << "x" << columnsAfterTheFirst(s, mode, style).c_str();
-    for (int x = 0; x <= valuesLastPlace(s, mode); ++x) {
+    out << "x" << columnsAfterTheFirst(s, style).c_str();
+    for (int x = 0; x <= valuesLastPlace(s); ++x) {
         out << x;
-        appendCells(out, s, mode, x, separator(style), style);
+        appendCells(out, s, x, separator(style), style);
     }
     return out.str();
 }
 
-int valuesLastPlace(const WaveState &s, EndMode mode)
+int valuesLastPlace(const Situation &s)
 {
     // Beyond a boundary the second medium, up to the picture's edge.
-    return bounded(mode) && mode != kUebergang ? s.laenge : kLastPosition;
+    return bounded(s.ende) && s.ende != kUebergang ? s.laenge : kLastPosition;
 }
 
-std::string valuesOverTimeCsv(WaveState s, EndMode mode, Direction direction, int x,
-                              std::int32_t until, CsvStyle style)
+std::string valuesOverTimeCsv(WaveState s, int x, std::int32_t until, CsvStyle style)
 {
     Text out;
-    out << "t" << columnsAfterTheFirst(s, mode, style).c_str();
+    out << "t" << columnsAfterTheFirst(s, style).c_str();
+    const EndMode mode = s.ende;
+    const Direction direction = s.richtung;
     for (std::int32_t t = s.t; t <= until; ++t) {
         s.t = t;
         Rechne(s, mode, direction);
         out << t;
-        appendCells(out, s, mode, x, separator(style), style);
+        appendCells(out, s, x, separator(style), style);
     }
     return out.str();
 }

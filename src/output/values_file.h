@@ -16,23 +16,23 @@ namespace wellen {
 /// Infinite medium: `x,einlaufend,auslenkung` for x = 0..660. Bounded modes:
 /// `x,einlaufend,reflektiert,summe,auslenkung` for x = 0..laenge. With "Zeit in Sekunden"
 /// (s.sekunden) a column `zeit_s` follows the first: the time in seconds, one step being 1/100 s.
-/// Reads the rows that Rechne left for this state.
+/// Reads the rows that Rechne left for this state, of its situation's end.
 ///
 /// Comma-separated with a decimal point, as spreadsheets everywhere read it; or, for German
 /// spreadsheets, which take the comma for the decimal mark, separated by semicolons with a
 /// decimal comma.
 enum class CsvStyle { Comma, German };
-std::string valuesCsv(const WaveState &s, EndMode mode, CsvStyle style = CsvStyle::Comma);
+std::string valuesCsv(const WaveState &s, CsvStyle style = CsvStyle::Comma);
 
 /// The last place the values files cover: laenge on a bounded medium, 660 on the infinite one.
-int valuesLastPlace(const WaveState &s, EndMode mode);
+int valuesLastPlace(const Situation &s);
 
 /// The values at one place x over a run, for a y-t diagram (a node against an antinode): one
 /// line per step from s.t to until, with the values file's columns and rules and t in place of
 /// x: `t,einlaufend,reflektiert,summe,auslenkung`, on the infinite medium
 /// `t,einlaufend,auslenkung` (with `zeit_s` after t as above). x lies in 0..valuesLastPlace,
 /// until is at least s.t.
-std::string valuesOverTimeCsv(WaveState s, EndMode mode, Direction direction, int x,
-                              std::int32_t until, CsvStyle style = CsvStyle::Comma);
+std::string valuesOverTimeCsv(WaveState s, int x, std::int32_t until,
+                              CsvStyle style = CsvStyle::Comma);
 
 } // namespace wellen

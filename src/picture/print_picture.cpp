@@ -1,7 +1,7 @@
 #include "picture/print_picture.h"
 
-#include "picture/frame.h"
 #include "picture/glyphs.h"
+#include "texts/texts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,11 +21,6 @@ constexpr double kSampleStep = 0.5;
 constexpr double kCentre = 0.5;
 
 const Rgb kGridColour = rgb(210, 210, 210);
-
-bool isBounded(EndMode mode)
-{
-    return mode != kUnendlichLang;
-}
 
 Point place(const Placement &at, double x, double y)
 {
@@ -58,43 +53,72 @@ void addCurve(VectorPicture &picture, const Placement &at, double from, double t
     picture.items.emplace_back(std::move(line));
 }
 
-// The standing wave's marks at time t (the whole step it has reached), as the frame draws them:
-// the envelope dotted in grey, a tick and K or B under the rest line at each node and antinode.
-void addStandingWaveMarks(VectorPicture &picture, const Placement &at, const WaveState &s,
-                          EndMode mode, double t)
+// A text of the scene at its place, on the baseline below its top: the letters under the rest
+// line sit a pixel higher, closer to their ticks.
+void addText(VectorPicture &picture, const Placement &at, const SceneText &text)
 {
-    WaveState moment = s;
-    moment.t = static_cast<std::int32_t>(std::floor(t));
-    const StandingWaveMarks marks = standingWaveMarks(moment, mode);
-    if (marks.from > s.laenge)
-        return;
+    const double baseline = text.top + (text.role == TextRole::Letter ? 9 : 10);
+    const Point corner = place(at, text.x - kCentre, baseline - kCentre);
+    picture.items.emplace_back(VectorText{corner.x, corner.y, text.text, clBlack, 11 * at.scale});
+}
+
+// Ticks across the rest line at the exact wavelength's places.
+void addTicks(VectorPicture &picture, const Placement &at, const SceneTicks &ticks)
+{
+    const Stroke rest{clGray, 1.0, {}};
+    for (double x = ticks.from; x <= ticks.to + (ticks.secondMedium ? 0.0 : 1e-9);
+         x += ticks.spacing)
+        picture.items.emplace_back(VectorLine{
+            {place(at, x, kRestRow - 5), place(at, x, kRestRow + 5)}, scaled(rest, at.scale)});
+}
+
+// The standing wave's marks, as the frame draws them: the envelope dotted in grey, a tick and K
+// or B under the rest line at each node and antinode.
+void addStandingWaveMarks(VectorPicture &picture, const Placement &at, const Scene &scene)
+{
     const Stroke dotted{clGray, 1.0, {1.0, 2.0}};
-    for (const double side : {-1.0, 1.0})
-        addCurve(picture, at, marks.from, s.laenge, dotted,
-                 [&](double x) { return side * standingWaveEnvelope(s, mode, x); });
-    const Stroke tick{clGray, 1.0, {}};
-    for (const auto &[places, letter] :
-         {std::pair{&marks.nodes, "K"}, std::pair{&marks.antinodes, "B"}}) {
-        for (const std::int32_t x : *places) {
-            picture.items.emplace_back(VectorLine{
-                {place(at, x, kRestRow - 3), place(at, x, kRestRow + 4)}, scaled(tick, at.scale)});
-            const Point text = place(at, markLabelLeft(x, textWidth(letter), s) - kCentre,
-                                     kRestRow + 15 - kCentre);
-            picture.items.emplace_back(VectorText{text.x, text.y, letter, clBlack, 11 * at.scale});
-        }
+    for (const SceneEnvelope *envelope : marksOf<SceneEnvelope>(scene)) {
+        for (const double side : {-1.0, 1.0})
+            addCurve(picture, at, envelope->from, envelope->to, dotted,
+                     [&](double x) { return side * standingWaveEnvelope(scene.state, x); });
     }
+    const Stroke tick{clGray, 1.0, {}};
+    for (const SceneMark &mark : scene.marks) {
+        if (const auto *mt = std::get_if<SceneMarkTick>(&mark))
+            picture.items.emplace_back(
+                VectorLine{{place(at, mt->x, kRestRow - 3), place(at, mt->x, kRestRow + 4)},
+                           scaled(tick, at.scale)});
+        else if (const auto *text = std::get_if<SceneText>(&mark);
+                 text && text->role == TextRole::Letter)
+            addText(picture, at, *text);
+    }
+}
+
+const SceneText *textOf(const Scene &scene, TextRole role)
+{
+    for (const SceneText *text : marksOf<SceneText>(scene)) {
+        if (text->role == role)
+            return text;
+    }
+    return nullptr;
+}
+
+const Stroke &styleOf(const CurveStyles &styles, Wave wave)
+{
+    return wave == Wave::Incident    ? styles.incident
+           : wave == Wave::Reflected ? styles.reflected
+                                     : styles.sum;
 }
 
 } // namespace
 
-bool curvesCoincide(const WaveState &s, EndMode mode, Direction direction, double t)
+bool curvesCoincide(const Situation &s, double t)
 {
-    if (!isBounded(mode) || incidentFront(s, t) <= s.laenge)
+    if (!hasEnd(s.ende) || incidentFront(s, t) <= s.laenge)
         return false;
     const double back = std::max(reflectedFront(s, t), 0.0);
     for (double x = back; x <= s.laenge; x += kSampleStep) {
-        if (std::abs(incidentAt(s, mode, direction, t, x) - reflectedAt(s, mode, direction, t, x))
-            >= 2.0)
+        if (std::abs(incidentAt(s, t, x) - reflectedAt(s, t, x)) >= 2.0)
             return false;
     }
     return true;
@@ -108,32 +132,28 @@ CurveStyles curveStyles(bool blackAndWhite)
     return {{clBlue, 1.5, {}}, {clGreen, 1.5, {6.0, 4.0}}, {clRed, 3.0, {}}};
 }
 
-void addMedium(VectorPicture &picture, const Placement &at, const WaveState &s, EndMode mode,
-               Direction direction, double t, const CurveStyles &styles, MediumParts parts)
+void addMedium(VectorPicture &picture, const Placement &at, const Scene &scene,
+               const CurveStyles &styles, MediumParts parts)
 {
-    const bool bounded = isBounded(mode);
-    const bool boundary = mode == kUebergang;
-    const double lineEnd = bounded ? s.laenge : kAreaWidth - 1;
+    const WaveState &s = scene.state;
+    const Stroke rest{clGray, 1.0, {}};
 
-    if (boundary) {
+    for (const SceneSecondMedium *second : marksOf<SceneSecondMedium>(scene)) {
         // The second medium, shaded as in the frame, a line at the boundary.
-        const Point corner = place(at, s.laenge, 30);
+        const Point corner = place(at, second->x, 30);
         picture.items.emplace_back(VectorBox{corner.x, corner.y,
-                                             (kAreaWidth - kCentre - s.laenge) * at.scale,
+                                             (kAreaWidth - kCentre - second->x) * at.scale,
                                              200 * at.scale, std::nullopt, kSecondMedium});
-        picture.items.emplace_back(VectorLine{{place(at, s.laenge, 30), place(at, s.laenge, 230)},
-                                              scaled(Stroke{clGray, 1.0, {}}, at.scale)});
-        const char *kind = s.c2 < s.c   ? "dichteres Medium"
-                           : s.c2 > s.c ? "dünneres Medium"
-                                        : "gleiches Medium";
-        if (s.laenge + 6 + textWidth(kind) < kAreaWidth) {
-            const Point text = place(at, s.laenge + 6 - kCentre, 44 - kCentre);
-            picture.items.emplace_back(VectorText{text.x, text.y, kind, clBlack, 11 * at.scale});
-        }
+        picture.items.emplace_back(VectorLine{{place(at, second->x, 30), place(at, second->x, 230)},
+                                              scaled(rest, at.scale)});
+        if (const SceneText *kind = textOf(scene, TextRole::MediumKind))
+            addText(picture, at, *kind);
     }
 
+    const SceneRestLine *restLine = marksOf<SceneRestLine>(scene).front();
     if (parts.grid) {
         // Every 10 px over the medium and the curves' height (the sum reaches 2 x 50).
+        const double lineEnd = hasEnd(s.ende) ? s.laenge : kAreaWidth - 1;
         const Stroke grid{kGridColour, 0.5 / at.scale, {}};
         for (int x = 0; x <= lineEnd; x += 10)
             picture.items.emplace_back(
@@ -145,76 +165,58 @@ void addMedium(VectorPicture &picture, const Placement &at, const WaveState &s, 
                            scaled(grid, at.scale)});
     }
 
-    // Rest line with a tick every wavelength (the exact one, 100 c / f).
-    const Stroke rest{clGray, 1.0, {}};
+    // Rest line with a tick every wavelength (the exact one, 100 c / f), and beyond a boundary
+    // every one of the second medium's.
     picture.items.emplace_back(VectorLine{
-        {place(at, 0, kRestRow), place(at, boundary ? kAreaWidth - 1 : lineEnd, kRestRow)},
-        scaled(rest, at.scale)});
-    const double lambda = double{kStepsPerSecond} * s.c / s.f;
-    for (double x = 0; x <= lineEnd + 1e-9; x += lambda)
-        picture.items.emplace_back(VectorLine{
-            {place(at, x, kRestRow - 5), place(at, x, kRestRow + 5)}, scaled(rest, at.scale)});
-    // Beyond a boundary, a tick every one of the second medium's wavelengths.
-    const double lambda2 = double{kStepsPerSecond} * s.c2 / s.f;
-    for (double x = s.laenge + lambda2; boundary && x <= kAreaWidth - 1; x += lambda2)
-        picture.items.emplace_back(VectorLine{
-            {place(at, x, kRestRow - 5), place(at, x, kRestRow + 5)}, scaled(rest, at.scale)});
+        {place(at, 0, kRestRow), place(at, restLine->to, kRestRow)}, scaled(rest, at.scale)});
+    for (const bool second : {false, true}) {
+        for (const SceneTicks *ticks : marksOf<SceneTicks>(scene)) {
+            if (ticks->secondMedium == second)
+                addTicks(picture, at, *ticks);
+        }
+    }
 
     // The end of the medium: a fixed end is a solid bar, a free end an outlined one.
-    if (bounded && !boundary) {
-        const Point corner = place(at, s.laenge, 30);
+    for (const SceneEndBar *end : marksOf<SceneEndBar>(scene)) {
+        const Point corner = place(at, end->x, 30);
         VectorBox bar{corner.x,    corner.y, 10 * at.scale, 200 * at.scale, scaled(rest, at.scale),
                       std::nullopt};
-        if (mode == kFestesEnde)
+        if (end->fixed)
             bar.fill = clGray;
         picture.items.emplace_back(std::move(bar));
     }
 
-    if (parts.marks && s.knoten && bounded)
-        addStandingWaveMarks(picture, at, s, mode, t);
+    if (parts.marks)
+        addStandingWaveMarks(picture, at, scene);
 
     // Where the waves grow beyond the area (at resonance), the same scale as the frame's, and
     // the same note.
-    const auto moment = std::make_unique<WaveState>(s); // 8 kB: not on the page's small stack
-    moment->t = static_cast<std::int32_t>(std::floor(t));
-    Rechne(*moment, mode, direction);
-    const double scale = verticalScale(*moment, mode);
-    if (scale > 1) {
-        const std::string note = "Maßstab 1 : " + std::to_string(static_cast<int>(scale));
-        const Point corner = place(at, kAreaWidth - 8 - textWidth(note) - kCentre, 250 - kCentre);
-        picture.items.emplace_back(VectorText{corner.x, corner.y, note, clBlack, 11 * at.scale});
-    }
+    if (const SceneText *note = textOf(scene, TextRole::Scale))
+        addText(picture, at, *note);
 
-    const double front = incidentFront(s, t);
     // Where the reflected wave lies on the incident one, the incident one is drawn over it,
     // thinner, so that both stay visible, in colour and on a grey copy.
-    const bool over = parts.incident && parts.reflected && curvesCoincide(s, mode, direction, t);
-    const auto incident = [&](const Stroke &stroke) {
-        addCurve(picture, at, 0.0, std::min(front, lineEnd), stroke,
-                 [&](double x) { return incidentAt(s, mode, direction, t, x) / scale; });
+    const double scale = scene.scale;
+    const bool over = parts.incident && parts.reflected && curvesCoincide(s, s.t);
+    const auto curve = [&](const SceneCurve &c, const Stroke &stroke) {
+        addCurve(picture, at, c.from, c.to, stroke,
+                 [&](double x) { return waveAt(scene, c.wave, x) / scale; });
     };
-    if (parts.incident && !over)
-        incident(styles.incident);
-    if (!bounded || front < s.laenge)
-        return;
-    const double back = std::max(reflectedFront(s, t), 0.0);
-    if (parts.reflected && front > s.laenge)
-        addCurve(picture, at, back, s.laenge, styles.reflected,
-                 [&](double x) { return reflectedAt(s, mode, direction, t, x) / scale; });
-    if (over) {
-        Stroke thinner = styles.incident;
-        thinner.width = styles.reflected.width / 2;
-        incident(thinner);
+    const SceneCurve *incident = nullptr;
+    for (const SceneCurve *c : marksOf<SceneCurve>(scene)) {
+        const bool shown = c->wave == Wave::Incident    ? parts.incident
+                           : c->wave == Wave::Reflected ? parts.reflected
+                                                        : parts.sum;
+        if (c->wave == Wave::Incident)
+            incident = c;
+        if (shown && !(c->wave == Wave::Incident && over))
+            curve(*c, styleOf(styles, c->wave));
+        if (c->wave == Wave::Reflected && over) {
+            Stroke thinner = styles.incident;
+            thinner.width = styles.reflected.width / 2;
+            curve(*incident, thinner);
+        }
     }
-    if (parts.sum)
-        addCurve(picture, at, back, s.laenge, styles.sum, [&](double x) {
-            return (incidentAt(s, mode, direction, t, x) + reflectedAt(s, mode, direction, t, x))
-                   / scale;
-        });
-    // Beyond a boundary the sum is the transmitted wave, up to its front.
-    if (parts.sum && boundary && front > s.laenge)
-        addCurve(picture, at, s.laenge, std::min(transmittedFront(s, t), kAreaWidth - 1.0),
-                 styles.sum, [&](double x) { return transmittedAt(s, direction, t, x) / scale; });
 }
 
 std::string germanNumber(double value, int decimals)
@@ -224,71 +226,70 @@ std::string germanNumber(double value, int decimals)
     return text;
 }
 
-std::string parameterText(const WaveState &s, EndMode mode)
+std::string parameterText(const Situation &s)
 {
+    const EndMode mode = s.ende;
     // With a boundary the second medium's numbers take the place of c in px/s.
     std::string text
-        = "f = " + std::to_string(s.f) + " Hz   c = " + std::to_string(s.c)
-          + (mode == kUebergang
-                 ? " px/klick   "
-                 : " px/klick = " + std::to_string(kStepsPerSecond * s.c) + " px/s   ");
+        = mode == kUebergang
+              ? fill(texts::kPrintWaveAtBoundary, {std::to_string(s.f), std::to_string(s.c)})
+              : fill(texts::kPrintWave, {std::to_string(s.f), std::to_string(s.c),
+                                         std::to_string(kStepsPerSecond * s.c)});
     if (s.puls)
-        text += "einzelner Wellenberg, Breite λ/2 = "
-                + germanNumber(double{kStepsPerHalfSecond} * s.c / s.f, 1) + " px   ";
+        text
+            += fill(texts::kPrintPulse, {germanNumber(double{kStepsPerHalfSecond} * s.c / s.f, 1)});
     else
-        text += "λ = c / f = " + germanNumber(double{kStepsPerSecond} * s.c / s.f, 1) + " px   ";
+        text += fill(texts::kPrintWavelength,
+                     {germanNumber(double{kStepsPerSecond} * s.c / s.f, 1)});
     switch (mode) {
     case EndMode::UnendlichLang:
-        return text + "unendlich langer Wellenträger";
+        return text + std::string(texts::kPrintInfinite);
     case EndMode::FestesEnde:
-        return text + "Länge " + std::to_string(s.laenge) + " px, festes Ende";
+        return text + fill(texts::kPrintFixedEnd, {std::to_string(s.laenge)});
     case EndMode::LosesEnde:
-        return text + "Länge " + std::to_string(s.laenge) + " px, loses Ende";
+        return text + fill(texts::kPrintFreeEnd, {std::to_string(s.laenge)});
     case EndMode::Uebergang:
-        return text + "L = " + std::to_string(s.laenge) + " px   c₂ = " + std::to_string(s.c2)
-               + " px/klick   λ₂ = " + germanNumber(double{kStepsPerSecond} * s.c2 / s.f, 1)
-               + " px";
+        return text
+               + fill(texts::kPrintBoundary,
+                      {std::to_string(s.laenge), std::to_string(s.c2),
+                       germanNumber(double{kStepsPerSecond} * s.c2 / s.f, 1)});
     }
     return text;
 }
 
 std::string timeText(double t)
 {
-    return "t = " + germanNumber(t, 2) + " (" + germanNumber(t / kStepsPerSecond, 4) + " s)";
+    return fill(texts::kPrintTime, {germanNumber(t, 2), germanNumber(t / kStepsPerSecond, 4)});
 }
 
-VectorPicture printPicture(const WaveState &s, EndMode mode, Direction direction,
-                           PrintOptions options)
+VectorPicture printPicture(const Scene &scene, PrintOptions options)
 {
     VectorPicture picture;
     picture.width = kAreaWidth;
     picture.height = kAreaHeight + kPrintCaptionHeight;
     const CurveStyles styles = curveStyles(options.blackAndWhite);
 
-    if (isBounded(mode)) {
-        // The legend shows each curve's line, so that it still tells them apart in grey.
-        const std::pair<const Stroke *, const char *> legend[]
-            = {{&styles.incident, "einlaufend"},
-               {&styles.reflected, "reflektiert"},
-               {&styles.sum, "Summe"}};
-        double x = 200;
-        for (const auto &[stroke, word] : legend) {
-            picture.items.emplace_back(VectorLine{{{x, 16}, {x + 24, 16}}, *stroke});
-            picture.items.emplace_back(VectorText{x + 30, 20, word, stroke->colour, 11});
-            x += 110;
-        }
+    // The legend shows each curve's line, so that it still tells them apart in grey.
+    double x = 200;
+    for (const SceneText *word : marksOf<SceneText>(scene)) {
+        if (word->role != TextRole::Legend)
+            continue;
+        const Stroke &stroke = styleOf(styles, word->wave);
+        picture.items.emplace_back(VectorLine{{{x, 16}, {x + 24, 16}}, stroke});
+        picture.items.emplace_back(VectorText{x + 30, 20, word->text, stroke.colour, 11});
+        x += 110;
     }
-    addMedium(picture, {}, s, mode, direction, s.t, styles, {});
-    if (s.knoten && s.puls && isBounded(mode))
+    addMedium(picture, {}, scene, styles, {});
+    if (const SceneText *note = textOf(scene, TextRole::Note))
         picture.items.emplace_back(
-            VectorText{double(kAreaWidth - 8 - textWidth(kNoStandingWaveNote)), 20,
-                       kNoStandingWaveNote, clBlack, 11});
+            VectorText{double(note->x), note->top + 10.0, note->text, clBlack, 11});
 
     // The caption below the area, set off by a thin line.
     picture.items.emplace_back(
         VectorLine{{{0, kAreaHeight}, {kAreaWidth, kAreaHeight}}, Stroke{clGray, 0.5, {}}});
-    picture.items.emplace_back(VectorText{
-        10, kAreaHeight + 17, parameterText(s, mode) + "   " + timeText(s.t), clBlack, 11});
+    picture.items.emplace_back(
+        VectorText{10, kAreaHeight + 17,
+                   parameterText(scene.state) + "   " + timeText(scene.state.t), clBlack, 11});
     return picture;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/wave.h"
+#include "picture/scene.h"
 #include "picture/vector_picture.h"
 
 #include <string>
@@ -45,20 +46,21 @@ struct MediumParts
     bool marks = true;
 };
 
-/// The medium at time t (steps, not necessarily whole) as the screen frame lays it out, but from
-/// the continuous waves: rest line with a tick every wavelength, the end (fixed: solid bar, free:
-/// outlined bar), and the curves each as far as its front has travelled.
-void addMedium(VectorPicture &picture, const Placement &at, const WaveState &s, EndMode mode,
-               Direction direction, double t, const CurveStyles &styles, MediumParts parts);
+/// The scene's medium as the frame lays it out, drawn as vectors: rest line with a tick every
+/// (exact) wavelength, the end (fixed: solid bar, free: outlined bar) or the second medium, the
+/// standing wave's marks, the scale's note, and the curves each as far as its front has
+/// travelled, from the continuous waves.
+void addMedium(VectorPicture &picture, const Placement &at, const Scene &scene,
+               const CurveStyles &styles, MediumParts parts);
 
 /// Whether at time t the reflected wave lies on the incident one wherever both are (within a
 /// pixel or two): drawn one over the other, a copy would show a single line. False while the
 /// reflected wave is not under way.
-bool curvesCoincide(const WaveState &s, EndMode mode, Direction direction, double t);
+bool curvesCoincide(const Situation &s, double t);
 
 /// The wave's parameters in one line: f, c (also in px/s), λ (for a single crest its width
 /// λ/2), the medium and its end.
-std::string parameterText(const WaveState &s, EndMode mode);
+std::string parameterText(const Situation &s);
 /// The time of a picture: "t = 25 (0,25 s)".
 std::string timeText(double t);
 /// A number in German notation with at most `decimals` decimals: "62,5", "200".
@@ -67,11 +69,10 @@ std::string germanNumber(double value, int decimals);
 /// Height of the caption band below the print picture.
 inline constexpr double kPrintCaptionHeight = 26.0;
 
-/// The frame of this state as a picture for print: the drawing area's layout, the curves from
+/// The frame of this scene as a picture for print: the drawing area's layout, the curves from
 /// the continuous waves, a legend showing each curve's line, and below the area a caption line
 /// with f, c, λ, the length, the end and the step. Width 650, height 260 + the caption.
-VectorPicture printPicture(const WaveState &s, EndMode mode, Direction direction,
-                           PrintOptions options);
+VectorPicture printPicture(const Scene &scene, PrintOptions options);
 
 /// Widths a print picture can be rendered at as PNG, in pixels.
 inline constexpr int kPrintWidthMinimum = 100;

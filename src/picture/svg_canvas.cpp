@@ -102,10 +102,11 @@ std::string SvgCanvas::document() const
     return svg + "</svg>\n";
 }
 
-std::string frameSvg(WaveState state, EndMode mode, Direction direction)
+std::string frameSvg(const Scene &scene)
 {
     SvgCanvas canvas;
-    redraw(canvas, state, mode, direction);
+    Loesche(canvas);
+    playFrame(canvas, scene);
     return canvas.document();
 }
 

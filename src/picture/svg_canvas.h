@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/wave.h"
 #include "picture/canvas.h"
+#include "picture/scene.h"
 
 #include <string>
 
@@ -41,7 +41,7 @@ private:
     int pathY_ = 0;
 };
 
-/// The frame of this state (Loesche, Rechne, Zeichne) as an SVG document.
-std::string frameSvg(WaveState state, EndMode mode, Direction direction);
+/// The frame of this scene (Loesche, then its operations) as an SVG document.
+std::string frameSvg(const Scene &scene);
 
 } // namespace wellen

@@ -1,11 +1,13 @@
 #include "picture/worksheet.h"
 
-#include "picture/frame.h"
 #include "picture/print_picture.h"
+#include "picture/scene.h"
+#include "texts/texts.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <memory>
 #include <string>
 
 namespace wellen {
@@ -24,27 +26,21 @@ constexpr double kMomentHeight = (kBandBottom - kBandTop) * kScale + 18.0;
 // Below the title, the name and date lines, the parameters, the task and the legend.
 constexpr double kFirstMoment = 164.0;
 
-std::string endName(EndMode mode)
-{
-    return mode == kFestesEnde ? "am festen Ende" : "am losen Ende";
-}
-
 void addLegend(VectorPicture &page, double y, const CurveStyles &styles, bool withSum)
 {
     double x = kMargin;
-    const auto item = [&](const Stroke &stroke, const std::string &word) {
+    const auto item = [&](const Stroke &stroke, std::string_view word) {
         page.items.emplace_back(VectorLine{{{x, y - 3.5}, {x + 24, y - 3.5}}, stroke});
-        page.items.emplace_back(VectorText{x + 30, y, word, clBlack, 10});
+        page.items.emplace_back(VectorText{x + 30, y, std::string(word), clBlack, 10});
         x += 150;
     };
-    item(styles.incident, "einlaufende Welle");
-    item(styles.reflected, "reflektierte Welle");
+    item(styles.incident, texts::kIncidentWave);
+    item(styles.reflected, texts::kReflectedWave);
     if (withSum)
-        item(styles.sum, "Summe");
+        item(styles.sum, texts::kLegendSum);
 }
 
-VectorPicture page(const WaveState &s, EndMode mode, Direction direction,
-                   const WorksheetSteps &steps, bool solution)
+VectorPicture page(const Situation &s, const WorksheetSteps &steps, bool solution)
 {
     VectorPicture sheet;
     sheet.width = kPageWidth;
@@ -52,26 +48,27 @@ VectorPicture page(const WaveState &s, EndMode mode, Direction direction,
     const CurveStyles styles = curveStyles(true);
 
     double y = kMargin + 10;
-    sheet.items.emplace_back(
-        VectorText{kMargin, y,
-                   std::string(solution ? "Lösung: " : "Arbeitsblatt: ")
-                       + (s.puls ? "Reflexion eines Wellenbergs " : "Reflexion ") + endName(mode),
-                   clBlack, 16, true});
+    const bool fixed = s.ende == kFestesEnde;
+    const std::string_view what
+        = s.puls ? (fixed ? texts::kCrestAtFixedEnd : texts::kCrestAtFreeEnd)
+                 : (fixed ? texts::kReflectionAtFixedEnd : texts::kReflectionAtFreeEnd);
+    sheet.items.emplace_back(VectorText{
+        kMargin, y,
+        fill(solution ? texts::kSolutionHeading : texts::kWorksheetHeading, {std::string(what)}),
+        clBlack, 16, true});
     y += 30;
     // Lines to write name and date on.
-    sheet.items.emplace_back(VectorText{kMargin, y, "Name:", clBlack, 11});
+    sheet.items.emplace_back(VectorText{kMargin, y, std::string(texts::kName), clBlack, 11});
     sheet.items.emplace_back(
         VectorLine{{{kMargin + 36, y + 2}, {kMargin + 260, y + 2}}, {clBlack, 0.6, {}}});
-    sheet.items.emplace_back(VectorText{kMargin + 290, y, "Datum:", clBlack, 11});
+    sheet.items.emplace_back(VectorText{kMargin + 290, y, std::string(texts::kDate), clBlack, 11});
     sheet.items.emplace_back(
         VectorLine{{{kMargin + 332, y + 2}, {kPageWidth - kMargin, y + 2}}, {clBlack, 0.6, {}}});
     y += 24;
-    sheet.items.emplace_back(VectorText{kMargin, y, parameterText(s, mode), clBlack, 9.5});
+    sheet.items.emplace_back(VectorText{kMargin, y, parameterText(s), clBlack, 9.5});
     y += 16;
     sheet.items.emplace_back(VectorText{
-        kMargin, y,
-        solution ? "Die Summe aus einlaufender und reflektierter Welle ist eingezeichnet."
-                 : "Zeichne in jedes Bild die Summe aus einlaufender und reflektierter Welle ein.",
+        kMargin, y, std::string(solution ? texts::kWorksheetSolved : texts::kWorksheetTask),
         clBlack, 10});
     y += 18;
     addLegend(sheet, y, styles, solution);
@@ -79,21 +76,28 @@ VectorPicture page(const WaveState &s, EndMode mode, Direction direction,
     // The marks of the standing wave (with "Knoten und Bäuche") are part of the solution.
     const MediumParts parts{true, true, solution, true, solution};
     const std::array<Placement, 4> places = worksheetPlacements(s);
+    // Each moment's picture as the frame of its step would show it.
+    const auto moment = std::make_unique<WaveState>();
+    const auto scene = std::make_unique<Scene>();
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const Placement &at = places[i];
-        sheet.items.emplace_back(VectorText{at.left, at.top + kBandTop * kScale - 6,
-                                            "Bild " + std::to_string(i + 1) + ":  Schritt "
-                                                + std::to_string(steps[i]) + ",  "
-                                                + secondsText(steps[i]),
-                                            clBlack, 10});
-        addMedium(sheet, at, s, mode, direction, steps[i], styles, parts);
+        sheet.items.emplace_back(
+            VectorText{at.left, at.top + kBandTop * kScale - 6,
+                       fill(texts::kMoment, {std::to_string(i + 1), std::to_string(steps[i]),
+                                             secondsText(steps[i])}),
+                       clBlack, 10});
+        static_cast<Situation &>(*moment) = s;
+        moment->t = steps[i];
+        Rechne(*moment, s.ende, s.richtung);
+        describeFrame(*moment, *scene);
+        addMedium(sheet, at, *scene, styles, parts);
     }
     return sheet;
 }
 
 } // namespace
 
-std::array<Placement, 4> worksheetPlacements(const WaveState &s)
+std::array<Placement, 4> worksheetPlacements(const Situation &s)
 {
     // In the middle of the page: the medium and its end bar.
     const double left = (kPageWidth - (s.laenge + 11) * kScale) / 2;
@@ -105,7 +109,7 @@ std::array<Placement, 4> worksheetPlacements(const WaveState &s)
     return places;
 }
 
-WorksheetSteps worksheetSteps(const WaveState &s, EndMode mode)
+WorksheetSteps worksheetSteps(const Situation &s)
 {
     const double c = s.c;
     if (s.puls) {
@@ -131,6 +135,9 @@ WorksheetSteps worksheetSteps(const WaveState &s, EndMode mode)
             static_cast<std::int32_t>(std::ceil(turned + half / 2 / c)), later + 1);
         return {std::max<std::int32_t>(0, std::min(before, at - 1)), at, later, after};
     }
+    // Whether the curves coincide does not depend on the direction.
+    Situation upward = s;
+    upward.richtung = kNachOben;
     std::int32_t first = s.t;
     if (incidentFront(s, s.t) <= s.laenge)
         first = static_cast<std::int32_t>(std::ceil(1.5 * s.laenge / c));
@@ -143,7 +150,7 @@ WorksheetSteps worksheetSteps(const WaveState &s, EndMode mode)
         for (std::size_t k = 0; k < steps.size(); ++k) {
             steps[k] = first + shift
                        + static_cast<std::int32_t>(std::lround(static_cast<double>(k) * quarter));
-            apart = apart && !curvesCoincide(s, mode, kNachOben, steps[k]);
+            apart = apart && !curvesCoincide(upward, steps[k]);
         }
         if (apart)
             return steps;
@@ -196,10 +203,9 @@ bool worksheetPossible(EndMode mode)
     return mode == kFestesEnde || mode == kLosesEnde;
 }
 
-std::vector<VectorPicture> worksheetPages(const WaveState &s, EndMode mode, Direction direction,
-                                          const WorksheetSteps &steps)
+std::vector<VectorPicture> worksheetPages(const Situation &s, const WorksheetSteps &steps)
 {
-    return {page(s, mode, direction, steps, false), page(s, mode, direction, steps, true)};
+    return {page(s, steps, false), page(s, steps, true)};
 }
 
 } // namespace wellen

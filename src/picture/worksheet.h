@@ -13,9 +13,6 @@
 
 namespace wellen {
 
-/// The worksheet's title as a document.
-inline constexpr std::string_view kWorksheetTitle = "Arbeitsblatt zur Reflexion von Wellen";
-
 /// The four moments a worksheet shows, in whole steps, so that each can be shown in the program.
 using WorksheetSteps = std::array<std::int32_t, 4>;
 
@@ -25,7 +22,7 @@ using WorksheetSteps = std::array<std::int32_t, 4>;
 /// the reflected wave would lie on the incident one all along, so that a copy shows both. For a
 /// single crest they bracket the reflection: one before the crest reaches the end, two while it
 /// is at the end (incident and reflected at the same places), one after it has turned.
-WorksheetSteps worksheetSteps(const WaveState &s, EndMode mode);
+WorksheetSteps worksheetSteps(const Situation &s);
 
 /// Four steps as "20,22,25,27", and read back; nullopt for anything else than four whole steps
 /// from 0 to kLastRunStep separated by commas (spaces allowed around them).
@@ -33,7 +30,7 @@ std::string worksheetStepsText(const WorksheetSteps &steps);
 std::optional<WorksheetSteps> readWorksheetSteps(std::string_view text);
 
 /// Where the four moments are drawn on each page.
-std::array<Placement, 4> worksheetPlacements(const WaveState &s);
+std::array<Placement, 4> worksheetPlacements(const Situation &s);
 
 /// A worksheet needs an end to reflect at.
 bool worksheetPossible(EndMode mode);
@@ -42,7 +39,6 @@ bool worksheetPossible(EndMode mode);
 /// four moments with the incident and the reflected wave on a light grid on which the students
 /// construct the sum; the second page is the solution, the sums drawn. Curves in the line styles
 /// for black-and-white copies.
-std::vector<VectorPicture> worksheetPages(const WaveState &s, EndMode mode, Direction direction,
-                                          const WorksheetSteps &steps);
+std::vector<VectorPicture> worksheetPages(const Situation &s, const WorksheetSteps &steps);
 
 } // namespace wellen

@@ -44,11 +44,10 @@ void PresentationView::paintEvent(QPaintEvent *)
     painter.scale(scale(), scale());
     painter.setClipRect(QRectF(0, 0, wellen::kAreaWidth, wellen::kAreaHeight));
     // The frame the form drew last, drawn again by the same operations at this size.
-    wellen::Form::DrawnFrame drawn = form_.drawnFrame();
     PainterCanvas canvas(painter);
     wellen::Loesche(canvas);
-    if (drawn.state.f != 0)
-        wellen::Zeichne(canvas, drawn.state, drawn.mode);
+    if (!form_.drawn().empty())
+        wellen::playFrame(canvas, form_.drawn());
 
     // f, c and the standing wave's option in a line at the foot of the screen, readable from
     // the back of the room.

@@ -155,8 +155,8 @@ public:
     void showFrame() override
     {
         showLink();
-        const wellen::Form::DrawnFrame drawn = form.drawnFrame();
-        const std::string record = drawnRecord(drawn);
+        const wellen::Scene &drawn = form.drawn();
+        const std::string record = drawnRecord(drawn.state);
         if (page_begin_vectors()) {
             // Shown at another size than its pixels: the same frame drawn again as vectors.
             drawVectors(drawn);
@@ -169,32 +169,30 @@ public:
 
     // What a frame was drawn from, for tests and curious teachers: its parameters, and the
     // options that change it as wellen-frame's flags.
-    static std::string drawnRecord(const wellen::Form::DrawnFrame &drawn)
+    static std::string drawnRecord(const wellen::WaveState &drawn)
     {
         std::string flags;
         for (const wellen::MenuEntry &entry : wellen::menuEntries()) {
-            if (entry.flag && entry.redraws && entry.toolFlag && drawn.state.*entry.flag)
+            if (entry.flag && entry.redraws && entry.toolFlag && drawn.*entry.flag)
                 flags += std::string(flags.empty() ? "" : ",") + "\"--" + entry.toolFlag + "\"";
-            if (entry.number && entry.toolFlag && drawn.state.*entry.number != 0)
+            if (entry.number && entry.toolFlag && drawn.*entry.number != 0)
                 flags += std::string(flags.empty() ? "" : ",") + "\"--" + entry.toolFlag + "\",\""
-                         + std::to_string(drawn.state.*entry.number) + "\"";
+                         + std::to_string(drawn.*entry.number) + "\"";
         }
-        return "{\"f\":" + std::to_string(drawn.state.f) + ",\"c\":" + std::to_string(drawn.state.c)
-               + ",\"t\":" + std::to_string(drawn.state.t)
-               + ",\"laenge\":" + std::to_string(drawn.state.laenge)
-               + ",\"end\":" + std::to_string(wellen::itemOf(drawn.mode)) + ",\"direction\":"
-               + std::to_string(wellen::itemOf(drawn.direction)) + ",\"flags\":[" + flags + "]}";
+        return "{\"f\":" + std::to_string(drawn.f) + ",\"c\":" + std::to_string(drawn.c)
+               + ",\"t\":" + std::to_string(drawn.t) + ",\"laenge\":" + std::to_string(drawn.laenge)
+               + ",\"end\":" + std::to_string(wellen::itemOf(drawn.ende)) + ",\"direction\":"
+               + std::to_string(wellen::itemOf(drawn.richtung)) + ",\"flags\":[" + flags + "]}";
     }
 
     // The frame drawn as vectors (BrowserCanvas), onto the canvas the page has set up for them;
     // nothing but the background before the form has drawn its first frame.
-    static void drawVectors(const wellen::Form::DrawnFrame &drawn)
+    static void drawVectors(const wellen::Scene &drawn)
     {
         BrowserCanvas canvas;
-        wellen::WaveState state = drawn.state;
         wellen::Loesche(canvas);
-        if (state.f != 0)
-            wellen::Zeichne(canvas, state, drawn.mode);
+        if (!drawn.empty())
+            wellen::playFrame(canvas, drawn);
     }
 
     // The work of the next `frames` steps of a run, on copies, shown nowhere; as vectors too
@@ -204,17 +202,18 @@ public:
     // Returns the length of the texts made, so that none of the work is left out.
     int warmUp(int frames, bool vectors)
     {
-        wellen::Form::DrawnFrame step = form.drawnFrame();
-        if (step.state.f == 0)
+        if (form.drawn().empty())
             return 0;
+        const auto step = std::make_unique<wellen::Scene>(form.drawn());
+        wellen::WaveState &state = step->state;
         const auto raster = std::make_unique<wellen::RasterCanvas>(wellen::PixelOrder::Abgr);
         std::size_t made = 0;
         for (int i = 0; i < frames; ++i) {
-            step.state.t = wellen::stepAfter(step.state.t);
-            wellen::redraw(*raster, step.state, step.mode, step.direction);
+            state.t = wellen::stepAfter(state.t);
+            wellen::redraw(*raster, state, state.ende, state.richtung, *step);
             if (vectors)
-                drawVectors(step);
-            made += drawnRecord(step).size() + form.frameDescription().size()
+                drawVectors(*step);
+            made += drawnRecord(state).size() + form.frameDescription().size()
                     + wellen::stateFragment(form.link()).size() + form.presentationInfo().size();
         }
         return static_cast<int>(made);

@@ -5,8 +5,8 @@
 #include "form/form.h"
 
 #include "form/texts.h"
-#include "picture/frame.h"
 #include "picture/print_picture.h"
+#include "picture/scene.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,8 +51,9 @@ std::string places(const std::vector<std::int32_t> &xs)
 
 } // namespace
 
-Form::Milestone Form::milestone(const WaveState &s, EndMode mode)
+Form::Milestone Form::milestone(const Situation &s)
 {
+    const EndMode mode = s.ende;
     const std::int64_t front = std::int64_t{s.c} * s.t;
     if (mode == kUnendlichLang)
         return hasRunItsCourse(s) ? Milestone::RunOver : Milestone::Travelling;
@@ -67,12 +68,11 @@ Form::Milestone Form::milestone(const WaveState &s, EndMode mode)
 
 std::string Form::frameDescription() const
 {
-    const DrawnFrame drawn = drawnFrame();
-    const WaveState &w = drawn.state;
-    const EndMode mode = drawn.mode;
+    const WaveState &w = drawn().state;
+    const EndMode mode = w.ende;
     const std::int64_t front = std::int64_t{w.c} * w.t;
     const std::int64_t length = w.laenge;
-    const double r = reflectionFactor(w, mode);
+    const double r = reflectionFactor(w);
     const std::string medium = w.c2 < w.c   ? "ein dichteres"
                                : w.c2 > w.c ? "ein dünneres"
                                             : "ein gleiches";
@@ -136,9 +136,9 @@ std::string Form::frameDescription() const
             text += "Von " + px(back) + " bis zum Ende bildet sich " + standing + ". ";
     }
     if (w.knoten && mode != kUnendlichLang) {
-        const StandingWaveMarks marks = standingWaveMarks(w, mode);
+        const StandingWaveMarks marks = standingWaveMarks(w);
         if (w.puls)
-            text += std::string(kNoStandingWaveNote) + ". ";
+            text += std::string(texts::kNoStandingWaveNote) + ". ";
         else if (marks.from <= w.laenge)
             text += "Knoten bei " + places(marks.nodes) + "; Bäuche bei " + places(marks.antinodes)
                     + ". ";
@@ -151,7 +151,7 @@ std::string Form::frameDescription() const
 
 std::string Form::milestoneText(Milestone reached) const
 {
-    const EndMode mode = drawnFrame().mode;
+    const EndMode mode = drawn().state.ende;
     switch (reached) {
     case Milestone::AtTheEnd:
         if (mode == kUebergang)

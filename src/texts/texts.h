@@ -1,0 +1,229 @@
+#pragma once
+
+#include <array>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace wellen {
+
+/// Every text a person sees, each written once: the pictures, the form, the desktop window, the
+/// page (its HTML is made from them when it is built) and wellen-frame read them here. German,
+/// as the program's users are; "Wellenparmeter" and "Lamda" as the program has always spelled
+/// them.
+namespace texts {
+
+inline constexpr std::string_view kWindowTitle = "Ausbreitung und Reflexion von Wellen";
+inline constexpr std::string_view kPresentationTitle
+    = "Ausbreitung und Reflexion von Wellen – Präsentation";
+/// The window's font: Liberation Sans (Arial's metrics) where present, else Arial.
+inline constexpr std::array<std::string_view, 2> kFontFamilies{"Liberation Sans", "Arial"};
+
+inline constexpr std::string_view kGroupParameters = "Wellenparmeter";
+inline constexpr std::string_view kGroupParametersName = "Wellenparameter";
+inline constexpr std::string_view kLabelSpeed = "Wiedergabegeschw.";
+/// The speed's label, shortened where "Zeit in Sekunden" adds px/s to it.
+inline constexpr std::string_view kSpeedShort = "Ausbreitungsgeschw. : ";
+inline constexpr std::string_view kEnde = "Ende";
+inline constexpr std::string_view kZeichne = "Zeichne";
+inline constexpr std::string_view kStop = "Stop";
+inline constexpr std::string_view kSchritt = "Schritt";
+inline constexpr std::string_view kReset = "Reset";
+inline constexpr std::string_view kGroupEnd = "Ende";
+inline constexpr std::string_view kGroupEndName = "Ende des Wellenträgers";
+inline constexpr std::array<std::string_view, 3> kEndItems{"unendlich lang", "festes Ende",
+                                                           "loses Ende"};
+inline constexpr std::string_view kGroupDirection = "Auslenkung";
+inline constexpr std::array<std::string_view, 2> kDirectionItems{"nach oben", "nach unten"};
+inline constexpr std::string_view kStandingWave = "Stehende Welle weiterlaufen lassen";
+/// The lesson's options, in the menu Ansicht.
+inline constexpr std::string_view kPulse = "Einzelner Wellenberg";
+/// Said below the drawing area when the page's address held parts it did not take.
+inline constexpr std::string_view kLinkIgnored = "Aus dem Link nicht übernommen:";
+inline constexpr std::string_view kNodes = "Knoten und Bäuche";
+inline constexpr std::string_view kSeconds = "Zeit in Sekunden";
+inline constexpr std::string_view kDistinctLines = "Linien unterscheiden";
+inline constexpr std::string_view kSourceReflects = "Reflexion auch am Erreger";
+inline constexpr std::string_view kDamping = "Dämpfung";
+inline constexpr std::string_view kDampingQuestion
+    = "Wie viel Prozent ihrer Amplitude verliert die Welle auf 100 px Weg?";
+inline constexpr std::string_view kFindEigenmode = "Eigenschwingung finden";
+inline constexpr std::string_view kBoundary = "Übergang in ein anderes Medium";
+/// Asked for the second medium's speed; the form adds the first medium's c.
+inline constexpr std::string_view kBoundaryQuestion
+    = "Ausbreitungsgeschwindigkeit c₂ im zweiten Medium in px/klick: kleiner als c ist ein "
+      "dichteres Medium, größer ein dünneres.";
+/// The boundary and the reflecting source (with its damping) exclude each other.
+inline constexpr std::string_view kBoundaryExcludesSource
+    = "Übergang in ein anderes Medium: Reflexion am Erreger und Dämpfung sind dafür ausgeschaltet.";
+inline constexpr std::string_view kSourceExcludesBoundary
+    = "Der Übergang in ein anderes Medium ist dafür ausgeschaltet.";
+/// Said when an end is needed (an eigenmode, the infinite medium).
+inline constexpr std::string_view kEigenmodeNeedsEnd
+    = "Eine Eigenschwingung braucht ein Ende: bitte „festes Ende“ oder „loses Ende“ wählen.";
+/// Asked before an animation without an end of its own is saved.
+inline constexpr std::string_view kLastStepQuestion = "Bis zu welchem Schritt?";
+inline constexpr std::string_view kEigenmodeTooLong
+    = "Schon die erste Eigenschwingung ist länger als die Zeichenfläche: bitte f erhöhen oder c "
+      "verringern.";
+inline constexpr std::string_view kSourceNeedsEnd
+    = "Reflexion am Erreger: auf dem unendlich langen Wellenträger kommt nichts zurück.";
+inline constexpr std::string_view kDrawingArea = "Zeichenfläche";
+inline constexpr std::string_view kDrawingAreaHint
+    = "Ein Klick oder Strg+Pfeil hoch und runter setzt das Ende; mit dem Fokus hier schalten P, "
+      "K, Z, L, R, U und W die Ansicht um, E findet eine Eigenschwingung.";
+
+/// Accessible descriptions (read by screen readers).
+inline constexpr std::string_view kLaufDescription
+    = "Startet die Animation oder hält sie an; die Schaltfläche heißt dann Stop";
+inline constexpr std::string_view kSchrittDescription
+    = "Geht einen Schritt weiter; Strg+Pfeil links geht einen zurück";
+inline constexpr std::string_view kResetDescription = "Zurück auf Schritt 0";
+inline constexpr std::string_view kEndeDescription = "Beendet das Programm";
+inline constexpr std::string_view kGroupEndDescription
+    = "Unendlich lang, festes Ende oder loses Ende; ein Wechsel beginnt bei Schritt 0";
+inline constexpr std::string_view kGroupDirectionDescription
+    = "Richtung der ersten Auslenkung: nach oben oder nach unten";
+
+/// The menu: titles, and each entry's text by the name of its action.
+inline constexpr std::string_view kMenuFile = "Datei";
+inline constexpr std::string_view kMenuView = "Ansicht";
+inline constexpr std::string_view kMenuHelp = "Hilfe";
+inline constexpr std::string_view kSavePicture = "Bild speichern";
+inline constexpr std::string_view kCopyPicture = "Bild kopieren";
+inline constexpr std::string_view kSaveAnimation = "Animation speichern";
+inline constexpr std::string_view kSaveValues = "Werte speichern";
+inline constexpr std::string_view kSaveValuesOverTime = "Werte über die Zeit speichern";
+inline constexpr std::string_view kSavePrintPicture = "Druckbild speichern";
+inline constexpr std::string_view kPrintBlackAndWhite = "für Schwarzweißdruck";
+inline constexpr std::string_view kSaveWorksheet = "Arbeitsblatt";
+/// Asked before a picture for print is saved as PNG.
+inline constexpr std::string_view kWidthQuestion = "Breite des Bildes in Pixeln?";
+inline constexpr std::string_view kWorksheetNeedsEnd
+    = "Ein Arbeitsblatt zeigt die Reflexion: bitte zuerst „festes Ende“ oder „loses Ende“ wählen.";
+inline constexpr std::string_view kWorksheetNoBoundary
+    = "Ein Arbeitsblatt zeigt die Reflexion an einem Ende: bitte den „Übergang in ein anderes "
+      "Medium“ ausschalten.";
+inline constexpr std::string_view kWorksheetSingleReflection
+    = "Ein Arbeitsblatt zeigt eine einzelne Reflexion: bitte „Reflexion auch am Erreger“ "
+      "ausschalten.";
+/// Asked before a worksheet is saved; the answer is four steps, the moments offered first.
+inline constexpr std::string_view kStepsQuestion
+    = "Vier Momente als Schritte, durch Kommas getrennt (z. B. 20,22,25,27):";
+inline constexpr std::string_view kStepsRefused
+    = "Bitte vier ganze Schritte angeben, durch Kommas getrennt (z. B. 20,22,25,27).";
+/// Asked before the values over time are saved; the answer is a place from 0 to the end.
+inline constexpr std::string_view kPlaceQuestion = "An welchem Ort x (in px)?";
+inline constexpr std::string_view kQuit = "Beenden";
+inline constexpr std::string_view kRestore = "Zurück zur Ausgangssituation";
+/// Said below the drawing area when a press there would move an end that a link has locked.
+inline constexpr std::string_view kEndLocked
+    = "Die Länge ist im Link festgelegt: ein Klick ins Bild setzt das Ende hier nicht.";
+inline constexpr std::string_view kPresentation = "Präsentation";
+inline constexpr std::string_view kHelp = "Bedienung";
+inline constexpr std::string_view kAbout = "Über wellen";
+
+/// Files: the formats offered, and what is said when saving fails or goes on.
+inline constexpr std::string_view kPngFilter = "PNG-Bild (*.png)";
+inline constexpr std::string_view kSvgFilter = "SVG-Grafik für den Druck (*.svg)";
+inline constexpr std::string_view kGifFilter = "GIF-Animation (*.gif)";
+inline constexpr std::string_view kCsvFilter = "CSV-Datei (*.csv)";
+inline constexpr std::string_view kCsvGermanFilter
+    = "CSV-Datei für deutsche Tabellenkalkulation, mit Semikolon (*.csv)";
+/// The page's choice of format for the values.
+inline constexpr std::string_view kCsvComma = "CSV mit Komma (international)";
+inline constexpr std::string_view kCsvGerman = "CSV mit Semikolon (deutsche Tabellenkalkulation)";
+inline constexpr std::string_view kPdfFilter = "PDF-Dokument (*.pdf)";
+inline constexpr std::string_view kThePicture = "Das Bild";
+inline constexpr std::string_view kTheAnimation = "Die Animation";
+inline constexpr std::string_view kTheValues = "Die Werte";
+inline constexpr std::string_view kTheWorksheet = "Das Arbeitsblatt";
+/// "<what> konnte nicht gespeichert werden:" then the file and the reason.
+inline constexpr std::string_view kNotSaved = "konnte nicht gespeichert werden:";
+inline constexpr std::string_view kSavingAnimation = "Die Animation wird gespeichert …";
+inline constexpr std::string_view kCancel = "Abbrechen";
+inline constexpr std::string_view kClose = "Schließen";
+/// The page's choice of format for "Bild speichern".
+inline constexpr std::string_view kPngPicture = "PNG-Bild";
+inline constexpr std::string_view kSvgPicture = "SVG-Grafik für den Druck";
+/// "Über wellen": the version goes before it.
+inline constexpr std::string_view kAboutText
+    = "Ausbreitung und Reflexion von Wellen: eine Welle läuft über einen Wellenträger und wird "
+      "an seinem festen oder losen Ende reflektiert.";
+inline constexpr std::string_view kLicenceText
+    = "Lizenz: GNU General Public License, Version 3 oder später (GPL-3.0-or-later). Die Schrift "
+      "im Bild stammt aus Liberation Sans (SIL Open Font License 1.1).";
+
+/// The presentation's line below the picture: f, c, and the standing wave when it goes on.
+inline constexpr std::string_view kStandingWaveGoesOn = "stehende Welle läuft weiter";
+
+/// The page only: what search engines and link previews show, and what it says once ended (a
+/// page cannot close its browser).
+inline constexpr std::string_view kPageDescription
+    = "Ausbreitung und Reflexion einer Welle am festen und losen Ende. Lizenz: GNU GPL, Version 3 "
+      "oder später.";
+/// Before a key's name in a hint: "Taste W".
+inline constexpr std::string_view kKey = "Taste";
+inline constexpr std::string_view kEnded = "Das Programm wurde beendet.";
+inline constexpr std::string_view kRestart = "Neu starten";
+
+/// The picture of a frame: its caption row and foot, the legend, the marks and notes; "%1" and
+/// "%2" stand for the numbers (fill()).
+inline constexpr std::string_view kWavelengthCaption = "Lamda = c / f = %1 px";
+inline constexpr std::string_view kLegendIncident = "einlaufend";
+inline constexpr std::string_view kLegendReflected = "reflektiert";
+inline constexpr std::string_view kLegendSum = "Summe";
+inline constexpr std::string_view kLengthCaption = "Länge des Wellenträgers %1 px";
+/// "Zeit in Sekunden": the time and c per second.
+inline constexpr std::string_view kTimeCaption = "%1   c = %2 px/s";
+inline constexpr std::string_view kTimeInSeconds = "t = %1 s";
+inline constexpr std::string_view kDenserMedium = "dichteres Medium";
+inline constexpr std::string_view kThinnerMedium = "dünneres Medium";
+inline constexpr std::string_view kSameMedium = "gleiches Medium";
+inline constexpr std::string_view kSecondMediumCaption
+    = "c2 = %1 px/klick   Lamda2 = c2 / f = %2 px";
+/// Said in the frame, and wherever nodes and antinodes are marked, when a single crest is shown
+/// with them: it forms no standing wave.
+inline constexpr std::string_view kNoStandingWaveNote
+    = "Einzelner Wellenberg: keine stehende Welle";
+inline constexpr std::string_view kScaleNote = "Maßstab 1 : %1";
+inline constexpr std::string_view kNodeLetter = "K";
+inline constexpr std::string_view kAntinodeLetter = "B";
+
+/// A picture for print: its caption line, f, c (also in px/s), λ (for a single crest its width),
+/// the medium and its end, and the time.
+inline constexpr std::string_view kPrintWave = "f = %1 Hz   c = %2 px/klick = %3 px/s   ";
+inline constexpr std::string_view kPrintWaveAtBoundary = "f = %1 Hz   c = %2 px/klick   ";
+inline constexpr std::string_view kPrintPulse = "einzelner Wellenberg, Breite λ/2 = %1 px   ";
+inline constexpr std::string_view kPrintWavelength = "λ = c / f = %1 px   ";
+inline constexpr std::string_view kPrintInfinite = "unendlich langer Wellenträger";
+inline constexpr std::string_view kPrintFixedEnd = "Länge %1 px, festes Ende";
+inline constexpr std::string_view kPrintFreeEnd = "Länge %1 px, loses Ende";
+inline constexpr std::string_view kPrintBoundary = "L = %1 px   c₂ = %2 px/klick   λ₂ = %3 px";
+inline constexpr std::string_view kPrintTime = "t = %1 (%2 s)";
+
+/// The worksheet.
+inline constexpr std::string_view kWorksheetTitle = "Arbeitsblatt zur Reflexion von Wellen";
+inline constexpr std::string_view kWorksheetHeading = "Arbeitsblatt: %1";
+inline constexpr std::string_view kSolutionHeading = "Lösung: %1";
+inline constexpr std::string_view kReflectionAtFixedEnd = "Reflexion am festen Ende";
+inline constexpr std::string_view kReflectionAtFreeEnd = "Reflexion am losen Ende";
+inline constexpr std::string_view kCrestAtFixedEnd = "Reflexion eines Wellenbergs am festen Ende";
+inline constexpr std::string_view kCrestAtFreeEnd = "Reflexion eines Wellenbergs am losen Ende";
+inline constexpr std::string_view kName = "Name:";
+inline constexpr std::string_view kDate = "Datum:";
+inline constexpr std::string_view kWorksheetTask
+    = "Zeichne in jedes Bild die Summe aus einlaufender und reflektierter Welle ein.";
+inline constexpr std::string_view kWorksheetSolved
+    = "Die Summe aus einlaufender und reflektierter Welle ist eingezeichnet.";
+inline constexpr std::string_view kIncidentWave = "einlaufende Welle";
+inline constexpr std::string_view kReflectedWave = "reflektierte Welle";
+inline constexpr std::string_view kMoment = "Bild %1:  Schritt %2,  %3";
+
+} // namespace texts
+
+/// The pattern with %1, %2, ... replaced by the values in their order; the words around them
+/// stay where a language puts them.
+std::string fill(std::string_view pattern, std::initializer_list<std::string> values);
+
+} // namespace wellen

@@ -1188,7 +1188,7 @@ TEST(KeyTable, EveryKeyIsNamedAndBoundOnce)
     // An option's key is the same letter in the window and in the presentation, and switches
     // it over there.
     for (const KeyBinding &b : keyBindings(View::Window)) {
-        if (!isOption(b.input.kind))
+        if (const MenuEntry *entry = menuEntry(b.input.kind); entry == nullptr || !entry->option)
             continue;
         EXPECT_EQ(b.input.value, kSwitch) << keyText(b);
         const auto presented = inputForKey(View::Presentation, b.key, b.ctrl, b.shift);

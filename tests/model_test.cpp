@@ -2,6 +2,7 @@
 #include "model/wave.h"
 
 #include "print_modes.h"
+#include "reference_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -91,7 +92,7 @@ TEST(StopTest, HoldsFarPastTheStopStepAndTheCounterWrapsBySecond)
             ASSERT_EQ(past.summe, wrapped.summe) << f << " " << c << " " << mode;
             // And the fast rows are the defined ones that far out.
             WaveState reference = past;
-            RechneReference(reference, mode, kNachOben);
+            test::referenceRows(reference, mode, kNachOben);
             ASSERT_EQ(past.einlaufend, reference.einlaufend) << f << " " << c << " " << mode;
             ASSERT_EQ(past.reflektiert, reference.reflektiert) << f << " " << c << " " << mode;
         }
@@ -238,7 +239,7 @@ TEST(FastRechne, MatchesTheDefinedEvaluationForEveryFrequencySpeedAndPhase)
                     fast.laenge = 649;
                     WaveState reference = fast;
                     Rechne(fast, mode, kNachUnten, table);
-                    RechneReference(reference, mode, kNachUnten);
+                    test::referenceRows(reference, mode, kNachUnten);
                     ASSERT_TRUE(sameRows(fast, reference, mode))
                         << "f " << f << " c " << c << " t " << t << " mode " << mode;
                 }
@@ -269,7 +270,7 @@ TEST(FastRechne, MatchesTheDefinedEvaluationInReachableStates)
                 fast.laenge = k.laenge;
                 WaveState reference = fast;
                 Rechne(fast, mode, direction);
-                RechneReference(reference, mode, direction);
+                test::referenceRows(reference, mode, direction);
                 ASSERT_TRUE(sameRows(fast, reference, mode))
                     << "f " << k.f << " c " << k.c << " laenge " << k.laenge << " t " << k.t
                     << " mode " << mode << " direction " << direction;
@@ -287,7 +288,7 @@ TEST(FastRechne, FallsBackNearRoundingTies)
     WaveState fast = startState(25);
     WaveState reference = fast;
     Rechne(fast, kFestesEnde, kNachOben, everywhere);
-    RechneReference(reference, kFestesEnde, kNachOben);
+    test::referenceRows(reference, kFestesEnde, kNachOben);
     EXPECT_TRUE(sameRows(fast, reference, kFestesEnde));
     EXPECT_EQ(fast.summe[350], -100);
 }
@@ -311,7 +312,7 @@ TEST(Pulse, ReflectsWithTheEndsSignAndThenLeavesTheMediumAtRest)
             for (s.t = 0; s.t <= 60; ++s.t) {
                 Rechne(s, mode, direction);
                 WaveState reference = s;
-                RechneReference(reference, mode, direction);
+                test::referenceRows(reference, mode, direction);
                 ASSERT_TRUE(sameRows(s, reference, mode)) << "t " << s.t;
                 const std::int64_t front = std::int64_t{s.c} * s.t;
                 for (int x = 0; x <= s.laenge; ++x) {
@@ -681,6 +682,32 @@ TEST(Boundary, DisplacementIsContinuousThere)
             EXPECT_LE(std::abs(s.summe[s.laenge] - s.durchgehend[s.laenge]), 1)
                 << "c2 " << c2 << ", t " << t;
         }
+    }
+}
+
+// The factors by value, worked out by hand: r = (c2 - c) / (c2 + c) of the amplitude comes back,
+// tau = 2 c2 / (c + c2) = 1 + r goes on; at a fixed end r = -1, at a free one +1.
+TEST(Boundary, FactorsByValue)
+{
+    struct Case
+    {
+        std::int32_t c, c2;
+        double r, tau;
+    };
+    for (const Case &k : {Case{20, 10, -1.0 / 3, 2.0 / 3}, Case{20, 40, 1.0 / 3, 4.0 / 3},
+                          Case{20, 20, 0.0, 1.0}, Case{5, 80, 75.0 / 85, 160.0 / 85},
+                          Case{40, 1, -39.0 / 41, 2.0 / 41}, Case{20, 8, -12.0 / 28, 16.0 / 28}}) {
+        Situation s = startSituation();
+        s.c = k.c;
+        s.c2 = k.c2;
+        s.ende = kUebergang;
+        EXPECT_NEAR(reflectionFactor(s), k.r, 1e-12) << k.c << " " << k.c2;
+        EXPECT_NEAR(transmissionFactor(s), k.tau, 1e-12) << k.c << " " << k.c2;
+    }
+    Situation end = startSituation();
+    for (const auto &[mode, r] : {std::pair{kFestesEnde, -1.0}, std::pair{kLosesEnde, 1.0}}) {
+        end.ende = mode;
+        EXPECT_EQ(reflectionFactor(end), r);
     }
 }
 

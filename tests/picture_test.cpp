@@ -701,6 +701,30 @@ TEST(SvgPicture, DrawsEachCurveAsOnePathAtPixelCentres)
               std::string::npos);
 }
 
+// At a boundary the frame as SVG: the second medium shaded from the boundary to the right edge,
+// its kind and its numbers in words, and the red curve going on into it, through the centres of
+// the transmitted wave's pixels.
+TEST(SvgPicture, ShowsTheSecondMediumAndTheTransmittedWave)
+{
+    WaveState s = state(35, 350);
+    s.c2 = 8;
+    const Scene scene = test::sceneOf(s, kUebergang);
+    const std::string svg = frameSvg(scene);
+    EXPECT_NE(svg.find("<rect x=\"350.5\" y=\"30.5\" width=\"299\" height=\"200\" "
+                       "fill=\"#ece8dc\" stroke=\"#ece8dc\"/>"),
+              std::string::npos);
+    EXPECT_NE(svg.find(">dichteres Medium</text>"), std::string::npos);
+    EXPECT_NE(svg.find(">c2 = 8 px/klick   Lamda2 = c2 / f = 80 px</text>"), std::string::npos);
+    // The transmitted front: 350 + 8 (35 - 350 / 20) = 490.
+    const WaveState &rows = scene.state;
+    for (const int x : {351, 420, 490})
+        EXPECT_NE(svg.find("L" + std::to_string(x) + ".5 "
+                           + std::to_string(kRestRow - rows.durchgehend[x]) + ".5"),
+                  std::string::npos)
+            << x;
+    EXPECT_EQ(svg.find("L491.5 "), std::string::npos);
+}
+
 TEST(SvgPicture, TextIsWellFormedWhateverItHolds)
 {
     SvgCanvas canvas;

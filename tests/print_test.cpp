@@ -3,6 +3,7 @@
 // the worksheet say what they show.
 
 #include "output/pdf_file.h"
+#include "picture/glyphs.h"
 #include "picture/print_picture.h"
 #include "picture/worksheet.h"
 #include "scenes.h"
@@ -143,6 +144,108 @@ INSTANTIATE_TEST_SUITE_P(
                     PrintCase{"freeOddWavelength", kLosesEnde, kNachUnten, state(70, 600, 8, 5)},
                     PrintCase{"atTheStart", kFestesEnde, kNachOben, state(0, 400)}),
     [](const auto &tested) { return std::string(tested.param.name); });
+
+// At a boundary the print picture shows the second medium, shaded from the boundary on with a
+// tick every one of its wavelengths (100 c2 / f) and its kind in words; the reflected wave r times
+// the incident one, the transmitted wave tau times it from the boundary to its front at
+// L + c2 (t - L / c), both worked out here from the physics; the partial standing wave's minima
+// and maxima where the formulas put them; and the caption names c2 and lambda2.
+TEST(PrintPicture, BoundaryFollowsItsOwnFormulas)
+{
+    struct Case
+    {
+        std::int32_t c2, laenge, t;
+        Direction direction;
+        bool nodes;
+        const char *kind;
+        const char *caption;
+    };
+    for (const Case &k : {Case{8, 350, 35, kNachOben, false, "dichteres Medium",
+                               "L = 350 px   c₂ = 8 px/klick   λ₂ = 80 px"},
+                          Case{40, 250, 30, kNachUnten, true, "dünneres Medium",
+                               "L = 250 px   c₂ = 40 px/klick   λ₂ = 400 px"}}) {
+        SCOPED_TRACE(k.kind);
+        WaveState s = state(k.t, k.laenge);
+        s.c2 = k.c2;
+        s.knoten = k.nodes;
+        const VectorPicture picture = printPicture(test::sceneOf(s, kUebergang, k.direction), {});
+        const double c = s.c, c2 = k.c2, L = k.laenge, t = k.t;
+        const double up = k.direction == kNachOben ? 1 : -1;
+        const double omega = 2 * 3.14159265358979323846 * s.f / 100;
+        const double r = (c2 - c) / (c2 + c), tau = 2 * c2 / (c + c2);
+        const auto onCurve = [&](const VectorLine &line, auto value) {
+            for (const Point &p : line.points)
+                ASSERT_NEAR(p.y - 0.5, kRestRow - up * value(p.x - 0.5), 1e-6) << "x " << p.x;
+        };
+        // The reflected wave, back from the boundary to its front at 2 L - c t.
+        const VectorLine *green = curve(picture, clGreen);
+        ASSERT_NE(green, nullptr);
+        EXPECT_NEAR(green->points.front().x - 0.5, std::max(2 * L - c * t, 0.0), 1e-9);
+        onCurve(*green, [&](double x) { return r * 50 * std::sin(omega * (t - (2 * L - x) / c)); });
+        // The transmitted wave: the red line that starts at the boundary.
+        const VectorLine *transmitted = nullptr;
+        for (const VectorLine *line : linesOf(picture, clRed)) {
+            if (std::abs(line->points.front().x - 0.5 - L) < 1e-9 && line->points.size() > 2)
+                transmitted = line;
+        }
+        ASSERT_NE(transmitted, nullptr);
+        EXPECT_NEAR(transmitted->points.back().x - 0.5,
+                    std::min(L + c2 * (t - L / c), kAreaWidth - 1.0), 1e-9);
+        onCurve(*transmitted,
+                [&](double x) { return tau * 50 * std::sin(omega * (t - L / c - (x - L) / c2)); });
+        // The second medium and its ticks.
+        int shaded = 0;
+        for (const VectorItem &item : picture.items) {
+            if (const auto *box = std::get_if<VectorBox>(&item))
+                shaded += box->fill == kSecondMedium && std::abs(box->x - (L + 0.5)) < 1e-9;
+        }
+        EXPECT_EQ(shaded, 1);
+        std::vector<double> ticks;
+        for (const VectorLine *line : linesOf(picture, clGray)) {
+            const Point &a = line->points.front(), &b = line->points.back();
+            if (line->points.size() == 2 && a.x == b.x && a.x > L + 1 && a.y == kRestRow - 4.5)
+                ticks.push_back(a.x - 0.5);
+        }
+        const double lambda2 = 100 * c2 / s.f;
+        ASSERT_EQ(ticks.size(), static_cast<std::size_t>((kAreaWidth - 1 - L) / lambda2));
+        for (std::size_t i = 0; i < ticks.size(); ++i)
+            EXPECT_NEAR(ticks[i], L + static_cast<double>(i + 1) * lambda2, 1e-9);
+        const std::string text = allText(picture);
+        EXPECT_NE(text.find(k.kind), std::string::npos) << text;
+        EXPECT_NE(text.find(k.caption), std::string::npos) << text;
+        // A thinner medium (r > 0): the minima of the partial standing wave lie a quarter
+        // wavelength from the boundary and every half wavelength before it, the maxima between.
+        if (k.nodes) {
+            const double lambda = 100 * c / s.f;
+            std::vector<double> letters;
+            for (const VectorItem &item : picture.items) {
+                if (const auto *letter = std::get_if<VectorText>(&item);
+                    letter && (letter->text == "K" || letter->text == "B"))
+                    letters.push_back(letter->y);
+            }
+            // Every quarter wavelength from the boundary down to the start (the reflected wave
+            // has come back all the way).
+            ASSERT_LE(2 * L - c * t, 0);
+            EXPECT_EQ(letters.size(), static_cast<std::size_t>(L / (lambda / 4)) + 1);
+            // Each letter centred under its place, never beyond the left edge.
+            const auto hasLetter = [&](const char *which, double x) {
+                const int width = textWidth(which);
+                const double left = std::max(std::round(x) - width / 2, 1.0);
+                for (const VectorItem &item : picture.items) {
+                    const auto *letter = std::get_if<VectorText>(&item);
+                    if (letter && letter->text == which && std::abs(letter->x - left) < 1e-9)
+                        return true;
+                }
+                return false;
+            };
+            for (double x = L - lambda / 4; x >= 0; x -= lambda / 2)
+                EXPECT_TRUE(hasLetter("K", x)) << "minimum at " << x;
+            // The maximum at the boundary itself stands beside it.
+            for (double x = L - lambda / 2; x >= 0; x -= lambda / 2)
+                EXPECT_TRUE(hasLetter("B", x)) << "maximum at " << x;
+        }
+    }
+}
 
 TEST(PrintPicture, LineStylesStayApartOnlyForBlackAndWhite)
 {

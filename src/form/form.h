@@ -74,7 +74,6 @@ public:
     /// The window was closed, by "Ende" or by the window system: a run still going ends before
     /// its next frame.
     void windowClosed() { closed_ = true; }
-    bool isClosed() const { return closed_; }
 
     // For the classroom, beside the handlers.
     /// "Schritt" backwards: stops a run and goes back one step, unless at step 0.

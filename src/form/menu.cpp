@@ -255,10 +255,4 @@ std::string_view menuTitle(Menu menu)
     return {};
 }
 
-bool isOption(Input::Kind input)
-{
-    const MenuEntry *entry = menuEntry(input);
-    return entry != nullptr && entry->option;
-}
-
 } // namespace wellen

@@ -56,7 +56,5 @@ std::vector<const MenuEntry *> entriesOf(Menu menu);
 std::string menuText(const MenuEntry &entry);
 /// The menu's title.
 std::string_view menuTitle(Menu menu);
-/// Whether an input switches an option (an entry with a check mark).
-bool isOption(Input::Kind input);
 
 } // namespace wellen

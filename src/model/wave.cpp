@@ -159,30 +159,6 @@ std::int32_t stepAfter(std::int32_t t)
     return t < kLastStep ? t + 1 : t + 1 - kStepsPerSecond;
 }
 
-void RechneReference(WaveState &s, EndMode mode, Direction direction)
-{
-    s.ende = mode;
-    s.richtung = direction;
-    if (mode == kUebergang)
-        return RechneBoundary(s, direction);
-    if (beyondOneReflection(s))
-        return RechneBeyond(s, mode, direction);
-    const long double omega = angularStep(s.f);
-    const std::int32_t up = direction == kNachOben ? 1 : -1;
-    if (mode == kUnendlichLang) {
-        for (int x = 0; x <= kLastPosition; ++x)
-            s.einlaufend[x] = up * evaluate(omega, s, x, 0.0L);
-        return keepPulse(s, mode);
-    }
-    const long double toEnd = static_cast<long double>(s.laenge) / s.c;
-    for (int x = 0; x <= s.laenge; ++x) {
-        s.einlaufend[x] = up * evaluate(omega, s, x, 0.0L);
-        s.reflektiert[x] = reflectedSign(mode, up) * evaluate(omega, s, x, toEnd);
-    }
-    keepPulse(s, mode);
-    addRows(s);
-}
-
 void Rechne(WaveState &s, EndMode mode, Direction direction)
 {
     // A table per f and c, kept: a run changes only t, and a class moving the scroll bars back

@@ -72,16 +72,14 @@ inline constexpr std::int32_t kLastStep = 2'000'000'000;
 /// rows and the curves are those of t + 1, only the counter reads 100 less.
 std::int32_t stepAfter(std::int32_t t);
 
-/// Fills the displacement rows for the current step. In mode kUnendlichLang only
-/// einlaufend[0..660] is written; in the bounded modes all three rows over 0..laenge, and
-/// entries above laenge keep what they held. The values come from a table of one period of
-/// the wave, built as f and c change; they are exactly those of RechneReference.
-void Rechne(WaveState &s, EndMode mode, Direction direction);
-
-/// The same rows by the defined evaluation: q = x / c, incident phase omega (t - q), reflected
+/// Fills the displacement rows for the current step, and keeps the end mode and the direction
+/// they are of in the state. In mode kUnendlichLang only einlaufend[0..660] is written; in the
+/// bounded modes all three rows over 0..laenge, and entries above laenge keep what they held.
+/// The rows are defined by their evaluation: q = x / c, incident phase omega (t - q), reflected
 /// phase omega ((t - q) - laenge / c), each value Round(50 sin(phase)) with the sign applied
-/// after rounding. Slow (one extended-precision sine per value); the reference for Rechne.
-void RechneReference(WaveState &s, EndMode mode, Direction direction);
+/// after rounding. They come from a table of one period of the wave, built as f and c change,
+/// which gives exactly those values (sine_table.h).
+void Rechne(WaveState &s, EndMode mode, Direction direction);
 
 /// With "Reflexion auch am Erreger" or "Dämpfung" the waves are sums over their round trips
 /// (bounce.cpp): einlaufend holds the right-going wave R, reflektiert the left-going one Lg (at

@@ -1201,8 +1201,8 @@ TEST(KeyTable, EveryKeyIsNamedAndBoundOnce)
         const std::string letter = keyText(b);
         if (b.ctrl || b.shift || letter.size() != 1)
             continue;
-        EXPECT_NE(texts::kDrawingAreaHint.find(" " + letter + (letter == "W" ? " " : "")),
-                  std::string_view::npos)
+        EXPECT_NE(drawingAreaHint().find(" " + letter + (letter == "W" ? " " : "")),
+                  std::string::npos)
             << letter;
     }
 }

@@ -68,13 +68,6 @@ void Form::handle(const Input &input)
     case Input::ChangeC:
         return front_.setPosition(ScrollBarId::SB_c,
                                   front_.position(ScrollBarId::SB_c) + input.value);
-    case Input::StandingWave:
-    case Input::PrintBlackAndWhite:
-    case Input::Pulse:
-    case Input::Nodes:
-    case Input::Seconds:
-    case Input::DistinctLines:
-        return setOption(input.kind, input.value);
     case Input::SourceReflects: {
         // A source that reflects builds resonances up without end: some damping keeps them on
         // the screen, unless the teacher chose one.
@@ -109,18 +102,11 @@ void Form::handle(const Input &input)
         return;
     case Input::FindEigenmode:
         return findEigenmode();
-    case Input::SavePicture:
-    case Input::SaveSvg:
-    case Input::CopyPicture:
-    case Input::SaveAnimation:
-    case Input::SaveValues:
-    case Input::SaveValuesOverTime:
-    case Input::SavePrintPicture:
-    case Input::SaveWorksheet:
-    case Input::Presentation:
-    case Input::LeavePresentation:
-    case Input::Help:
-    case Input::About:
+    default:
+        // An option of the menu's table switches; anything else is a command that only a front
+        // end can carry out: files, the clipboard, its views.
+        if (const MenuEntry *entry = menuEntry(input.kind); entry != nullptr && entry->option)
+            return setOption(input.kind, input.value);
         return front_.runCommand(input.kind);
     }
 }

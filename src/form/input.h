@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+#include <utility>
+
 namespace wellen {
 
 /// One input of the user, as every front end hands it to the form (Form::handle): the controls
@@ -52,7 +55,7 @@ struct Input
         Presentation,
         LeavePresentation,
         Help,
-        About,
+        About, // the last: kInputKinds counts them
     };
     Kind kind;
     int value = 0;
@@ -61,9 +64,64 @@ struct Input
 /// The value of an option's input that switches it over.
 inline constexpr int kSwitch = -1;
 
-/// The name of an input kind, as the page's script names it ("ScrollF", "Lauf", ...).
-const char *inputName(Input::Kind kind);
 /// How many kinds there are: the kinds are 0 .. kInputKinds - 1.
 inline constexpr int kInputKinds = Input::About + 1;
+
+/// Each kind's name, as the page's script names it ("ScrollF", "Lauf", ...), in the kinds' order.
+inline constexpr std::pair<Input::Kind, std::string_view> kInputNames[] = {
+    {Input::ScrollF, "ScrollF"},
+    {Input::ScrollC, "ScrollC"},
+    {Input::ScrollSpeed, "ScrollSpeed"},
+    {Input::Lauf, "Lauf"},
+    {Input::Step, "Step"},
+    {Input::Reset, "Reset"},
+    {Input::Quit, "Quit"},
+    {Input::Mode, "Mode"},
+    {Input::Direction, "Direction"},
+    {Input::Area, "Area"},
+    {Input::StepBack, "StepBack"},
+    {Input::Restore, "Restore"},
+    {Input::MoveEnd, "MoveEnd"},
+    {Input::ChangeF, "ChangeF"},
+    {Input::ChangeC, "ChangeC"},
+    {Input::StandingWave, "StandingWave"},
+    {Input::PrintBlackAndWhite, "PrintBlackAndWhite"},
+    {Input::Pulse, "Pulse"},
+    {Input::Nodes, "Nodes"},
+    {Input::Seconds, "Seconds"},
+    {Input::DistinctLines, "DistinctLines"},
+    {Input::SourceReflects, "SourceReflects"},
+    {Input::Boundary, "Boundary"},
+    {Input::Damping, "Damping"},
+    {Input::FindEigenmode, "FindEigenmode"},
+    {Input::SavePicture, "SavePicture"},
+    {Input::SaveSvg, "SaveSvg"},
+    {Input::CopyPicture, "CopyPicture"},
+    {Input::SaveAnimation, "SaveAnimation"},
+    {Input::SaveValues, "SaveValues"},
+    {Input::SaveValuesOverTime, "SaveValuesOverTime"},
+    {Input::SavePrintPicture, "SavePrintPicture"},
+    {Input::SaveWorksheet, "SaveWorksheet"},
+    {Input::Presentation, "Presentation"},
+    {Input::LeavePresentation, "LeavePresentation"},
+    {Input::Help, "Help"},
+    {Input::About, "About"},
+};
+constexpr bool inInputOrder()
+{
+    int kind = 0;
+    for (const auto &[named, name] : kInputNames) {
+        if (named != kind++ || name.empty())
+            return false;
+    }
+    return kind == kInputKinds;
+}
+static_assert(inInputOrder(), "one name per input kind, in their order");
+
+/// The name of an input kind, as the page's script names it.
+constexpr std::string_view inputName(Input::Kind kind)
+{
+    return kInputNames[kind].second;
+}
 
 } // namespace wellen

@@ -1,25 +1,22 @@
 #include "form/keys.h"
 
+#include "form/menu.h"
+#include "texts/texts.h"
+
 #include <array>
 #include <iterator>
+#include <vector>
 
 namespace wellen {
 
 namespace {
 
-// The window: the classroom commands beside the controls and the menu's shortcuts.
+// The window: the classroom commands beside the controls and the menu's shortcuts; the menu's
+// single letters come from its table (menu.h).
 constexpr KeyBinding kWindowKeys[] = {
     {Key::ArrowLeft, true, false, {Input::StepBack}},
     {Key::ArrowUp, true, false, {Input::MoveEnd, +kKeyboardEndStep}},
     {Key::ArrowDown, true, false, {Input::MoveEnd, -kKeyboardEndStep}},
-    {Key::W, false, false, {Input::StandingWave, kSwitch}},
-    {Key::P, false, false, {Input::Pulse, kSwitch}},
-    {Key::K, false, false, {Input::Nodes, kSwitch}},
-    {Key::Z, false, false, {Input::Seconds, kSwitch}},
-    {Key::L, false, false, {Input::DistinctLines, kSwitch}},
-    {Key::R, false, false, {Input::SourceReflects, kSwitch}},
-    {Key::E, false, false, {Input::FindEigenmode}},
-    {Key::U, false, false, {Input::Boundary, kSwitch}},
     {Key::S, true, false, {Input::SavePicture}},
     {Key::S, true, true, {Input::SaveSvg}},
     {Key::C, true, false, {Input::CopyPicture}},
@@ -29,7 +26,8 @@ constexpr KeyBinding kWindowKeys[] = {
 };
 
 // The presentation view: single keys, as a presenter's remote sends them (next and previous
-// slide, Home, B for a black screen, Esc and F5 to end the show).
+// slide, Home, B for a black screen, Esc and F5 to end the show); the menu's letters as in the
+// window.
 constexpr KeyBinding kPresentationKeys[] = {
     {Key::Space, false, false, {Input::Lauf}},
     {Key::Enter, false, false, {Input::Lauf}},
@@ -42,14 +40,6 @@ constexpr KeyBinding kPresentationKeys[] = {
     {Key::A, false, false, {Input::Restore}},
     {Key::ArrowUp, false, false, {Input::MoveEnd, +kKeyboardEndStep}},
     {Key::ArrowDown, false, false, {Input::MoveEnd, -kKeyboardEndStep}},
-    {Key::W, false, false, {Input::StandingWave, kSwitch}},
-    {Key::P, false, false, {Input::Pulse, kSwitch}},
-    {Key::K, false, false, {Input::Nodes, kSwitch}},
-    {Key::Z, false, false, {Input::Seconds, kSwitch}},
-    {Key::L, false, false, {Input::DistinctLines, kSwitch}},
-    {Key::R, false, false, {Input::SourceReflects, kSwitch}},
-    {Key::E, false, false, {Input::FindEigenmode}},
-    {Key::U, false, false, {Input::Boundary, kSwitch}},
     // f and c without leaving the picture: the letter raises, with Shift it lowers.
     {Key::F, false, false, {Input::ChangeF, +1}},
     {Key::F, false, true, {Input::ChangeF, -1}},
@@ -60,8 +50,8 @@ constexpr KeyBinding kPresentationKeys[] = {
 };
 
 // Qt's codes are those of its Qt::Key (key_map.cpp checks them against Qt's own); Return and
-// the keypad's Enter are both Enter.
-constexpr KeyName kKeyNames[] = {
+// the keypad's Enter are both Enter. A letter's code is its capital's.
+constexpr KeyName kOwnKeyNames[] = {
     {Key::ArrowLeft, "ArrowLeft", "Pfeil links", 0x01000012},
     {Key::ArrowRight, "ArrowRight", "Pfeil rechts", 0x01000014},
     {Key::ArrowUp, "ArrowUp", "Pfeil hoch", 0x01000013},
@@ -74,22 +64,29 @@ constexpr KeyName kKeyNames[] = {
     {Key::Escape, "Escape", "Esc", 0x01000000},
     {Key::F1, "F1", "F1", 0x01000030},
     {Key::F5, "F5", "F5", 0x01000034},
-    {Key::A, "a", "A", 0x41},
-    {Key::B, "b", "B", 0x42},
-    {Key::C, "c", "C", 0x43},
-    {Key::E, "e", "E", 0x45},
-    {Key::F, "f", "F", 0x46},
-    {Key::K, "k", "K", 0x4b},
-    {Key::L, "l", "L", 0x4c},
-    {Key::P, "p", "P", 0x50},
-    {Key::Q, "q", "Q", 0x51},
-    {Key::R, "r", "R", 0x52},
-    {Key::S, "s", "S", 0x53},
-    {Key::U, "u", "U", 0x55},
-    {Key::W, "w", "W", 0x57},
-    {Key::Z, "z", "Z", 0x5a},
 };
-static_assert(std::size(kKeyNames) == kKeys);
+constexpr const char *kLowerCase[]
+    = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m",
+       "n", "o", "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z"};
+constexpr const char *kUpperCase[]
+    = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
+       "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z"};
+constexpr std::size_t kLetters = std::size(kLowerCase);
+static_assert(std::size(kOwnKeyNames) + kLetters == kKeys);
+static_assert(static_cast<std::size_t>(Key::A) == std::size(kOwnKeyNames));
+
+constexpr std::array<KeyName, kKeys> allKeyNames()
+{
+    std::array<KeyName, kKeys> names{};
+    std::size_t i = 0;
+    for (const KeyName &name : kOwnKeyNames)
+        names[i++] = name;
+    for (std::size_t letter = 0; letter < kLetters; ++letter, ++i)
+        names[i] = {static_cast<Key>(i), kLowerCase[letter], kUpperCase[letter],
+                    0x41 + static_cast<int>(letter)};
+    return names;
+}
+constexpr std::array<KeyName, kKeys> kKeyNames = allKeyNames();
 constexpr bool inKeyOrder()
 {
     for (std::size_t i = 0; i < kKeys; ++i) {
@@ -99,6 +96,18 @@ constexpr bool inKeyOrder()
     return true;
 }
 static_assert(inKeyOrder());
+
+// A view's table, then the menu's letters, each switching its option over or giving its command.
+std::vector<KeyBinding> withMenuLetters(std::span<const KeyBinding> own)
+{
+    std::vector<KeyBinding> bindings(own.begin(), own.end());
+    for (const MenuEntry &entry : menuEntries()) {
+        if (entry.key)
+            bindings.push_back(
+                {*entry.key, false, false, {entry.input, entry.option ? kSwitch : 0}});
+    }
+    return bindings;
+}
 
 } // namespace
 
@@ -120,9 +129,25 @@ std::string keyText(const KeyBinding &binding)
 
 std::span<const KeyBinding> keyBindings(View view)
 {
-    if (view == View::Presentation)
-        return kPresentationKeys;
-    return kWindowKeys;
+    static const std::vector<KeyBinding> window = withMenuLetters(kWindowKeys);
+    static const std::vector<KeyBinding> presentation = withMenuLetters(kPresentationKeys);
+    return view == View::Presentation ? presentation : window;
+}
+
+std::string drawingAreaHint()
+{
+    std::string options;
+    std::string command;
+    std::vector<std::string> letters;
+    for (const MenuEntry &entry : menuEntries()) {
+        if (entry.key && entry.option)
+            letters.emplace_back(kKeyNames[static_cast<std::size_t>(*entry.key)].german);
+        else if (entry.key && entry.input == Input::FindEigenmode)
+            command = kKeyNames[static_cast<std::size_t>(*entry.key)].german;
+    }
+    for (std::size_t i = 0; i < letters.size(); ++i)
+        options += (i == 0 ? "" : i + 1 == letters.size() ? " und " : ", ") + letters[i];
+    return fill(texts::kDrawingAreaHint, {options, command});
 }
 
 std::optional<Input> inputForKey(View view, Key key, bool ctrl, bool shift)

@@ -12,7 +12,8 @@ namespace wellen {
 /// How far the keyboard moves the end of the medium, in pixels.
 inline constexpr int kKeyboardEndStep = 10;
 
-/// The keys that are bound somewhere, named by the W3C key values that browsers report.
+/// The keys that can be bound, named by the W3C key values that browsers report: a few of the
+/// keyboard's own and every letter.
 enum class Key {
     ArrowLeft,
     ArrowRight,
@@ -26,19 +27,31 @@ enum class Key {
     Escape,
     F1,
     F5,
-    A,
+    A, // the letters A to Z, in order
     B,
     C,
+    D,
     E,
     F,
+    G,
+    H,
+    I,
+    J,
     K,
     L,
+    M,
+    N,
+    O,
     P,
     Q,
     R,
     S,
+    T,
     U,
+    V,
     W,
+    X,
+    Y,
     Z, // the last: kKeys counts them
 };
 inline constexpr std::size_t kKeys = static_cast<std::size_t>(Key::Z) + 1;
@@ -84,5 +97,9 @@ std::string keyText(const KeyBinding &binding);
 
 /// The input a key gives in a view, if any.
 std::optional<Input> inputForKey(View view, Key key, bool ctrl, bool shift);
+
+/// What the drawing area says of its keys (its tooltip, and to a screen reader): the letters of
+/// the menu's options and commands, as the menu's table has them.
+std::string drawingAreaHint();
 
 } // namespace wellen

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "form/input.h"
+#include "form/keys.h"
 #include "model/situation.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -44,6 +46,9 @@ struct MenuEntry
     std::int32_t minimum = 0;
     std::int32_t maximum = 0;
     std::string_view question = {}; ///< what the dialog asks
+    /// A letter that gives the entry's input in the window (while the drawing area has the
+    /// focus) and in the presentation: an option's switches it over.
+    std::optional<Key> key = std::nullopt;
 };
 
 /// Every entry, in the table's order.

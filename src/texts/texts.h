@@ -69,9 +69,10 @@ inline constexpr std::string_view kEigenmodeTooLong
 inline constexpr std::string_view kSourceNeedsEnd
     = "Reflexion am Erreger: auf dem unendlich langen Wellenträger kommt nichts zurück.";
 inline constexpr std::string_view kDrawingArea = "Zeichenfläche";
+/// %1: the letters that switch the view's options, %2: the letter that finds an eigenmode.
 inline constexpr std::string_view kDrawingAreaHint
-    = "Ein Klick oder Strg+Pfeil hoch und runter setzt das Ende; mit dem Fokus hier schalten P, "
-      "K, Z, L, R, U und W die Ansicht um, E findet eine Eigenschwingung.";
+    = "Ein Klick oder Strg+Pfeil hoch und runter setzt das Ende; mit dem Fokus hier schalten %1 "
+      "die Ansicht um, %2 findet eine Eigenschwingung.";
 
 /// Accessible descriptions (read by screen readers).
 inline constexpr std::string_view kLaufDescription

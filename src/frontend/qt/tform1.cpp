@@ -3,6 +3,8 @@
 
 #include "frontend/qt/tform1.h"
 
+#include "form/keys.h"
+
 #include "form/menu.h"
 
 #include "form/texts.h"
@@ -268,7 +270,8 @@ void TForm1::showFrame()
 void TForm1::announce(const std::string &scene)
 {
     const QString said = QString::fromStdString(scene);
-    PB1->setAccessibleDescription(said + QLatin1Char(' ') + text(texts::kDrawingAreaHint));
+    PB1->setAccessibleDescription(said + QLatin1Char(' ')
+                                  + QString::fromStdString(wellen::drawingAreaHint()));
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent event(PB1, said);
     event.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);

@@ -3,6 +3,8 @@
 
 #include "frontend/qt/tform1.h"
 
+#include "form/keys.h"
+
 #include "form/texts.h"
 #include "frontend/qt/paint_box.h"
 #include "frontend/qt/qt_text.h"
@@ -143,5 +145,5 @@ void TForm1::setAccessibleTexts()
     RG2->setAccessibleName(text(texts::kGroupDirection));
     RG2->setAccessibleDescription(text(texts::kGroupDirectionDescription));
     PB1->setAccessibleName(text(texts::kDrawingArea));
-    PB1->setToolTip(text(texts::kDrawingAreaHint));
+    PB1->setToolTip(QString::fromStdString(wellen::drawingAreaHint()));
 }

@@ -77,7 +77,7 @@ std::string menuHtml()
                + html(wellen::menuTitle(menu))
                + "</button>\n      <div class=\"items\" role=\"menu\" hidden>\n";
         for (const wellen::MenuEntry *entry : wellen::entriesOf(menu)) {
-            const std::string input = wellen::inputName(entry->input);
+            const std::string input(wellen::inputName(entry->input));
             out += std::string("        <button role=\"")
                    + (entry->option ? "menuitemcheckbox\" tabindex=\"-1\" aria-checked=\"false\""
                                     : "menuitem\" tabindex=\"-1\"")
@@ -152,7 +152,7 @@ int main()
     // The hint names the window's key for the option.
     put("stehendeWelle.tip", std::string(texts::kKey) + " " + keysOf(wellen::Input::StandingWave));
     put("PB1", texts::kDrawingArea);
-    put("PB1.hint", texts::kDrawingAreaHint);
+    put("PB1.hint", wellen::drawingAreaHint());
     put("menubar.html", menuHtml());
     put("saveValuesOverTime", texts::kSaveValuesOverTime);
     put("placeQuestion", texts::kPlaceQuestion);

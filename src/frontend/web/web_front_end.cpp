@@ -268,7 +268,7 @@ public:
     void announce(const std::string &text) override { page_announce(text.c_str()); }
     void showOption(wellen::Input::Kind option, bool on) override
     {
-        page_show_option(wellen::inputName(option), on);
+        page_show_option(std::string(wellen::inputName(option)).c_str(), on);
         showInfo();
     }
     void runCommand(wellen::Input::Kind command) override

@@ -168,6 +168,12 @@ int run(const Options &options)
             writePrintPng(options, *frame, files);
         if (!options.worksheet.empty())
             write(files, options.worksheet, worksheetPdf(options));
+        for (const auto &[flag, file] : options.exports) {
+            for (const wellen::MenuEntry &entry : wellen::menuEntries()) {
+                if (entry.file && entry.toolFlag && flag == entry.toolFlag)
+                    write(files, file, entry.file->bytes(*frame));
+            }
+        }
         if (!options.csv.empty() && options.csv != "-")
             write(files, options.csv, csv);
         if (!options.gif.empty())

@@ -114,24 +114,46 @@ const FileOption *fileOption(std::string_view name)
     return nullptr;
 }
 
-// "--png, --svg, ... or --worksheet" (with `last` before the last one).
+// The menu's files made from the frame alone, which wellen-frame writes by their flags.
+std::vector<const MenuEntry *> exportOptions()
+{
+    std::vector<const MenuEntry *> exports;
+    for (const MenuEntry &entry : menuEntries()) {
+        if (entry.file && entry.toolFlag)
+            exports.push_back(&entry);
+    }
+    return exports;
+}
+const MenuEntry *exportOption(std::string_view name)
+{
+    for (const MenuEntry *entry : exportOptions()) {
+        if (name == entry->toolFlag)
+            return entry;
+    }
+    return nullptr;
+}
+
+// "--png, --svg, ... or --worksheet" (with `last` before the last one), the menu's files after.
 std::string fileOptionList(std::string_view last)
 {
+    std::vector<std::string> names;
+    for (const FileOption &file : kFileOptions)
+        names.emplace_back(file.name);
+    for (const MenuEntry *entry : exportOptions())
+        names.emplace_back(entry->toolFlag);
     std::string list;
-    for (std::size_t i = 0; i < std::size(kFileOptions); ++i) {
-        list += i == 0                             ? ""
-                : i + 1 == std::size(kFileOptions) ? " " + std::string(last) + " "
-                                                   : ", ";
-        list += "--" + std::string(kFileOptions[i].name);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        list += i == 0 ? "" : i + 1 == names.size() ? " " + std::string(last) + " " : ", ";
+        list += "--" + names[i];
     }
     return list;
 }
 
-// Options that take no value: the options of the menu that have a flag (menu.h).
+// The options and numbers of the menu that have a flag (menu.h): an option takes no value.
 const MenuEntry *flagOption(std::string_view name)
 {
     for (const MenuEntry &entry : menuEntries()) {
-        if (entry.toolFlag != nullptr && name == entry.toolFlag)
+        if (entry.toolFlag != nullptr && entry.file == nullptr && name == entry.toolFlag)
             return &entry;
     }
     return nullptr;
@@ -236,6 +258,7 @@ void setOption(Options &options, std::string_view name, const std::string &value
         return;
     }
     const FileOption *file = fileOption(name);
+    const MenuEntry *exported = exportOption(name);
     if (value.empty())
         throw UsageError{flag + " needs " + acceptedText(name)};
     if (value == "-" && name != "csv")
@@ -243,13 +266,17 @@ void setOption(Options &options, std::string_view name, const std::string &value
     std::error_code error;
     if (value != "-" && name != "png-series" && std::filesystem::is_directory(value, error))
         throw UsageError{flag + " must name a file, " + echoed(value) + " is a folder"};
-    options.*file->field = value;
+    if (exported)
+        options.exports[std::string(name)] = value;
+    else
+        options.*file->field = value;
 }
 
 bool isKnown(std::string_view name)
 {
     return kIntOptions.contains(name) || kWordOptions.contains(name) || fileOption(name) != nullptr
-           || flagOption(name) != nullptr || name == "steps" || name == "state";
+           || exportOption(name) != nullptr || flagOption(name) != nullptr || name == "steps"
+           || name == "state";
 }
 
 // --state sets what the options given beside it do not.
@@ -297,6 +324,8 @@ void refuseSharedOutputs(const Options &options)
         if (!value.empty() && value != "-" && file.name != "png-series")
             outputs.emplace_back(file.name, where(value));
     }
+    for (const auto &[name, value] : options.exports)
+        outputs.emplace_back(name, where(value));
     // Named in the order of their names, whatever the order of the command line.
     std::sort(outputs.begin(), outputs.end());
     for (std::size_t i = 0; i < outputs.size(); ++i) {
@@ -379,8 +408,9 @@ std::optional<Options> parseOptions(const std::vector<std::string> &args)
         throw UsageError{"--c2 does not go with --source-reflects or --damping"};
     if (options.at >= 0 && options.csv.empty())
         throw UsageError{"--at writes the values at one place over time as CSV; give --csv"};
-    if (std::all_of(std::begin(kFileOptions), std::end(kFileOptions),
-                    [&](const FileOption &file) { return (options.*file.field).empty(); }))
+    if (options.exports.empty()
+        && std::all_of(std::begin(kFileOptions), std::end(kFileOptions),
+                       [&](const FileOption &file) { return (options.*file.field).empty(); }))
         throw UsageError{"nothing to write: give " + fileOptionList("or") + " (see --help)"};
     if (options.width >= 0 && options.printPng.empty())
         throw UsageError{"--width is the width of --print-png; give --print-png"};
@@ -468,7 +498,7 @@ std::string usageText()
                            "given beside it win");
     // The options of the menu that wellen-frame offers, from the form's table.
     for (const MenuEntry &entry : menuEntries()) {
-        if (entry.toolFlag)
+        if (entry.toolFlag && !entry.file)
             option("--" + std::string(entry.toolFlag) + (entry.number ? " N" : ""), entry.toolHelp);
     }
     output("png");
@@ -488,6 +518,9 @@ std::string usageText()
                              + " (default " + std::to_string(kPrintWidthDefault) + ")");
     output("worksheet");
     option("--steps A,B,C,D", "the worksheet's four moments as steps instead");
+    // The files of the menu's table made from the frame alone.
+    for (const MenuEntry *entry : exportOptions())
+        option("--" + std::string(entry->toolFlag) + " FILE", entry->toolHelp);
     output("gif");
     output("png-series");
     option("--until STEP", "last step of --gif, --png-series and --at, from --t to "

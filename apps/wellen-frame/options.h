@@ -3,6 +3,8 @@
 #include "model/situation.h"
 #include "output/values_file.h"
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +29,9 @@ struct Options
     std::string printPng;
     int width = -1; ///< not given: the print picture's default width
     std::string worksheet;
+    /// The files of the menu's table made from the frame alone (MenuEntry::file), by their
+    /// tool flag.
+    std::map<std::string, std::string, std::less<>> exports;
     std::vector<int> steps; ///< empty: the worksheet's own four moments
     std::string state;      ///< a situation as the page's link writes it; empty: none
 };

@@ -25,6 +25,20 @@ inline constexpr FileType kCsvFile{".csv", "text/csv", texts::kCsvFilter};
 inline constexpr FileType kCsvGermanFile{".csv", "text/csv", texts::kCsvGermanFilter};
 inline constexpr FileType kPdfFile{".pdf", "application/pdf", texts::kPdfFilter};
 
+struct Scene;
+
+/// A file that is made from the frame shown alone, without asking anything first: its type, what
+/// its name adds to the frame's (before the extension: "-werte"), how a message names it ("Die
+/// Werte"), and its bytes. A row of the menu's table that has one (MenuEntry::file) is saved by
+/// the window and the page as every file is, and written by wellen-frame with its tool flag.
+struct FileExport
+{
+    FileType type;
+    std::string_view nameSuffix;
+    std::string_view what;
+    std::string (*bytes)(const Scene &frame);
+};
+
 /// A file ready to be saved: the name offered (with its extension), its type, its bytes. A
 /// front end asks where to save it and writes the bytes; every front end saves the same file.
 struct ExportFile

@@ -106,6 +106,9 @@ public:
                                const std::function<bool(int done, int total)> &progress) const;
     /// The animation's name and type (its bytes come through writeAnimation).
     ExportFile animationFile() const;
+    /// A command of the menu's table that saves a file made from the frame shown (MenuEntry::file);
+    /// no bytes for an input without one.
+    ExportFile fileExport(Input::Kind command) const;
     /// "Werte speichern": the values of the step shown, with f, c and the end as they are now,
     /// comma-separated or for German spreadsheets (the dialog offers both, comma first).
     ExportFile values(CsvStyle style = CsvStyle::Comma) const;

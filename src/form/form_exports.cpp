@@ -28,6 +28,16 @@ ExportFile Form::frameSvg() const
     return {fileStem() + std::string(kSvgFile.extension), kSvgFile, wellen::frameSvg(drawn())};
 }
 
+ExportFile Form::fileExport(Input::Kind command) const
+{
+    const MenuEntry *entry = menuEntry(command);
+    if (entry == nullptr || entry->file == nullptr)
+        return {fileStem(), kPngFile, {}};
+    const FileExport &file = *entry->file;
+    return {fileStem() + std::string(file.nameSuffix) + std::string(file.type.extension), file.type,
+            file.bytes(drawn())};
+}
+
 std::optional<std::int32_t> Form::runEnd(std::string_view title, std::int32_t offered)
 {
     if (!(goesOn() && s.erreger))

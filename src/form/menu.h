@@ -1,5 +1,6 @@
 #pragma once
 
+#include "form/exports.h"
 #include "form/input.h"
 #include "form/keys.h"
 #include "model/situation.h"
@@ -46,6 +47,9 @@ struct MenuEntry
     std::int32_t minimum = 0;
     std::int32_t maximum = 0;
     std::string_view question = {}; ///< what the dialog asks
+    /// For a command that saves a file made from the frame shown alone: what it saves;
+    /// wellen-frame writes it with --toolFlag FILE.
+    const FileExport *file = nullptr;
     /// A letter that gives the entry's input in the window (while the drawing area has the
     /// focus) and in the presentation: an option's switches it over.
     std::optional<Key> key = std::nullopt;

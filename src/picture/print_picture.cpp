@@ -176,6 +176,17 @@ void addMedium(VectorPicture &picture, const Placement &at, const Scene &scene,
         }
     }
 
+    // Marks of their own, where the frame has them, under the curves.
+    for (const SceneMark &mark : scene.marks) {
+        if (const auto *line = std::get_if<SceneLine>(&mark))
+            picture.items.emplace_back(
+                VectorLine{{place(at, line->x1, line->y1), place(at, line->x2, line->y2)},
+                           scaled(Stroke{line->colour, 1.0, {}}, at.scale)});
+        else if (const auto *text = std::get_if<SceneText>(&mark);
+                 text && text->role == TextRole::Label)
+            addText(picture, at, *text);
+    }
+
     // The end of the medium: a fixed end is a solid bar, a free end an outlined one.
     for (const SceneEndBar *end : marksOf<SceneEndBar>(scene)) {
         const Point corner = place(at, end->x, 30);

@@ -130,7 +130,19 @@ public:
         op({SceneOp::Curve, static_cast<int>(scene_.marks.size()), firstPixel, lastPixel});
         mark(SceneCurve{wave, from, to});
     }
-    void mark(SceneMark mark) { scene_.marks.push_back(std::move(mark)); }
+    template<class Mark>
+    void mark(Mark mark)
+    {
+        scene_.marks.emplace_back(std::in_place_type<Mark>, std::move(mark));
+    }
+    // A line of its own, which every picture draws: its mark, and its pixels in its colour.
+    void drawnLine(int x1, int y1, int x2, int y2, Rgb colour)
+    {
+        mark(SceneLine{x1, y1, x2, y2, colour});
+        pen(colour);
+        move(x1, y1);
+        line(x2, y2);
+    }
 
 private:
     void op(SceneOp op) { scene_.ops.push_back(op); }

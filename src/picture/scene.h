@@ -25,6 +25,7 @@ enum class TextRole : std::uint8_t {
     Note,         ///< top right: why the marks asked for are not there
     Scale,        ///< bottom right: "Maßstab 1 : 5"
     Letter,       ///< K or B under a node or an antinode
+    Label,        ///< any other mark's words, which every picture shows where the frame does
 };
 
 /// A text with its top-left corner at (x, top) of the drawing area, in `colour` on `background`.
@@ -85,6 +86,16 @@ struct SceneCurve
     double from;
     double to;
 };
+/// A line from (x1, y1) to (x2, y2) in `colour`, which every picture draws where the frame does
+/// (under the curves): a mark of its own, such as a grid or a probe.
+struct SceneLine
+{
+    int x1;
+    int y1;
+    int x2;
+    int y2;
+    Rgb colour;
+};
 /// Under a legend word, where the lines are told apart: a sample of its wave's line.
 struct SceneLegendLine
 {
@@ -94,8 +105,9 @@ struct SceneLegendLine
     int width;
 };
 
-using SceneMark = std::variant<SceneText, SceneRestLine, SceneTicks, SceneEndBar, SceneSecondMedium,
-                               SceneMarkTick, SceneEnvelope, SceneCurve, SceneLegendLine>;
+using SceneMark
+    = std::variant<SceneText, SceneRestLine, SceneTicks, SceneEndBar, SceneSecondMedium,
+                   SceneMarkTick, SceneEnvelope, SceneCurve, SceneLegendLine, SceneLine>;
 
 /// One operation of the pixel frame on the drawing area (the Canvas's, in their order), or one
 /// of its curves, drawn there from the rows.

@@ -2,6 +2,7 @@
 
 #include "form/form.h"
 #include "form/front_end.h"
+#include "form/menu.h"
 #include "model/wave.h"
 
 #include <QWidget>
@@ -143,6 +144,7 @@ private:
     void writeFile(const QString &title, const QString &what, const QString &file,
                    const wellen::ExportFile &bytes);
     void savePrintPicture();
+    void saveExport(const wellen::MenuEntry &entry);
     void saveWorksheet();
     SaveChoice askSaveFile(const QString &title, const QString &suggested,
                            const QStringList &filters);

@@ -81,6 +81,16 @@ void TForm1::savePrintPicture()
                wellen::vectorPng(form_.printPicture(), *width).toStdString()});
 }
 
+void TForm1::saveExport(const wellen::MenuEntry &entry)
+{
+    const wellen::ExportFile file = form_.fileExport(entry.input);
+    const QString title = text(entry.text);
+    const QString chosen
+        = chooseFile(title, {filterOf(file.type)}, QString::fromStdString(file.name)).file;
+    if (!chosen.isEmpty())
+        writeFile(title, text(entry.file->what), chosen, file);
+}
+
 void TForm1::saveWorksheet()
 {
     const QString title = text(texts::kSaveWorksheet);

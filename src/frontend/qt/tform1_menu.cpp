@@ -117,6 +117,9 @@ void TForm1::runCommand(wellen::Input::Kind command)
     case wellen::Input::About:
         return showAbout();
     default:
+        // A file made from the frame alone, as the menu's table has it.
+        if (const wellen::MenuEntry *entry = wellen::menuEntry(command); entry && entry->file)
+            saveExport(*entry);
         return;
     }
 }

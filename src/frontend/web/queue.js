@@ -5,12 +5,10 @@
 import { $, status } from './page.js';
 import { program } from './program.js';
 
-// The form's input kinds by name: read from the program when it starts (wellen_page_setup).
+// The form's input kinds by name, and of the commands that only a front end carries out those
+// the page offers: read from the program when it starts (wellen_page_setup).
 export const Input = {};
-// Of the commands that only a front end carries out, those the page offers.
-const pageCommands = ['SavePicture', 'SaveSvg', 'CopyPicture', 'SaveAnimation', 'SaveValues', 'SaveValuesOverTime',
-                      'SavePrintPicture', 'SaveWorksheet',
-                      'Presentation', 'LeavePresentation', 'Help', 'About'];
+export const pageCommands = [];
 // Whether the page offers what an input kind asks for: the form's own inputs, and the commands
 // above.
 export function offered(kind) {

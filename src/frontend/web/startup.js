@@ -1,7 +1,7 @@
 // Start-up: the WebAssembly compiled from this file, the page set up, and the form started.
 /* global Module */
 import { $, noteProblem, status } from './page.js';
-import { Input, isBusy, isIdle, started } from './queue.js';
+import { Input, isBusy, isIdle, started, pageCommands } from './queue.js';
 import { program } from './program.js';
 import { fit } from './layout.js';
 import { setUpControls } from './controls.js';
@@ -103,6 +103,7 @@ Module.onRuntimeInitialized = () => {
 function setUp() {
   const setup = program.setup();
   Object.assign(Input, setup.inputs);
+  pageCommands.push(...setup.commands);
   setUpControls();
   bindKeys(setup.keys, setup.presentationKeys);
   setUpMenu();

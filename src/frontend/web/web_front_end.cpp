@@ -301,7 +301,35 @@ public:
         case wellen::Input::About:
             return page_show_dialog("aboutDialog");
         default:
+            // A file made from the frame alone, as the menu's table has it.
+            if (const wellen::MenuEntry *entry = wellen::menuEntry(command); entry && entry->file)
+                save(form.fileExport(command));
             return;
+        }
+    }
+
+    // The commands only a front end carries out that the page offers: those above, and every
+    // file of the menu's table made from the frame alone.
+    static bool offers(wellen::Input::Kind command)
+    {
+        switch (command) {
+        case wellen::Input::SavePicture:
+        case wellen::Input::SaveSvg:
+        case wellen::Input::CopyPicture:
+        case wellen::Input::SaveValues:
+        case wellen::Input::SaveValuesOverTime:
+        case wellen::Input::SaveAnimation:
+        case wellen::Input::SavePrintPicture:
+        case wellen::Input::SaveWorksheet:
+        case wellen::Input::Presentation:
+        case wellen::Input::LeavePresentation:
+        case wellen::Input::Help:
+        case wellen::Input::About:
+            return true;
+        default: {
+            const wellen::MenuEntry *entry = wellen::menuEntry(command);
+            return entry != nullptr && entry->file != nullptr;
+        }
         }
     }
 
@@ -452,7 +480,14 @@ EMSCRIPTEN_KEEPALIVE const char *wellen_page_setup()
                     + std::string(wellen::inputName(static_cast<wellen::Input::Kind>(kind)))
                     + "\":" + std::to_string(kind);
         }
-        text += "}";
+        text += "},\"commands\":[";
+        for (int kind = wellen::Input::SavePicture; kind < wellen::kInputKinds; ++kind) {
+            const auto command = static_cast<wellen::Input::Kind>(kind);
+            if (WebFrontEnd::offers(command))
+                text += (text.back() == '[' ? "\"" : ",\"")
+                        + std::string(wellen::inputName(command)) + "\"";
+        }
+        text += "]";
         for (const auto &[name, view] :
              {std::pair{"keys", wellen::View::Window},
               std::pair{"presentationKeys", wellen::View::Presentation}}) {

@@ -1089,6 +1089,48 @@ TEST(MenuTable, TheOperatingNotesListEveryEntryWithItsKeys)
     EXPECT_EQ(row, rows.size()) << "the notes list entries the menu does not have";
 }
 
+// The README's table of the options says what each row of the menu's table gives it: menu, text,
+// letter, link key, wellen-frame's flag, whether the window keeps it; every option once, in the
+// table's order.
+TEST(MenuTable, TheReadmesTableOfOptionsIsTheRows)
+{
+    std::ifstream in(WELLEN_README_PATH);
+    ASSERT_TRUE(in) << WELLEN_README_PATH;
+    std::vector<std::string> lines;
+    bool inTable = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line == "<!-- options -->" || line == "<!-- /options -->") {
+            inTable = line == "<!-- options -->";
+            continue;
+        }
+        if (inTable && line.starts_with("| ") && !line.starts_with("| Menü |"))
+            lines.push_back(line);
+    }
+    std::vector<std::string> expected;
+    for (const MenuEntry &entry : menuEntries()) {
+        if (!entry.option && !entry.number)
+            continue;
+        const std::string value = entry.number ? "N" : "1";
+        std::string key;
+        if (entry.key)
+            key = keyNames()[static_cast<std::size_t>(*entry.key)].german;
+        expected.push_back(
+            "| " + std::string(menuTitle(entry.menu)) + " | " + menuText(entry) + " | " + key
+            + " | " + (entry.linkKey ? "`" + std::string(entry.linkKey) + "=" + value + "`" : "")
+            + " | "
+            + (entry.toolFlag
+                   ? "`--" + std::string(entry.toolFlag) + (entry.number ? " N" : "") + "`"
+                   : "")
+            + " | " + (entry.settingsKey ? "ja" : "nein") + " |");
+    }
+    for (std::string &line : expected) {
+        // An empty cell is written with one space.
+        for (std::size_t at; (at = line.find("|  |")) != std::string::npos;)
+            line.replace(at, 4, "| |");
+    }
+    EXPECT_EQ(lines, expected);
+}
+
 // Every option is one row: a name and text, a place in its menu, a field of the situation; where
 // it is kept, under a key no other option uses.
 TEST(MenuTable, OptionsAreWholeRows)

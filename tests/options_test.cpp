@@ -8,6 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include <iterator>
+
+#include <fstream>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -83,6 +89,31 @@ TEST(Options, ValuesTakeBothSpellingsAndHelpWins)
     EXPECT_EQ(
         parseOptions({"--state=ende=lose", "--end", "fixed", "--png", "p.png"})->situation.ende,
         kFestesEnde);
+}
+
+// Every option --help names is in the manual page, as its own item.
+TEST(Options, TheManualPageNamesEveryOption)
+{
+    std::ifstream in(WELLEN_MANUAL_PATH);
+    ASSERT_TRUE(in) << WELLEN_MANUAL_PATH;
+    const std::string manual((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
+    std::istringstream help(usageText());
+    int named = 0;
+    for (std::string line; std::getline(help, line);) {
+        if (!line.starts_with("  --"))
+            continue;
+        std::string option = line.substr(2, line.find(' ', 2) - 2);
+        // The manual writes each '-' as '\-'.
+        std::string written;
+        for (const char c : option)
+            written += c == '-' ? std::string("\\-") : std::string(1, c);
+        EXPECT_TRUE(manual.find(".B " + written + "\n") != std::string::npos
+                    || manual.find(".BI " + written + " ") != std::string::npos)
+            << option << " is not an item of the manual page";
+        ++named;
+    }
+    EXPECT_GT(named, 20);
 }
 
 struct BadOptions

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <algorithm>
 #include <cstring>
 #include <fstream>
@@ -1247,6 +1249,44 @@ TEST(KeyTable, EveryKeyIsNamedAndBoundOnce)
                   std::string::npos)
             << letter;
     }
+}
+
+} // namespace
+} // namespace wellen
+
+namespace wellen {
+namespace {
+
+// At resonance the picture's scale follows the waves up and then holds still: in the steady third
+// mode between two fixed ends (L = 300, 5 % damping) every frame of a period has one scale, where
+// each frame's own need swings between two; Reset starts it afresh, a scale the teacher fixes
+// holds whatever the waves do.
+TEST_F(FormTest, TheScaleHoldsStillDuringARun)
+{
+    ui.user({Input::Mode, itemOf(kFestesEnde)});
+    ui.user({Input::Area, 300});
+    ui.user({Input::SourceReflects, 1});
+    ASSERT_EQ(s().daempfung, kDampingWithSource);
+    std::set<std::int32_t> own, shown;
+    for (int i = 0; i < 420; ++i) {
+        ui.user({Input::Step});
+        if (s().t >= 400) {
+            own.insert(verticalScale(ui.form.drawn().state));
+            shown.insert(ui.form.drawn().scale);
+        }
+    }
+    EXPECT_GT(own.size(), 1u) << "each frame's own need swings within a period";
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(*shown.begin(), *own.rbegin());
+    ui.user({Input::Reset});
+    EXPECT_EQ(ui.form.drawn().scale, 1);
+
+    ui.answer = 2;
+    ui.user({Input::Scale});
+    for (int i = 0; i < 410; ++i)
+        ui.user({Input::Step});
+    EXPECT_EQ(ui.form.drawn().scale, 2) << "fixed, although the waves need 1 : 5";
+    EXPECT_NE(stateFragment(ui.form.link()).find("&massstab=2"), std::string::npos);
 }
 
 } // namespace

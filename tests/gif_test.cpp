@@ -1,7 +1,8 @@
 // GIF's LZW as written here, read back by giflib: every code width, the table running full and
-// being cleared, a table of its own smaller than the file's.
+// being cleared, a table of its own smaller than the file's; the run's frames that a GIF shows.
 
 #include "output/gif_lzw.h"
+#include "output/run_animation.h"
 
 #include <gif_lib.h>
 #include <gtest/gtest.h>
@@ -94,6 +95,36 @@ TEST(GifLzw, GiflibReadsBackEveryPixel)
         }
         EXPECT_EQ(roundTrip(pixels, c.width, c.height, c.bits), pixels);
     }
+}
+
+// The frames of a run at resonance keep the scale once it has grown, as the window does: the
+// corner where the note "Maßstab 1 : n" stands is the same in every frame of a steady period.
+TEST(RunFrames, KeepTheirScaleOnceGrown)
+{
+    WaveState s;
+    s.f = 10;
+    s.c = 20;
+    s.laenge = 300;
+    s.t = 380;
+    s.ende = kFestesEnde;
+    s.erreger = true;
+    s.daempfung = 5;
+    std::vector<Rgb> first;
+    int frames = 0, differ = 0;
+    forEachRunFrame(s, 420, [&](int index, const RasterCanvas &frame) {
+        std::vector<Rgb> corner;
+        for (int y = 240; y < kAreaHeight; ++y) {
+            for (int x = 500; x < kAreaWidth; ++x)
+                corner.push_back(frame.pixel(x, y));
+        }
+        if (index == 0)
+            first = corner;
+        differ += corner != first;
+        ++frames;
+        return true;
+    });
+    EXPECT_EQ(frames, 41);
+    EXPECT_EQ(differ, 0);
 }
 
 } // namespace

@@ -107,6 +107,8 @@ void Form::handle(const Input &input)
         // end can carry out: files, the clipboard, its views.
         if (const MenuEntry *entry = menuEntry(input.kind); entry != nullptr && entry->option)
             return setOption(input.kind, input.value);
+        else if (entry != nullptr && entry->number)
+            return askNumber(input.kind);
         return front_.runCommand(input.kind);
     }
 }
@@ -169,8 +171,18 @@ void Form::setOption(Input::Kind option, int value)
     if (on == was)
         return;
     showSpeed();
+    if (wavesChangeWith(*entry))
+        s.runScale = 1;
     if (entry->redraws)
         redraw();
+}
+
+// The options that change the waves themselves, not how they are shown: the picture's scale
+// starts afresh with them.
+bool Form::wavesChangeWith(const MenuEntry &entry)
+{
+    return entry.flag == &Situation::erreger || entry.flag == &Situation::puls
+           || entry.number == &Situation::daempfung || entry.number == &Situation::c2;
 }
 
 void Form::b_laufClick()
@@ -327,6 +339,7 @@ void Form::restoreStart()
 void Form::applyLink(const Situation &link)
 {
     start_ = link;
+    s.runScale = 1;
     openedWith_ = true;
     setRunning(false);
     // A boundary takes the end's place; the group keeps its choice for when it is switched off.
@@ -370,8 +383,14 @@ std::string Form::presentationInfo() const
 
 void Form::redraw()
 {
+    // A run that starts afresh starts with the waves at their own size.
+    if (s.t == 0)
+        s.runScale = 1;
     // The radio groups' choices, read as the frame is drawn; the wave state keeps them with it.
     wellen::redraw(canvas_, s, endMode(), direction(), *scene_);
+    // The picture's scale holds still for the rest of the run, unless the waves outgrow it.
+    if (s.massstab == 0)
+        s.runScale = scene_->scale;
     // Shown now, before the wait that follows.
     front_.showFrame();
     tell();
@@ -423,6 +442,8 @@ void Form::askNumber(Input::Kind input)
     if (!value)
         return;
     s.*entry->number = std::clamp(*value, entry->minimum, entry->maximum);
+    if (wavesChangeWith(*entry))
+        s.runScale = 1;
     redraw();
 }
 

@@ -2,6 +2,7 @@
 
 #include "form/exports.h"
 #include "form/front_end.h"
+#include "form/menu.h"
 #include "form/state_link.h"
 #include "model/wave.h"
 #include "output/byte_sink.h"
@@ -187,6 +188,7 @@ private:
     bool mayStep() const;
     bool goesOn() const;
     void askNumber(Input::Kind input);
+    static bool wavesChangeWith(const MenuEntry &entry);
     void switchBoundary(int value);
     void showBoundary();
     std::string boundaryNote() const;

@@ -42,6 +42,7 @@ struct Input
         Boundary,
         // Numbers set in a small dialog: the front end asks, the form sets.
         Damping,       ///< "Dämpfung …"
+        Scale,         ///< "Maßstab …"
         FindEigenmode, ///< "Eigenschwingung finden"
         // Commands that only a front end can carry out: files, the clipboard, its views.
         SavePicture,
@@ -93,6 +94,7 @@ inline constexpr std::pair<Input::Kind, std::string_view> kInputNames[] = {
     {Input::SourceReflects, "SourceReflects"},
     {Input::Boundary, "Boundary"},
     {Input::Damping, "Damping"},
+    {Input::Scale, "Scale"},
     {Input::FindEigenmode, "FindEigenmode"},
     {Input::SavePicture, "SavePicture"},
     {Input::SaveSvg, "SaveSvg"},

@@ -100,6 +100,22 @@ const MenuEntry kEntries[] = {
      .minimum = kDampingRange.minimum,
      .maximum = kDampingRange.maximum,
      .question = t::kDampingQuestion},
+    // The picture's vertical scale, fixed for a comparison; 0 lets it follow the waves.
+    {.menu = Menu::View,
+     .position = 95,
+     .name = "massstab",
+     .text = t::kScale,
+     .input = Input::Scale,
+     .asks = true,
+     .redraws = true,
+     .linkKey = "massstab",
+     .toolFlag = "scale",
+     .toolHelp = "draw the displacement at the vertical scale 1 : N, 0..1000 (0: the\n"
+                 "scale follows the waves, as they grow at resonance)",
+     .number = &Situation::massstab,
+     .minimum = kScaleRange.minimum,
+     .maximum = kScaleRange.maximum,
+     .question = t::kScaleQuestion},
     // The medium goes on at its end into a second one: part of the wave is reflected, part
     // transmitted. It takes the place of the group "Ende" while it is on.
     {.menu = Menu::View,

@@ -103,6 +103,8 @@ inline constexpr Range kLengthRange{0, 649, 400};
 inline constexpr Range kStepRange{0, kLastRunStep / 2, 0};
 inline constexpr Range kDampingRange{0, 20, 0};
 inline constexpr Range kSecondSpeedRange{1, 80, 0};
+/// The picture's vertical scale 1 : n a teacher may fix; 0 lets it follow the waves.
+inline constexpr Range kScaleRange{0, 1000, 0};
 /// The damping a reflecting source starts with, in percent of amplitude per 100 px: enough to
 /// keep a resonance on the screen.
 inline constexpr std::int32_t kDampingWithSource = 5;
@@ -130,6 +132,9 @@ struct Situation
     /// "Übergang in ein anderes Medium": the second medium's speed, px per step (1..80); 0 when
     /// the medium ends as the group "Ende" says.
     std::int32_t c2 = 0;
+    /// "Maßstab": the picture's vertical scale fixed at 1 : massstab; 0: it follows the waves,
+    /// growing with them during a run and never shrinking.
+    std::int32_t massstab = 0;
     /// "Stehende Welle weiterlaufen lassen": the run and a step go on past the stop test.
     bool weiter = false;
     /// "für Schwarzweißdruck": the print pictures in line styles for a black-and-white copy.

@@ -33,9 +33,12 @@ struct WaveState : Situation
     std::int32_t lamda = 0; ///< wavelength in pixels, written by each frame drawn (25..800)
     std::int32_t pause = 0; ///< wait after each frame, milliseconds (1..300)
     bool laeuft = false;    ///< the animation is running
-    Row einlaufend{};       ///< incident wave at position x
-    Row reflektiert{};      ///< reflected wave at distance j from the end, i.e. position laenge - j
-    Row summe{};            ///< superposition at position x
+    /// The vertical scale 1 : runScale the run has reached so far: the picture's scale grows when
+    /// the waves outgrow it and does not shrink again until the run starts afresh.
+    std::int32_t runScale = 1;
+    Row einlaufend{};  ///< incident wave at position x
+    Row reflektiert{}; ///< reflected wave at distance j from the end, i.e. position laenge - j
+    Row summe{};       ///< superposition at position x
     /// With the boundary: the transmitted wave at position x, from laenge to kLastPosition.
     Row durchgehend{};
 };

@@ -4,6 +4,7 @@
 #include "picture/frame.h"
 
 #include <algorithm>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -13,10 +14,13 @@ void forEachRunFrame(WaveState state, std::int32_t lastStep,
                      const std::function<bool(int, const RasterCanvas &)> &visit)
 {
     RasterCanvas canvas;
+    const auto frame = std::make_unique<Scene>();
     const EndMode mode = state.ende;
     const Direction direction = state.richtung;
     for (int index = 0;; ++index, ++state.t) {
-        redraw(canvas, state, mode, direction);
+        redraw(canvas, state, mode, direction, *frame);
+        // The picture's scale holds still for the rest of the run, as in the window.
+        state.runScale = frame->scale;
         if (!visit(index, canvas) || state.t >= lastStep)
             break;
     }

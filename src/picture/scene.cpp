@@ -49,6 +49,13 @@ std::int32_t verticalScale(const WaveState &s)
     }
 }
 
+std::int32_t pictureScale(const WaveState &s)
+{
+    if (s.massstab > 0)
+        return s.massstab;
+    return std::max(verticalScale(s), s.runScale);
+}
+
 Rgb waveColour(Wave wave)
 {
     switch (wave) {
@@ -325,7 +332,7 @@ void describeFrame(const WaveState &state, Scene &scene)
 
     // Where the waves grow beyond the area (at resonance), the picture's vertical scale steps
     // down and the frame says so.
-    scene.scale = verticalScale(s);
+    scene.scale = pictureScale(s);
     if (scene.scale > 1) {
         const std::string note = fill(t::kScaleNote, {std::to_string(scene.scale)});
         out.font(clBlack);

@@ -165,10 +165,14 @@ double waveAt(const Scene &scene, Wave wave, double x);
 /// The colour of a wave's curve, and of its legend word.
 Rgb waveColour(Wave wave);
 
-/// The picture's vertical scale 1 : n (1, 2, 5, 10, 20, ...): 1 unless the waves, summed over
-/// several round trips (a reflecting source, at resonance), would leave the drawing area; the
-/// values files keep their pixels unscaled. From the wave state's rows.
+/// The vertical scale 1 : n (1, 2, 5, 10, 20, ...) the wave state's rows need: 1 unless the
+/// waves, summed over several round trips (a reflecting source, at resonance), would leave the
+/// drawing area; the values files keep their pixels unscaled.
 std::int32_t verticalScale(const WaveState &s);
+
+/// The picture's scale: the one the teacher fixed (massstab), else the larger of what the rows
+/// need and what the run has reached (runScale), so that it holds still while the waves swing.
+std::int32_t pictureScale(const WaveState &s);
 
 /// Where the letter (K or B) of a node or antinode mark at place x starts, `width` pixels wide:
 /// centred under the mark; at the end of the medium beside the end's bar, not under it; never

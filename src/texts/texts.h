@@ -48,6 +48,9 @@ inline constexpr std::string_view kDamping = "Dämpfung";
 inline constexpr std::string_view kDampingQuestion
     = "Wie viel Prozent ihrer Amplitude verliert die Welle auf 100 px Weg?";
 inline constexpr std::string_view kFindEigenmode = "Eigenschwingung finden";
+inline constexpr std::string_view kScale = "Maßstab";
+inline constexpr std::string_view kScaleQuestion
+    = "Die Auslenkung im Maßstab 1 : n zeichnen. n = 0 lässt den Maßstab den Wellen folgen.";
 inline constexpr std::string_view kBoundary = "Übergang in ein anderes Medium";
 /// Asked for the second medium's speed; the form adds the first medium's c.
 inline constexpr std::string_view kBoundaryQuestion

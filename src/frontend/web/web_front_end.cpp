@@ -156,7 +156,7 @@ public:
     {
         showLink();
         const wellen::Scene &drawn = form.drawn();
-        const std::string record = drawnRecord(drawn.state);
+        const std::string record = drawnRecord(drawn);
         if (page_begin_vectors()) {
             // Shown at another size than its pixels: the same frame drawn again as vectors.
             drawVectors(drawn);
@@ -169,9 +169,13 @@ public:
 
     // What a frame was drawn from, for tests and curious teachers: its parameters, and the
     // options that change it as wellen-frame's flags.
-    static std::string drawnRecord(const wellen::WaveState &drawn)
+    static std::string drawnRecord(const wellen::Scene &scene)
     {
+        const wellen::WaveState &drawn = scene.state;
         std::string flags;
+        // The scale a run has reached, as the tool takes it.
+        if (drawn.massstab == 0 && scene.scale > 1)
+            flags = "\"--scale\",\"" + std::to_string(scene.scale) + "\"";
         for (const wellen::MenuEntry &entry : wellen::menuEntries()) {
             if (entry.flag && entry.redraws && entry.toolFlag && drawn.*entry.flag)
                 flags += std::string(flags.empty() ? "" : ",") + "\"--" + entry.toolFlag + "\"";
@@ -213,7 +217,7 @@ public:
             wellen::redraw(*raster, state, state.ende, state.richtung, *step);
             if (vectors)
                 drawVectors(*step);
-            made += drawnRecord(state).size() + form.frameDescription().size()
+            made += drawnRecord(*step).size() + form.frameDescription().size()
                     + wellen::stateFragment(form.link()).size() + form.presentationInfo().size();
         }
         return static_cast<int>(made);

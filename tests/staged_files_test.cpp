@@ -1,6 +1,8 @@
 // Files written whole or not at all: full disks, device nodes, pipes, links, several files of
-// one command.
+// one command, a process stopped by a signal or killed; and the settings file, which only ever
+// replaces a regular file.
 
+#include "output/settings_file.h"
 #include "output/staged_files.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +11,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,6 +23,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace wellen {
 namespace {
@@ -279,6 +283,266 @@ TEST_F(Staged, UncommittedFilesLeaveNothing)
     }
     EXPECT_EQ(contents(path("a.png")), "old");
     EXPECT_EQ(entries(), std::vector<std::string>{"a.png"});
+}
+
+// The staged file is named after its target and the process, also for a name at the limit of
+// the file system, which is cut (at a character's start) to leave room for the rest.
+TEST_F(Staged, AStagedFileCarriesItsTargetsName)
+{
+    const std::string prefix = ".a.gif.wellen-" + std::to_string(getpid()) + "-";
+    // 254 bytes, with an "ä" over the place where the name is cut.
+    const std::string longName = std::string(231, 'x') + "ä" + std::string(17, 'y') + ".gif";
+    for (const std::string &target : {std::string("a.gif"), longName}) {
+        std::vector<std::string> during;
+        StagedFiles files;
+        ASSERT_TRUE(files.write(path(target.c_str()), [&](const ByteSink &sink) {
+            during = entries();
+            return sink("GIF89a", 6) ? std::string() : std::string("lost");
+        })) << files.failure().reason;
+        ASSERT_EQ(during.size(), 1u);
+        const std::string &staged = during.front();
+        if (target == "a.gif") {
+            EXPECT_TRUE(staged.starts_with(prefix)) << staged;
+            EXPECT_EQ(staged.size(), prefix.size() + 6) << staged;
+        } else {
+            EXPECT_LE(staged.size(), 255u);
+            EXPECT_TRUE(staged.starts_with("." + std::string(231, 'x') + ".wellen-")) << staged;
+        }
+        ASSERT_TRUE(files.commit());
+        EXPECT_EQ(entries(), std::vector<std::string>{target});
+        fs::remove(path(target.c_str()));
+    }
+}
+
+// A process that is gone (here a child that has ended) left staged files: the next write of the
+// same target removes them; another target's and a running process's stay.
+TEST_F(Staged, TheNextWriteRemovesWhatAGoneProcessLeft)
+{
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        _exit(0);
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);
+    const std::string gone = std::to_string(child);
+    const std::string running = std::to_string(getppid());
+    const std::vector<std::string> left{".a.gif.wellen-" + gone + "-Ab12Cd",
+                                        ".a.gif.wellen-" + gone + "-zzzzzz"};
+    const std::vector<std::string> kept{".b.gif.wellen-" + gone + "-Ab12Cd",
+                                        ".a.gif.wellen-" + running + "-Ab12Cd",
+                                        ".a.gif.wellen-" + gone + "-short", "a.gif.old"};
+    for (const std::vector<std::string> *names : {&left, &kept}) {
+        for (const std::string &name : *names)
+            put(dir / name, "half a GIF");
+    }
+    StagedFiles files;
+    ASSERT_TRUE(files.write(path("a.gif"), "GIF89a"));
+    ASSERT_TRUE(files.commit());
+    std::vector<std::string> expected = kept;
+    expected.push_back("a.gif");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(entries(), expected);
+}
+
+// Two names of one file are one target, however they reach it.
+TEST_F(Staged, TwoNamesOfOneFileAreOne)
+{
+    fs::create_directory(dir / "adir");
+    fs::create_directory(dir / "real");
+    put(path("old.png"), "old");
+    fs::create_hard_link(dir / "old.png", dir / "hard.png");
+    fs::create_symlink("adir/../same.png", dir / "samelink"); // same.png is not there yet
+    fs::create_symlink("real", dir / "folderlink");
+    fs::create_symlink("samelink", dir / "linklink");
+    const struct
+    {
+        const char *one;
+        const char *other;
+        bool same;
+    } cases[] = {
+        {"same.png", "samelink", true},           {"same.png", "linklink", true},
+        {"same.png", "adir/../same.png", true},   {"old.png", "hard.png", true},
+        {"real/x.csv", "folderlink/x.csv", true}, {"old.png", "./old.png", true},
+        {"old.png", "same.png", false},           {"adir/x.png", "real/x.png", false},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(sameFile(path(c.one), path(c.other)), c.same) << c.one << " " << c.other;
+        StagedFiles files;
+        ASSERT_TRUE(files.write(path(c.one), "1"));
+        EXPECT_EQ(files.write(path(c.other), "2"), !c.same) << c.one << " " << c.other;
+    }
+    EXPECT_EQ(contents(path("old.png")), "old");
+}
+
+// A target that became something else after it was staged (here a pipe) is not replaced.
+TEST_F(Staged, ATargetThatChangedMeanwhileIsNotReplaced)
+{
+    StagedFiles files;
+    ASSERT_TRUE(files.write(path("a.png"), "new"));
+    ASSERT_TRUE(files.write(path("b.png"), "new"));
+    ASSERT_EQ(mkfifo(path("b.png").c_str(), 0600), 0);
+    EXPECT_FALSE(files.commit());
+    EXPECT_EQ(files.failure().file, path("b.png"));
+    struct stat st = {};
+    ASSERT_EQ(lstat(path("b.png").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(entries(), std::vector<std::string>{"b.png"});
+}
+
+struct StoppingSignal
+{
+    const char *name;
+    int signal;
+};
+
+class StagedStopped : public Staged, public testing::WithParamInterface<StoppingSignal>
+{ };
+
+// A process stopped by a signal while it writes (Ctrl+C, a closed terminal, kill) leaves the old
+// file as it was and nothing beside it, and ends by that signal.
+TEST_P(StagedStopped, LeavesNothing)
+{
+    put(path("a.gif"), "old");
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(GetParam().signal, SIG_DFL);
+        removeStagedFilesOnSignals({SIGINT, SIGTERM, SIGHUP});
+        StagedFiles files;
+        files.write(path("a.gif"), [&](const ByteSink &sink) {
+            sink("GIF89a", 6);
+            (void)!::write(ready[1], "!", 1);
+            for (;;)
+                pause();
+            return std::string();
+        });
+        _exit(0);
+    }
+    close(ready[1]);
+    char got = 0;
+    ASSERT_EQ(read(ready[0], &got, 1), 1);
+    close(ready[0]);
+    EXPECT_EQ(entries().size(), 2u) << "the staged file is there";
+    kill(child, GetParam().signal);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), GetParam().signal);
+    EXPECT_EQ(entries(), std::vector<std::string>{"a.gif"});
+    EXPECT_EQ(contents(path("a.gif")), "old");
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, StagedStopped,
+                         testing::Values(StoppingSignal{"SIGINT", SIGINT},
+                                         StoppingSignal{"SIGTERM", SIGTERM},
+                                         StoppingSignal{"SIGHUP", SIGHUP}),
+                         [](const auto &tested) { return std::string(tested.param.name); });
+
+// A signal the process was started to ignore (nohup) stays ignored.
+TEST_F(Staged, AnIgnoredSignalStaysIgnored)
+{
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGHUP, SIG_IGN);
+        removeStagedFilesOnSignals({SIGHUP});
+        raise(SIGHUP);
+        _exit(7);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 7);
+}
+
+// The settings file ----------------------------------------------------------------------------
+
+const std::vector<std::string> kKnown{"ansicht/knotenUndBaeuche", "ansicht/zeitInSekunden"};
+
+// Only the keys asked for are kept, with their values as written: unknown keys, comments, lines
+// without a value, other sections and bytes of any kind are dropped.
+TEST_F(Staged, SettingsKeepOnlyTheKnownKeys)
+{
+    std::string junk = "; comment\r\n[ansicht]\r\nknotenUndBaeuche = true\r\nunbekannt=1\n";
+    junk += std::string("\x00\xff\x1b[2J", 6) + "\nkeinWert\n[andere]\nzeitInSekunden=true\n";
+    junk += "[ansicht]\nzeitInSekunden=false\n";
+    put(path("wellen.conf"), junk);
+    const SettingsRead read = readSettingsFile(path("wellen.conf"), kKnown);
+    EXPECT_EQ(read.outcome, SettingsRead::Outcome::Read);
+    EXPECT_EQ(read.values,
+              (std::map<std::string, std::string>{{"ansicht/knotenUndBaeuche", "true"},
+                                                  {"ansicht/zeitInSekunden", "false"}}));
+
+    // Written, the file holds those keys alone, in Qt's own form.
+    ASSERT_EQ(writeSettingsFile(path("wellen.conf"), {{"ansicht/knotenUndBaeuche", "true"},
+                                                      {"ansicht/zeitInSekunden", "false"}}),
+              std::nullopt);
+    EXPECT_EQ(contents(path("wellen.conf")),
+              "[ansicht]\nknotenUndBaeuche=true\nzeitInSekunden=false\n");
+    EXPECT_EQ(entries(), std::vector<std::string>{"wellen.conf"});
+}
+
+// A file beyond 64 kB (a flood of unknown keys) is not read at all; its next write replaces it.
+TEST_F(Staged, SettingsBeyond64kBAreNotRead)
+{
+    std::string flood = "[ansicht]\nknotenUndBaeuche=true\n";
+    while (flood.size() <= kSettingsFileMost)
+        flood += "k" + std::to_string(flood.size()) + "=1\n";
+    put(path("wellen.conf"), flood);
+    const SettingsRead read = readSettingsFile(path("wellen.conf"), kKnown);
+    EXPECT_EQ(read.outcome, SettingsRead::Outcome::TooLarge);
+    EXPECT_TRUE(read.values.empty());
+    ASSERT_EQ(writeSettingsFile(path("wellen.conf"), {{"ansicht/zeitInSekunden", "true"}}),
+              std::nullopt);
+    EXPECT_EQ(contents(path("wellen.conf")), "[ansicht]\nzeitInSekunden=true\n");
+
+    EXPECT_EQ(readSettingsFile(path("none.conf"), kKnown).outcome, SettingsRead::Outcome::Missing);
+}
+
+// A settings file that is no regular file, as itself or behind a link: a pipe (which would
+// block whoever opens it), a device node of the test's own (making one needs root), a folder.
+// It is neither read nor replaced, and stays what it was.
+TEST_F(Staged, SettingsThatAreNoRegularFileAreLeftAlone)
+{
+    ASSERT_EQ(mkfifo(path("pipe").c_str(), 0600), 0);
+    fs::create_directory(dir / "folder");
+    std::vector<std::string> targets{"pipe", "folder"};
+    if (mknod(path("null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+        targets.emplace_back("null");
+    for (const std::string &target : targets) {
+        fs::create_symlink(target, dir / ("link-" + target));
+        for (const std::string &name : {target, "link-" + target}) {
+            const SettingsRead read = readSettingsFile(path(name.c_str()), kKnown);
+            EXPECT_EQ(read.outcome, SettingsRead::Outcome::NotRegularFile) << name;
+            EXPECT_TRUE(writeSettingsFile(path(name.c_str()), {{"ansicht/zeitInSekunden", "true"}})
+                            .has_value())
+                << name;
+        }
+        struct stat st = {};
+        ASSERT_EQ(lstat(path(target.c_str()).c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & S_IFMT, target == "pipe"     ? S_IFIFO
+                                       : target == "folder" ? S_IFDIR
+                                                            : S_IFCHR)
+            << target;
+    }
+    EXPECT_EQ(entries().size(), 2 * targets.size()) << "no staged file left";
+}
+
+// The first write makes the folders, for their owner alone; a link is followed to its file.
+TEST_F(Staged, SettingsMakeTheirFolderAndFollowLinks)
+{
+    ASSERT_EQ(writeSettingsFile(path("config/wellen/wellen.conf"), {{"ansicht/a", "true"}}),
+              std::nullopt);
+    EXPECT_EQ(contents(path("config/wellen/wellen.conf")), "[ansicht]\na=true\n");
+    EXPECT_EQ(fs::status(dir / "config").permissions() & fs::perms::all, fs::perms::owner_all);
+
+    put(path("kept.conf"), "[ansicht]\na=false\n");
+    fs::create_symlink("kept.conf", dir / "link.conf");
+    const SettingsRead read = readSettingsFile(path("link.conf"), {"ansicht/a"});
+    EXPECT_EQ(read.values.at("ansicht/a"), "false");
+    ASSERT_EQ(writeSettingsFile(path("link.conf"), {{"ansicht/a", "true"}}), std::nullopt);
+    EXPECT_TRUE(fs::is_symlink(dir / "link.conf"));
+    EXPECT_EQ(contents(path("kept.conf")), "[ansicht]\na=true\n");
 }
 
 } // namespace

@@ -22,8 +22,14 @@
 #include <QGuiApplication>
 #include <QString>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -87,10 +93,77 @@ std::int32_t lastStep(const Options &options)
     return options.until >= 0 ? options.until : wellen::stopStep(stateOf(options));
 }
 
+// How far a long export has got, on standard error when that is a terminal (a script's log gets
+// nothing): one line, rewritten in place a few times a second from the first second on, with the
+// time still needed once that can be told, and gone when the export is done.
+class Progress
+{
+public:
+    explicit Progress(const std::string &file)
+        : file_(wellen::printable(file, 40))
+        , shown_(isatty(STDERR_FILENO) == 1)
+    { }
+    ~Progress()
+    {
+        if (width_ > 0)
+            show(std::string());
+    }
+    Progress(const Progress &) = delete;
+    Progress &operator=(const Progress &) = delete;
+
+    void operator()(int done, int total)
+    {
+        using namespace std::chrono_literals;
+        if (!shown_)
+            return;
+        const Clock::time_point now = Clock::now();
+        if (started_ == Clock::time_point{}) {
+            started_ = now;
+            next_ = now + 1s;
+        }
+        if (now < next_ || total <= 0)
+            return;
+        next_ = now + 200ms;
+        std::string line = "wellen-frame: writing " + file_ + ": "
+                           + std::to_string(std::int64_t{done} * 100 / total) + " %";
+        const double seconds = std::chrono::duration<double>(now - started_).count();
+        if (seconds >= 3 && done > 0) {
+            const double left = seconds * (total - done) / done;
+            line += left >= 90 ? ", about " + std::to_string(std::lround(left / 60)) + " min left"
+                               : ", about " + std::to_string(std::lround(left)) + " s left";
+        }
+        show(line);
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    // The line over the one before, blanks over what it was longer.
+    void show(std::string line)
+    {
+        const std::size_t width = line.size();
+        line.append(width_ > width ? width_ - width : 0, ' ');
+        line = "\r" + line + (width == 0 ? "\r" : "");
+        std::fwrite(line.data(), 1, line.size(), stderr);
+        width_ = width;
+    }
+
+    std::string file_;
+    bool shown_;
+    Clock::time_point started_{};
+    Clock::time_point next_{};
+    std::size_t width_ = 0;
+};
+
 void writeGif(const Options &options, wellen::StagedFiles &files)
 {
+    Progress progress(options.gif);
     if (!files.write(options.gif, [&](const wellen::ByteSink &sink) {
-            return wellen::writeRunGif(sink, stateOf(options), options.pause, lastStep(options));
+            return wellen::writeRunGif(sink, stateOf(options), options.pause, lastStep(options),
+                                       [&](int done, int total) {
+                                           progress(done, total);
+                                           return true;
+                                       });
         }))
         fail(files);
 }
@@ -98,6 +171,8 @@ void writeGif(const Options &options, wellen::StagedFiles &files)
 // Each frame is written and closed before the next: a long series holds no files open.
 void writeSeries(const Options &options, wellen::StagedFiles &files)
 {
+    Progress progress(options.pngSeries + "-*.png");
+    const int total = wellen::runFrameCount(stateOf(options), lastStep(options));
     bool written = true;
     wellen::forEachRunFrame(
         stateOf(options), lastStep(options), [&](int index, const wellen::RasterCanvas &frame) {
@@ -105,10 +180,34 @@ void writeSeries(const Options &options, wellen::StagedFiles &files)
             number.insert(0, number.size() < 4 ? 4 - number.size() : 0, '0');
             written
                 = files.write(options.pngSeries + "-" + number + ".png", wellen::pngFile(frame));
+            progress(index + 1, total);
             return written;
         });
     if (!written)
         fail(files);
+}
+
+// Standard output redirected into a file that is also an output would lose one of them.
+void refuseStandardOutputAsFile(const Options &options)
+{
+    struct stat out = {};
+    if (options.csv != "-" || fstat(STDOUT_FILENO, &out) != 0 || !S_ISREG(out.st_mode))
+        return;
+    const std::pair<const char *, const std::string *> outputs[]
+        = {{"--png", &options.png},
+           {"--svg", &options.svg},
+           {"--gif", &options.gif},
+           {"--print-svg", &options.printSvg},
+           {"--print-png", &options.printPng},
+           {"--worksheet", &options.worksheet}};
+    for (const auto &[flag, file] : outputs) {
+        struct stat st = {};
+        if (!file->empty() && stat(file->c_str(), &st) == 0 && st.st_dev == out.st_dev
+            && st.st_ino == out.st_ino)
+            throw UsageError{std::string("--csv - and ") + flag
+                             + " name the same file: standard output goes to '"
+                             + wellen::printable(*file) + "'"};
+    }
 }
 
 std::string worksheetPdf(const Options &options)
@@ -195,12 +294,18 @@ int run(const Options &options)
 
 int main(int argc, char **argv)
 {
+    // Stopped by Ctrl+C, a closed terminal, kill or a reader that went away: what is staged goes
+    // with the process. A file beyond the size limit fails as a write that fails, said in words.
+    wellen::removeStagedFilesOnSignals({SIGINT, SIGTERM, SIGHUP, SIGPIPE});
+    std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string> args(argv + 1, argv + argc);
     if (std::find(args.begin(), args.end(), "--version") != args.end())
         return print("wellen-frame " WELLEN_VERSION "\n");
     std::optional<Options> options;
     try {
         options = wellen::frame_tool::parseOptions(args);
+        if (options)
+            refuseStandardOutputAsFile(*options);
     } catch (const UsageError &e) {
         std::cerr << "wellen-frame: " << e.message << '\n';
         return 2;

@@ -5,8 +5,11 @@
 #include "form/state_link.h"
 #include "form/texts.h"
 #include "model/wave.h"
+#include "output/staged_files.h"
 #include "picture/print_picture.h"
 #include "picture/worksheet.h"
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
@@ -308,21 +311,16 @@ void applyState(Options &options, const std::vector<std::string> &given)
     }
 }
 
-// Two outputs that name one file would overwrite each other: refused, whichever way the names
-// reach it (a relative and an absolute name, a link, a file of the PNG series).
+// Two outputs that are one file would overwrite each other: refused, whichever way the names
+// reach it (a relative and an absolute name, `..`, a link, a hard link, a file of the PNG
+// series).
 void refuseSharedOutputs(const Options &options)
 {
-    namespace fs = std::filesystem;
-    const auto where = [](const std::string &name) {
-        std::error_code error;
-        const fs::path path = fs::weakly_canonical(fs::absolute(name, error), error);
-        return error ? fs::absolute(name).lexically_normal() : path;
-    };
-    std::vector<std::pair<std::string_view, fs::path>> outputs;
+    std::vector<std::pair<std::string_view, std::string>> outputs;
     for (const FileOption &file : kFileOptions) {
         const std::string &value = options.*file.field;
         if (!value.empty() && value != "-" && file.name != "png-series")
-            outputs.emplace_back(file.name, where(value));
+            outputs.emplace_back(file.name, value);
     }
     for (const auto &[name, value] : options.exports)
         outputs.emplace_back(name, where(value));
@@ -330,29 +328,65 @@ void refuseSharedOutputs(const Options &options)
     std::sort(outputs.begin(), outputs.end());
     for (std::size_t i = 0; i < outputs.size(); ++i) {
         for (std::size_t j = i + 1; j < outputs.size(); ++j) {
-            if (outputs[i].second == outputs[j].second)
-                throw UsageError{"--" + std::string(outputs[i].first) + " and --"
-                                 + std::string(outputs[j].first) + " name the same file "
-                                 + echoed(outputs[i].second.string())};
+            if (!sameFile(outputs[i].second, outputs[j].second))
+                continue;
+            const std::string one = resolvedPath(outputs[i].second);
+            const std::string other = resolvedPath(outputs[j].second);
+            throw UsageError{"--" + std::string(outputs[i].first) + " and --"
+                             + std::string(outputs[j].first) + " name the same file " + echoed(one)
+                             + (one == other ? "" : " (also named " + echoed(other) + ")")};
         }
     }
     if (options.pngSeries.empty())
         return;
     // The series' files are PREFIX-0000.png, PREFIX-0001.png, ...: digits, at least four.
-    const fs::path first = where(options.pngSeries + "-0000.png");
+    namespace fs = std::filesystem;
+    const fs::path first = resolvedPath(options.pngSeries + "-0000.png");
     const std::string stem
         = first.filename().string().substr(0, first.filename().string().size() - 9);
-    for (const auto &[name, path] : outputs) {
+    const auto inSeries = [&](const fs::path &path) {
         const std::string file = path.filename().string();
         if (path.parent_path() != first.parent_path() || !file.starts_with(stem + "-")
             || !file.ends_with(".png"))
-            continue;
+            return false;
         const std::string number = file.substr(stem.size() + 1, file.size() - stem.size() - 5);
         const bool digits = std::all_of(number.begin(), number.end(),
                                         [](char ch) { return ch >= '0' && ch <= '9'; });
-        if (digits && (number.size() == 4 || (number.size() > 4 && number[0] != '0')))
+        return digits && (number.size() == 4 || (number.size() > 4 && number[0] != '0'));
+    };
+    for (const auto &[name, file] : outputs) {
+        if (inSeries(resolvedPath(file)))
             throw UsageError{"--" + std::string(name)
-                             + " names a file of --png-series: " + echoed(path.string())};
+                             + " names a file of --png-series: " + echoed(resolvedPath(file))};
+    }
+    // A series' file that is already there may be a link or a hard link to another output: one
+    // look at each (a long series from before may have many).
+    struct Output
+    {
+        std::string_view name;
+        std::string resolved;
+        struct stat st = {};
+        bool exists;
+    };
+    std::vector<Output> others;
+    for (const auto &[name, file] : outputs) {
+        Output &output = others.emplace_back(Output{name, resolvedPath(file), {}, false});
+        output.exists = stat(file.c_str(), &output.st) == 0;
+    }
+    std::error_code error;
+    for (fs::directory_iterator it(first.parent_path(), error), end; !error && it != end;
+         it.increment(error)) {
+        const fs::path &path = it->path();
+        struct stat st = {};
+        if (!inSeries(path) || lstat(path.c_str(), &st) != 0)
+            continue;
+        for (const Output &output : others) {
+            if (S_ISLNK(st.st_mode) ? sameFile(path.string(), output.resolved)
+                                    : output.exists && st.st_dev == output.st.st_dev
+                                          && st.st_ino == output.st.st_ino)
+                throw UsageError{"--" + std::string(output.name)
+                                 + " names a file of --png-series: " + echoed(path.string())};
+        }
     }
 }
 

@@ -2,12 +2,14 @@
 #include "form/state_link.h"
 #include "frontend/qt/tform1.h"
 #include "frontend/qt/translations.h"
+#include "output/staged_files.h"
 
 #include <QApplication>
 #include <QScreen>
 
 #include <fontconfig/fontconfig.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -63,6 +65,9 @@ int main(int argc, char **argv)
         }
     }
 
+    // Ended by Ctrl+C in its terminal, a closed terminal or kill while it saves: a file being
+    // written goes with it.
+    wellen::removeStagedFilesOnSignals({SIGINT, SIGTERM, SIGHUP});
     // Fontconfig reads its configuration and font caches while Qt connects to the display: the
     // window's labels need them before it can be shown.
     std::thread fonts([] { FcInit(); });

@@ -1,5 +1,7 @@
 #include "texts/texts.h"
 
+#include <cerrno>
+
 namespace wellen {
 
 std::string fill(std::string_view pattern, std::initializer_list<std::string> values)
@@ -16,6 +18,33 @@ std::string fill(std::string_view pattern, std::initializer_list<std::string> va
         }
     }
     return out;
+}
+
+std::string_view failureReason(int error)
+{
+    switch (error) {
+    case ENOSPC:
+        return "Der Datenträger ist voll.";
+    case EDQUOT:
+        return "Der zugeteilte Speicherplatz ist aufgebraucht.";
+    case EACCES:
+    case EPERM:
+        return "Keine Berechtigung, hier zu schreiben.";
+    case ENOENT:
+        return "Den Ordner gibt es nicht.";
+    case ENOTDIR:
+        return "Ein Teil des Pfads ist kein Ordner.";
+    case EROFS:
+        return "Der Datenträger ist schreibgeschützt.";
+    case EFBIG:
+        return "Die Datei ist zu groß für diesen Datenträger.";
+    case ENAMETOOLONG:
+        return "Der Name ist zu lang.";
+    case EISDIR:
+        return "Das ist ein Ordner.";
+    default:
+        return {};
+    }
 }
 
 } // namespace wellen

@@ -138,12 +138,24 @@ inline constexpr std::string_view kCsvGermanFilter
 inline constexpr std::string_view kCsvComma = "CSV mit Komma (international)";
 inline constexpr std::string_view kCsvGerman = "CSV mit Semikolon (deutsche Tabellenkalkulation)";
 inline constexpr std::string_view kPdfFilter = "PDF-Dokument (*.pdf)";
-inline constexpr std::string_view kThePicture = "Das Bild";
-inline constexpr std::string_view kTheAnimation = "Die Animation";
-inline constexpr std::string_view kTheValues = "Die Werte";
-inline constexpr std::string_view kTheWorksheet = "Das Arbeitsblatt";
-/// "<what> konnte nicht gespeichert werden:" then the file and the reason.
-inline constexpr std::string_view kNotSaved = "konnte nicht gespeichert werden:";
+/// Said when saving fails, then the file and the reason (failureReason).
+inline constexpr std::string_view kPictureNotSaved = "Das Bild konnte nicht gespeichert werden:";
+inline constexpr std::string_view kAnimationNotSaved
+    = "Die Animation konnte nicht gespeichert werden:";
+inline constexpr std::string_view kValuesNotSaved = "Die Werte konnten nicht gespeichert werden:";
+inline constexpr std::string_view kWorksheetNotSaved
+    = "Das Arbeitsblatt konnte nicht gespeichert werden:";
+/// The window's settings file, said on standard error when it cannot be used; the file's name
+/// goes between kSettingsFile and the rest.
+inline constexpr std::string_view kSettingsFile = "Einstellungen";
+inline constexpr std::string_view kSettingsNotRegularFile
+    = "sind keine gewöhnliche Datei (ein Gerät, eine Pipe, ein Ordner): weder gelesen noch "
+      "überschrieben; es gelten die Voreinstellungen";
+inline constexpr std::string_view kSettingsTooLarge
+    = "sind größer als 64 kB und werden übergangen; es gelten die Voreinstellungen";
+inline constexpr std::string_view kSettingsUnreadable
+    = "konnten nicht gelesen werden; es gelten die Voreinstellungen:";
+inline constexpr std::string_view kSettingsNotSaved = "konnten nicht gespeichert werden:";
 inline constexpr std::string_view kSavingAnimation = "Die Animation wird gespeichert …";
 inline constexpr std::string_view kCancel = "Abbrechen";
 inline constexpr std::string_view kClose = "Schließen";
@@ -229,5 +241,10 @@ inline constexpr std::string_view kMoment = "Bild %1:  Schritt %2,  %3";
 /// The pattern with %1, %2, ... replaced by the values in their order; the words around them
 /// stay where a language puts them.
 std::string fill(std::string_view pattern, std::initializer_list<std::string> values);
+
+/// Why a file could not be written, in German, for the system's common errors (errno): a full
+/// disk, no permission, a missing folder, a read-only disk and a few more; empty for the rest,
+/// where the system's own words are given.
+std::string_view failureReason(int error);
 
 } // namespace wellen

@@ -6,18 +6,20 @@
 #include "form/keys.h"
 
 #include "form/menu.h"
-
+#include "form/printable.h"
 #include "form/texts.h"
 #include "frontend/qt/paint_box.h"
 #include "frontend/qt/presentation_view.h"
 #include "frontend/qt/qt_text.h"
 #include "frontend/qt/radio_group.h"
+#include "output/settings_file.h"
 #include "picture/print_picture.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFile>
 #include <QIcon>
 #include <QInputDialog>
 #include <QLabel>
@@ -26,9 +28,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSettings>
+#include <QStandardPaths>
 
 #include <chrono>
+#include <cstring>
+#include <iostream>
 #include <thread>
 #include <utility>
 
@@ -63,8 +67,9 @@ TForm1::TForm1(QWidget *parent)
     using wellen::Input;
     connect(SB_f, &QScrollBar::valueChanged, this, [&f](int v) { f.handle({Input::ScrollF, v}); });
     connect(SB_c, &QScrollBar::valueChanged, this, [&f](int v) { f.handle({Input::ScrollC, v}); });
-    connect(SB_speed, &QScrollBar::valueChanged, this,
-            [&f](int v) { f.handle({Input::ScrollSpeed, v}); });
+    connect(SB_speed, &QScrollBar::valueChanged, this, [&f](int v) {
+        f.handle({Input::ScrollSpeed, v});
+    });
     connect(b_lauf, &QPushButton::clicked, this, [&f] { f.handle({Input::Lauf}); });
     connect(b_step, &QPushButton::clicked, this, [&f] { f.handle({Input::Step}); });
     connect(b_reset, &QPushButton::clicked, this, [&f] { f.handle({Input::Reset}); });
@@ -72,13 +77,16 @@ TForm1::TForm1(QWidget *parent)
     // Enter presses the focused button, as in the page.
     for (QPushButton *b : {b_lauf, b_step, b_reset, b_ende})
         b->setAutoDefault(true);
-    connect(
-        PB1, &PaintBox::mouseDown, this,
-        [&f](Qt::MouseButton, Qt::KeyboardModifiers, int x, int) { f.handle({Input::Area, x}); });
-    connect(RG1, &RadioGroup::clicked, this,
-            [this] { form_.handle({Input::Mode, RG1->itemIndex()}); });
-    connect(RG2, &RadioGroup::clicked, this,
-            [this] { form_.handle({Input::Direction, RG2->itemIndex()}); });
+    connect(PB1, &PaintBox::mouseDown, this,
+            [&f](Qt::MouseButton, Qt::KeyboardModifiers, int x, int) {
+                f.handle({Input::Area, x});
+            });
+    connect(RG1, &RadioGroup::clicked, this, [this] {
+        form_.handle({Input::Mode, RG1->itemIndex()});
+    });
+    connect(RG2, &RadioGroup::clicked, this, [this] {
+        form_.handle({Input::Direction, RG2->itemIndex()});
+    });
     for (QScrollBar *bar : {SB_f, SB_c, SB_speed})
         connect(bar, &QScrollBar::valueChanged, this, &TForm1::showValueTips);
 
@@ -294,28 +302,92 @@ void TForm1::closeWindow()
     QWidget::close();
 }
 
-void TForm1::rememberViewOptions()
+QString TForm1::settingsFile()
 {
-    const QSettings settings(QStringLiteral("wellen"), QStringLiteral("wellen"));
-    rememberViewOptions_ = false; // restoring them is no change to keep
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+           + QStringLiteral("/wellen/wellen.conf");
+}
+
+namespace {
+
+// The view options' keys in the settings, from the form's table.
+std::vector<std::string> settingsKeys()
+{
+    std::vector<std::string> keys;
     for (const wellen::MenuEntry &entry : wellen::menuEntries()) {
         if (entry.settingsKey)
-            form_.handle(
-                {entry.input,
-                 settings.value(QLatin1String(entry.settingsKey), false).toBool() ? 1 : 0});
+            keys.emplace_back(entry.settingsKey);
     }
+    return keys;
+}
+
+void noteOnSettings(const QString &file, std::string_view what, const std::string &reason = {})
+{
+    std::cerr << "wellen: " << wellen::texts::kSettingsFile << ' '
+              << wellen::printable(QFile::encodeName(file).toStdString()) << ' ' << what
+              << (reason.empty() ? "" : " ") << reason << '\n';
+}
+
+std::string reasonOf(int error)
+{
+    const std::string_view german = wellen::failureReason(error);
+    return german.empty() ? std::string(std::strerror(error)) : std::string(german);
+}
+
+} // namespace
+
+void TForm1::rememberViewOptions()
+{
+    using Outcome = wellen::SettingsRead::Outcome;
+    const QString file = settingsFile();
+    const wellen::SettingsRead read
+        = wellen::readSettingsFile(QFile::encodeName(file).toStdString(), settingsKeys());
+    settingsWritable_ = read.outcome != Outcome::NotRegularFile;
+    if (read.outcome == Outcome::NotRegularFile)
+        noteOnSettings(file, texts::kSettingsNotRegularFile);
+    else if (read.outcome == Outcome::TooLarge)
+        noteOnSettings(file, texts::kSettingsTooLarge);
+    else if (read.outcome == Outcome::Unreadable)
+        noteOnSettings(file, texts::kSettingsUnreadable, reasonOf(read.error));
+    rememberViewOptions_ = false; // restoring them is no change to keep
+    settingsKept_.clear();
+    for (const wellen::MenuEntry &entry : wellen::menuEntries()) {
+        if (!entry.settingsKey)
+            continue;
+        // Qt's settings wrote the options as true and false; anything else is no value.
+        const auto found = read.values.find(entry.settingsKey);
+        const bool on = found != read.values.end() && found->second == "true";
+        form_.handle({entry.input, on ? 1 : 0});
+        if (found != read.values.end() && (on || found->second == "false"))
+            settingsKept_.emplace_back(entry.settingsKey, found->second);
+    }
+    // Junk, unknown keys and a file too large stay until the first change replaces them.
+    if (read.outcome != Outcome::Read)
+        settingsKept_.clear();
     rememberViewOptions_ = true;
 }
 
 void TForm1::storeViewOptions()
 {
-    if (!rememberViewOptions_)
+    if (!rememberViewOptions_ || !settingsWritable_)
         return;
-    QSettings settings(QStringLiteral("wellen"), QStringLiteral("wellen"));
+    std::vector<std::pair<std::string, std::string>> values;
     for (const wellen::MenuEntry &entry : wellen::menuEntries()) {
         if (entry.settingsKey)
-            settings.setValue(QLatin1String(entry.settingsKey), form_.option(entry.input));
+            values.emplace_back(entry.settingsKey, form_.option(entry.input) ? "true" : "false");
     }
+    if (values == settingsKept_)
+        return;
+    const QString file = settingsFile();
+    if (const auto failure
+        = wellen::writeSettingsFile(QFile::encodeName(file).toStdString(), values)) {
+        if (!settingsFailed_)
+            noteOnSettings(file, texts::kSettingsNotSaved,
+                           failure->error != 0 ? reasonOf(failure->error) : failure->reason);
+        settingsFailed_ = true;
+        return;
+    }
+    settingsKept_ = std::move(values);
 }
 
 std::optional<int> TForm1::askNumber(const std::string &title, const std::string &question,

@@ -4,6 +4,7 @@
 #include "form/front_end.h"
 #include "form/menu.h"
 #include "model/wave.h"
+#include "output/staged_files.h"
 
 #include <QWidget>
 
@@ -102,9 +103,11 @@ public:
     QLabel *note;
 
     /// Keeps the view options (the lesson's and "Stehende Welle weiterlaufen lassen") in the
-    /// user's settings from now on, starting with those kept last time. The program does; a
-    /// window in a test forgets them.
+    /// user's settings file from now on, starting with those kept last time. The program does; a
+    /// window in a test forgets them. A file that cannot be used is said on standard error once.
     void rememberViewOptions();
+    /// The user's settings file: wellen/wellen.conf in the XDG configuration folder.
+    static QString settingsFile();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -134,14 +137,14 @@ private:
     void storeViewOptions();
     void buildMenu();
     void bindKeys();
-    void reportFailure(const QString &title, const QString &what, const QString &file,
-                       const QString &reason);
+    void reportFailure(const QString &title, const QString &notSaved, const QString &file,
+                       const wellen::StagedFiles::Failure &failure);
     void saveFrame(bool svgFirst);
     void copyFrame();
     void saveAnimation();
     void saveValues();
     void saveValuesOverTime();
-    void writeFile(const QString &title, const QString &what, const QString &file,
+    void writeFile(const QString &title, const QString &notSaved, const QString &file,
                    const wellen::ExportFile &bytes);
     void savePrintPicture();
     void saveExport(const wellen::MenuEntry &entry);
@@ -168,6 +171,9 @@ private:
     AskSteps askSteps_;
     QString saveFolder_; ///< where the last file was saved; the file dialog starts there
     bool rememberViewOptions_ = false;
+    bool settingsWritable_ = false; ///< a regular file, or none yet
+    bool settingsFailed_ = false;   ///< a write failed, and it was said
+    std::vector<std::pair<std::string, std::string>> settingsKept_; ///< as the file has them
     std::function<void(const QString &, const QString &)> reportError_;
     bool prepared_ = false;
 };

@@ -29,6 +29,13 @@ QString filterOf(const wellen::FileType &type)
     return text(type.filter);
 }
 
+// The common reasons in German, the system's words for the rest.
+QString reasonOf(const wellen::StagedFiles::Failure &failure)
+{
+    const std::string_view german = wellen::failureReason(failure.error);
+    return german.empty() ? QString::fromLocal8Bit(failure.reason) : text(german);
+}
+
 } // namespace
 
 QString TForm1::suggestedFileName() const
@@ -48,18 +55,18 @@ void TForm1::saveFrame(bool svgFirst)
         = chooseFile(text(texts::kSavePicture), filters, QString::fromStdString(png.name));
     if (choice.file.isEmpty())
         return;
-    writeFile(text(texts::kSavePicture), text(texts::kThePicture), choice.file,
+    writeFile(text(texts::kSavePicture), text(texts::kPictureNotSaved), choice.file,
               filters[choice.format] == svgFilter ? form_.frameSvg() : png);
 }
 
 // A file, whole or not at all, and an old file of that name kept on any failure; a failure is
 // reported under the dialog's title.
-void TForm1::writeFile(const QString &title, const QString &what, const QString &file,
+void TForm1::writeFile(const QString &title, const QString &notSaved, const QString &file,
                        const wellen::ExportFile &bytes)
 {
     wellen::StagedFiles files;
     if (!files.write(QFile::encodeName(file).toStdString(), bytes.bytes) || !files.commit())
-        reportFailure(title, what, file, QString::fromLocal8Bit(files.failure().reason));
+        reportFailure(title, notSaved, file, files.failure());
 }
 
 void TForm1::savePrintPicture()
@@ -72,11 +79,11 @@ void TForm1::savePrintPicture()
     if (choice.file.isEmpty())
         return;
     if (choice.format == 0)
-        return writeFile(title, text(texts::kThePicture), choice.file, svg);
+        return writeFile(title, text(texts::kPictureNotSaved), choice.file, svg);
     const std::optional<int> width = askWidth_(title, wellen::kPrintWidthDefault);
     if (!width || !wellen::Form::printWidthAllowed(*width))
         return;
-    writeFile(title, text(texts::kThePicture), choice.file,
+    writeFile(title, text(texts::kPictureNotSaved), choice.file,
               {form_.printPngName(), wellen::kPngFile,
                wellen::vectorPng(form_.printPicture(), *width).toStdString()});
 }
@@ -113,7 +120,7 @@ void TForm1::saveWorksheet()
     const QString file
         = chooseFile(title, {filterOf(sheet.type)}, QString::fromStdString(sheet.name)).file;
     if (!file.isEmpty())
-        writeFile(title, text(texts::kTheWorksheet), file, sheet);
+        writeFile(title, text(texts::kWorksheetNotSaved), file, sheet);
 }
 
 // The extension in a filter such as "PNG-Bild (*.png)": ".png".
@@ -175,12 +182,11 @@ TForm1::SaveChoice TForm1::askSaveFile(const QString &title, const QString &sugg
             static_cast<int>(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())))};
 }
 
-void TForm1::reportFailure(const QString &title, const QString &what, const QString &file,
-                           const QString &reason)
+void TForm1::reportFailure(const QString &title, const QString &notSaved, const QString &file,
+                           const wellen::StagedFiles::Failure &failure)
 {
-    reportError_(title,
-                 QStringLiteral("%1 %2\n%3\n\n%4")
-                     .arg(what, text(texts::kNotSaved), QDir::toNativeSeparators(file), reason));
+    reportError_(title, QStringLiteral("%1\n%2\n\n%3")
+                            .arg(notSaved, QDir::toNativeSeparators(file), reasonOf(failure)));
 }
 
 void TForm1::saveAnimation()
@@ -212,8 +218,8 @@ void TForm1::saveAnimation()
     if (progress.wasCanceled())
         return;
     if (!written || !files.commit())
-        reportFailure(text(texts::kSaveAnimation), text(texts::kTheAnimation), file,
-                      QString::fromLocal8Bit(files.failure().reason));
+        reportFailure(text(texts::kSaveAnimation), text(texts::kAnimationNotSaved), file,
+                      files.failure());
 }
 
 // The values files come comma-separated (first) or for German spreadsheets, as the dialog's
@@ -235,7 +241,7 @@ void TForm1::saveValues()
     const SaveChoice choice
         = chooseFile(title, csvFilters(), QString::fromStdString(form_.values().name));
     if (!choice.file.isEmpty())
-        writeFile(title, text(texts::kTheValues), choice.file,
+        writeFile(title, text(texts::kValuesNotSaved), choice.file,
                   form_.values(csvStyleOf(choice.format)));
 }
 
@@ -253,7 +259,7 @@ void TForm1::saveValuesOverTime()
     const SaveChoice choice
         = chooseFile(title, csvFilters(), QString::fromStdString(form_.valuesOverTime(*x).name));
     if (!choice.file.isEmpty())
-        writeFile(title, text(texts::kTheValues), choice.file,
+        writeFile(title, text(texts::kValuesNotSaved), choice.file,
                   form_.valuesOverTime(*x, csvStyleOf(choice.format), *lastStep));
 }
 

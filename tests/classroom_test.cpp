@@ -35,7 +35,6 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollBar>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -43,6 +42,8 @@
 #include <QtTest>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -50,6 +51,8 @@
 #include <csignal>
 #include <cstring>
 #include <functional>
+#include <iostream>
+#include <sstream>
 #include <tuple>
 
 namespace {
@@ -145,6 +148,8 @@ private slots:
     void printPicturesAndWorksheetAsTheToolWritesThem();
     void lessonOptionsFromTheMenuAndByKey();
     void viewOptionsAreKeptBetweenStarts();
+    void settingsThatCannotBeUsed_data();
+    void settingsThatCannotBeUsed();
     void dialogsSpeakGerman();
     void svgIsTheFrameShown();
     void windowKeysAsTheFormBindsThem();
@@ -249,9 +254,15 @@ void ClassroomTest::cancelledOrFailedSavesLeaveNoFile()
     for (const char *entry : {"bildSpeichern", "animationSpeichern", "werteSpeichern"})
         w.form.action(entry)->trigger();
     QCOMPARE(w.errors.size(), 3);
-    QVERIFY(w.errors[0].startsWith("Bild speichern: Das Bild konnte nicht gespeichert werden"));
+    QVERIFY(w.errors[0].startsWith("Bild speichern: Das Bild konnte nicht gespeichert werden:\n"));
+    QVERIFY(w.errors[1].startsWith(
+        "Animation speichern: Die Animation konnte nicht gespeichert werden:\n"));
     QVERIFY(w.errors[1].contains("fehlt"));
-    QVERIFY(w.errors[2].startsWith("Werte speichern: "));
+    QVERIFY(
+        w.errors[2].startsWith("Werte speichern: Die Werte konnten nicht gespeichert werden:\n"));
+    // The reason in German.
+    for (const QString &error : w.errors)
+        QVERIFY2(error.endsWith("\n\nDen Ordner gibt es nicht."), qPrintable(error));
     QVERIFY(QDir(w.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
 
@@ -560,25 +571,56 @@ void ClassroomTest::lessonOptionsFromTheMenuAndByKey()
     QVERIFY(w.errors.isEmpty());
 }
 
+// The user's settings in a folder of the test's own (as XDG_CONFIG_HOME names it), and what
+// the window says on standard error meanwhile; both as before afterwards.
+struct OwnSettings
+{
+    QTemporaryDir folder;
+    QByteArray before = qgetenv("XDG_CONFIG_HOME");
+    std::ostringstream said;
+    std::streambuf *cerr = std::cerr.rdbuf(said.rdbuf());
+
+    OwnSettings()
+    {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.path()));
+        QDir(folder.path()).mkdir("wellen");
+    }
+    ~OwnSettings()
+    {
+        std::cerr.rdbuf(cerr);
+        qputenv("XDG_CONFIG_HOME", before);
+    }
+    QString file() const { return folder.filePath("wellen/wellen.conf"); }
+};
+
 // The program keeps its view options between starts; the wave's parameters start as always.
+// The file holds those options alone, as Qt's settings wrote them, and a file of an earlier
+// version is read.
 void ClassroomTest::viewOptionsAreKeptBetweenStarts()
 {
-    QTemporaryDir settings;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-    // Afterwards the test's settings folder again: what is saved later (the file dialog's
-    // places, at the end) must not bring this folder back once it is removed.
-    const auto back = qScopeGuard([] {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
-    });
+    OwnSettings settings;
+    QFile old(settings.file());
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("[General]\nunbekannt=1\n\n[ansicht]\nlinienUnterscheiden=true\nzeitInSekunden=ja\n");
+    old.close();
     {
         Window w;
         w.form.rememberViewOptions();
+        QVERIFY(w.form.form().option(wellen::Input::DistinctLines));
+        QVERIFY2(!w.form.form().option(wellen::Input::Seconds), "\"ja\" is no value");
         QVERIFY(!w.form.action("knotenUndBaeuche")->isChecked());
         w.form.action("knotenUndBaeuche")->trigger();
         w.form.action("stehendeWelle")->trigger();
         QTest::mouseClick(w.form.b_step, Qt::LeftButton);
     }
+    const QByteArray kept = contents(settings.file());
+    QVERIFY2(kept.startsWith("[ansicht]\n"), kept.constData());
+    QVERIFY(kept.contains("knotenUndBaeuche=true\n"));
+    QVERIFY(kept.contains("linienUnterscheiden=true\n"));
+    QVERIFY(kept.contains("zeitInSekunden=false\n"));
+    QVERIFY(!kept.contains("unbekannt"));
+    QCOMPARE(QDir(settings.folder.filePath("wellen")).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"wellen.conf"});
     {
         Window w;
         w.form.rememberViewOptions();
@@ -589,10 +631,79 @@ void ClassroomTest::viewOptionsAreKeptBetweenStarts()
         QCOMPARE(w.state.t, 0);
         w.form.action("knotenUndBaeuche")->trigger();
     }
+    QVERIFY(contents(settings.file()).contains("knotenUndBaeuche=false\n"));
+    QCOMPARE(settings.said.str(), std::string());
     // A window that is not asked to remember keeps nothing and finds nothing.
     Window forgetful;
     QVERIFY(!forgetful.form.action("stehendeWelle")->isChecked());
     QVERIFY(!forgetful.form.form().option(wellen::Input::Nodes));
+}
+
+void ClassroomTest::settingsThatCannotBeUsed_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("a pipe") << "pipe"
+                            << "sind keine gewöhnliche Datei";
+    QTest::newRow("a link to a device node") << "device"
+                                             << "sind keine gewöhnliche Datei";
+    QTest::newRow("a folder") << "folder"
+                              << "sind keine gewöhnliche Datei";
+    QTest::newRow("10 MB of unknown keys") << "junk"
+                                           << "sind größer als 64 kB";
+}
+
+// A settings file that is no regular file is neither read nor replaced: a pipe does not block
+// the start, a device node (the test's own, behind a link) stays a device. A flood of junk is
+// not read, and replaced by the options alone once one changes. Each is said once, on standard
+// error, and the window starts with its defaults.
+void ClassroomTest::settingsThatCannotBeUsed()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, said);
+    OwnSettings settings;
+    const QByteArray file = QFile::encodeName(settings.file());
+    const QByteArray device = QFile::encodeName(settings.folder.filePath("null"));
+    if (kind == "pipe") {
+        QCOMPARE(mkfifo(file.constData(), 0600), 0);
+    } else if (kind == "device") {
+        if (mknod(device.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+            QSKIP("making a device node needs root");
+        QVERIFY(QFile::link(QString::fromLocal8Bit(device), settings.file()));
+    } else if (kind == "folder") {
+        QVERIFY(QDir().mkpath(settings.file()));
+    } else {
+        QByteArray junk = "[ansicht]\nknotenUndBaeuche=true\n";
+        for (int i = 0; i < 800000; ++i)
+            junk += "k" + QByteArray::number(i) + "=" + QByteArray::number(i) + "\n";
+        QFile flood(settings.file());
+        QVERIFY(flood.open(QIODevice::WriteOnly) && flood.write(junk) == junk.size());
+    }
+    {
+        Window w;
+        w.form.rememberViewOptions();
+        QVERIFY(!w.form.form().option(wellen::Input::Nodes));
+        w.form.action("knotenUndBaeuche")->trigger();
+        w.form.action("zeitInSekunden")->trigger();
+    }
+    const std::string line = settings.said.str();
+    QVERIFY2(line.starts_with("wellen: Einstellungen „" + file.toStdString() + "“ "), line.c_str());
+    QVERIFY2(line.find(said.toStdString()) != std::string::npos, line.c_str());
+    QCOMPARE(std::count(line.begin(), line.end(), '\n'), 1);
+    struct stat st = {};
+    QCOMPARE(lstat(kind == "device" ? device.constData() : file.constData(), &st), 0);
+    if (kind == "junk") {
+        const QByteArray kept = contents(settings.file());
+        QVERIFY2(kept.startsWith("[ansicht]\n") && kept.size() < 300, kept.left(300).constData());
+        QVERIFY(kept.contains("\nknotenUndBaeuche=true\n"));
+        QVERIFY(kept.contains("\nzeitInSekunden=true\n"));
+    } else {
+        QCOMPARE(st.st_mode & S_IFMT, mode_t(kind == "pipe"     ? S_IFIFO
+                                             : kind == "folder" ? S_IFDIR
+                                                                : S_IFCHR));
+    }
+    QCOMPARE(QDir(settings.folder.filePath("wellen")).entryList(QDir::Files | QDir::Hidden).size(),
+             kind == "pipe" || kind == "folder" ? 0 : 1);
 }
 
 void ClassroomTest::savedFilesGetTheirFormatsExtension_data()

@@ -20,9 +20,13 @@
 #include <gif_lib.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cmath>
@@ -50,6 +54,7 @@ struct Setting
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     QString standardOutput;             ///< a file for standard output; empty: read by the test
+    bool appendOutput = false;          ///< to that file, as `>>` does: it is not emptied first
     std::function<void()> inChild = {}; ///< run in the child before the tool starts
 };
 
@@ -58,7 +63,8 @@ Result runTool(const QStringList &args, const Setting &setting = {})
     QProcess process;
     process.setProcessEnvironment(setting.env);
     if (!setting.standardOutput.isEmpty())
-        process.setStandardOutputFile(setting.standardOutput);
+        process.setStandardOutputFile(
+            setting.standardOutput, setting.appendOutput ? QIODevice::Append : QIODevice::Truncate);
     if (setting.inChild)
         process.setChildProcessModifier(setting.inChild);
     process.start(QStringLiteral(WELLEN_FRAME_PATH), args);
@@ -66,6 +72,65 @@ Result runTool(const QStringList &args, const Setting &setting = {})
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
+}
+
+// The tool as a process of its own, for signals: standard error on `err` (-1: none), standard
+// output on `out` (-1: none), and the signals that stop it at their defaults whatever the test
+// inherited (a background job ignores SIGINT).
+pid_t spawnTool(const QStringList &args, int err = -1, int out = -1)
+{
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
+    if (out >= 0)
+        posix_spawn_file_actions_adddup2(&files, out, 1);
+    else
+        posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+    if (err >= 0)
+        posix_spawn_file_actions_adddup2(&files, err, 2);
+    else
+        posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t stopping;
+    sigemptyset(&stopping);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE})
+        sigaddset(&stopping, signal);
+    posix_spawnattr_setsigdefault(&attributes, &stopping);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    std::vector<std::string> strings{WELLEN_FRAME_PATH};
+    for (const QString &arg : args)
+        strings.push_back(arg.toStdString());
+    std::vector<char *> argv;
+    for (std::string &string : strings)
+        argv.push_back(string.data());
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, WELLEN_FRAME_PATH, &files, &attributes, argv.data(), environ) != 0)
+        pid = -1;
+    posix_spawn_file_actions_destroy(&files);
+    posix_spawnattr_destroy(&attributes);
+    return pid;
+}
+
+// Everything in a folder, hidden files and broken links included.
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Waits until the folder holds a staged file of `target`; false after ten seconds.
+bool waitForStagedFile(const QString &folder, const QString &target)
+{
+    for (int i = 0; i < 1000; ++i) {
+        for (const QString &name : entriesOf(folder)) {
+            if (name.startsWith("." + target + ".wellen-"))
+                return true;
+        }
+        usleep(10000);
+    }
+    return false;
 }
 
 class FrameTool : public testing::Test
@@ -278,7 +343,7 @@ TEST_F(FrameTool, FramesDoNotDependOnTheSystemsFonts)
 TEST_F(FrameTool, WindowToolAndLibraryDrawTheSameBytes)
 {
     TForm1 form;
-    form.setWait([](int) { });
+    form.setWait([](int) {});
     form.RG1->setItemIndex(itemOf(kFestesEnde));
     for (int i = 0; i < 25; ++i)
         form.b_step->click();
@@ -1062,6 +1127,158 @@ TEST_F(FrameTool, FailedSeriesLeavesNothingBehind)
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(r.err.contains("missing/run-0000.png")) << r.err.toStdString();
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+struct Stop
+{
+    const char *name;
+    int signal;
+};
+
+class FrameToolStopped : public FrameTool, public testing::WithParamInterface<Stop>
+{ };
+
+// A long export stopped by Ctrl+C, a closed terminal or kill: the old file stays as it was, no
+// staged file is left beside it, and the tool ends by that signal.
+TEST_P(FrameToolStopped, LeavesOnlyTheOldFile)
+{
+    QFile old(path("a.gif"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    const pid_t tool = spawnTool({"--end", "fixed", "--source-reflects", "--damping", "0",
+                                  "--until", "20000", "--gif", path("a.gif")});
+    ASSERT_GT(tool, 0);
+    const bool staged = waitForStagedFile(dir.path(), "a.gif");
+    kill(tool, GetParam().signal);
+    int status = 0;
+    ASSERT_EQ(waitpid(tool, &status, 0), tool);
+    ASSERT_TRUE(staged);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == GetParam().signal) << status;
+    EXPECT_EQ(entriesOf(dir.path()), QStringList{"a.gif"});
+    EXPECT_EQ(contents(path("a.gif")), "old");
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, FrameToolStopped,
+                         testing::Values(Stop{"SIGINT", SIGINT}, Stop{"SIGTERM", SIGTERM},
+                                         Stop{"SIGHUP", SIGHUP}),
+                         [](const auto &tested) { return std::string(tested.param.name); });
+
+// Standard output whose reader has gone (`| head`): the tool ends by SIGPIPE, as tools do, and
+// the GIF it had staged goes with it.
+TEST_F(FrameTool, AReaderThatWentAwayLeavesNothing)
+{
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    close(out[0]);
+    const pid_t tool
+        = spawnTool({"--end", "fixed", "--gif", path("a.gif"), "--csv", "-"}, -1, out[1]);
+    close(out[1]);
+    ASSERT_GT(tool, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(tool, &status, 0), tool);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGPIPE) << status;
+    EXPECT_TRUE(entriesOf(dir.path()).isEmpty()) << entriesOf(dir.path()).join(' ').toStdString();
+}
+
+// Killed outright (SIGKILL, a power cut), the tool leaves its staged file, named after the
+// target; the next write of that target removes it.
+TEST_F(FrameTool, WhatAKilledExportLeftGoesWithTheNextWrite)
+{
+    const pid_t tool = spawnTool({"--end", "fixed", "--source-reflects", "--damping", "0",
+                                  "--until", "20000", "--gif", path("a.gif")});
+    ASSERT_GT(tool, 0);
+    const bool staged = waitForStagedFile(dir.path(), "a.gif");
+    kill(tool, SIGKILL);
+    ASSERT_EQ(waitpid(tool, nullptr, 0), tool);
+    ASSERT_TRUE(staged);
+    const QStringList left = entriesOf(dir.path());
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_TRUE(left.front().startsWith(QStringLiteral(".a.gif.wellen-%1-").arg(tool)))
+        << left.front().toStdString();
+
+    const Result r = runTool({"--end", "fixed", "--gif", path("a.gif")});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(entriesOf(dir.path()), QStringList{"a.gif"});
+    EXPECT_TRUE(contents(path("a.gif")).startsWith("GIF89a"));
+}
+
+// Two outputs that are one file, by whatever names, are refused before anything is written.
+TEST_F(FrameTool, OneFileUnderTwoNamesIsRefused)
+{
+    QDir(dir.path()).mkdir("adir");
+    QFile old(path("old.png"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    ASSERT_EQ(link(QFile::encodeName(path("old.png")), QFile::encodeName(path("hard.png"))), 0);
+    // Links to a file not there yet, and a link to the folder.
+    ASSERT_TRUE(QFile::link("adir/../same.png", path("samelink")));
+    ASSERT_TRUE(QFile::link(".", path("here")));
+    const struct
+    {
+        QStringList args;
+        const char *message;
+    } cases[] = {
+        {{"--png", "DIR/same.png", "--svg", "DIR/samelink"}, "--png and --svg name the same file"},
+        {{"--png", "DIR/old.png", "--svg", "DIR/hard.png"}, "also named"},
+        {{"--csv", "DIR/here/x.csv", "--gif", "DIR/x.csv"}, "--csv and --gif name the same file"},
+        {{"--png", "DIR/adir/../x.png", "--svg", "DIR/x.png"}, "name the same file"},
+        {{"--png", "DIR/here/run-0003.png", "--png-series", "DIR/adir/../run"}, "--png-series"},
+    };
+    for (const auto &c : cases) {
+        QStringList args = QStringList{"--end", "fixed", "--t", "35"} + c.args;
+        args.replaceInStrings("DIR", dir.path());
+        const Result r = runTool(args);
+        EXPECT_EQ(r.status, 2) << args.join(' ').toStdString();
+        EXPECT_TRUE(r.err.contains(c.message)) << r.err.toStdString();
+        EXPECT_EQ(entriesOf(dir.path()),
+                  (QStringList{"adir", "hard.png", "here", "old.png", "samelink"}));
+        EXPECT_EQ(contents(path("old.png")), "old");
+    }
+    // Standard output, redirected into a file that is another output.
+    Setting intoOld;
+    intoOld.standardOutput = path("old.png");
+    intoOld.appendOutput = true;
+    const Result r = runTool({"--csv", "-", "--png", path("hard.png")}, intoOld);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.err.contains("--csv - and --png name the same file")) << r.err.toStdString();
+    EXPECT_EQ(contents(path("old.png")), "old");
+}
+
+// A long export shows how far it has got when standard error is a terminal, on one line that is
+// gone at the end; on anything else (a pipe, a log) it says nothing.
+TEST_F(FrameTool, ProgressOnATerminalOnly)
+{
+    const QStringList args{"--end", "fixed", "--gif", path("a.gif")};
+    const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(terminal, 0);
+    ASSERT_EQ(grantpt(terminal), 0);
+    ASSERT_EQ(unlockpt(terminal), 0);
+    const int side = open(ptsname(terminal), O_RDWR | O_NOCTTY);
+    ASSERT_GE(side, 0);
+    const pid_t tool = spawnTool(args, side);
+    close(side);
+    ASSERT_GT(tool, 0);
+    std::string shown;
+    char buffer[4096];
+    for (ssize_t got; (got = read(terminal, buffer, sizeof buffer)) > 0;)
+        shown.append(buffer, std::size_t(got));
+    close(terminal);
+    int status = 0;
+    ASSERT_EQ(waitpid(tool, &status, 0), tool);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    const std::string prefix = "\rwellen-frame: writing " + path("a.gif").toStdString() + ": ";
+    EXPECT_TRUE(shown.starts_with(prefix)) << shown;
+    EXPECT_NE(shown.find(" %"), std::string::npos) << shown;
+    EXPECT_TRUE(shown.ends_with(
+        std::string(shown.size() - shown.rfind('\r', shown.size() - 2) - 2, ' ') + "\r"))
+        << "the line is blanked at the end: " << shown;
+    EXPECT_EQ(shown.find('\n'), std::string::npos) << shown;
+
+    const Result quiet = runTool(args);
+    EXPECT_EQ(quiet.status, 0);
+    EXPECT_TRUE(quiet.err.isEmpty()) << quiet.err.toStdString();
 }
 
 } // namespace

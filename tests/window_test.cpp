@@ -7,7 +7,10 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -54,10 +57,28 @@ class WindowTest : public QObject
     Q_OBJECT
 
 private slots:
+    void startFrameOnScreen_data()
+    {
+        QTest::addColumn<bool>("settingsPipe");
+        QTest::newRow("as it starts") << false;
+        // A named pipe for its settings file would block whoever opens it: the window starts
+        // as always, with one line saying so.
+        QTest::newRow("with a pipe for its settings") << true;
+    }
+
     void startFrameOnScreen()
     {
+        QFETCH(bool, settingsPipe);
+        QTemporaryDir config;
         QProcess wellen;
-        wellen.setProcessChannelMode(QProcess::ForwardedChannels);
+        wellen.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+        if (settingsPipe) {
+            QVERIFY(QDir(config.path()).mkdir(QStringLiteral("wellen")));
+            QCOMPARE(mkfifo(QFile::encodeName(config.filePath("wellen/wellen.conf")), 0600), 0);
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+            wellen.setProcessEnvironment(env);
+        }
         wellen.start(QStringLiteral(WELLEN_PATH), {});
         QVERIFY2(wellen.waitForStarted(), "wellen did not start");
 
@@ -79,6 +100,12 @@ private slots:
         const bool running = wellen.state() == QProcess::Running;
         wellen.kill();
         wellen.waitForFinished();
+        const QString said = QString::fromUtf8(wellen.readAllStandardError());
+        if (!said.isEmpty())
+            qInfo().noquote() << said; // as if forwarded
+        if (settingsPipe)
+            QVERIFY2(said.contains(QStringLiteral("wellen.conf“ sind keine gewöhnliche Datei")),
+                     qPrintable(said));
         QVERIFY2(window.x() >= 0, "no window titled 'Ausbreitung und Reflexion von Wellen'");
         if (!shown)
             screen.save(QDir::temp().filePath(QStringLiteral("wellen-window-test.png")));

@@ -94,8 +94,8 @@ std::int32_t lastStep(const Options &options)
 }
 
 // How far a long export has got, on standard error when that is a terminal (a script's log gets
-// nothing): one line, rewritten in place a few times a second from the first second on, with the
-// time still needed once that can be told, and gone when the export is done.
+// nothing): one line, rewritten in place a few times a second, with the time still needed once
+// that can be told, and gone when the export is done.
 class Progress
 {
 public:
@@ -117,10 +117,8 @@ public:
         if (!shown_)
             return;
         const Clock::time_point now = Clock::now();
-        if (started_ == Clock::time_point{}) {
-            started_ = now;
-            next_ = now + 1s;
-        }
+        if (started_ == Clock::time_point{})
+            started_ = next_ = now;
         if (now < next_ || total <= 0)
             return;
         next_ = now + 200ms;

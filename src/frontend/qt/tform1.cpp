@@ -323,8 +323,8 @@ std::vector<std::string> settingsKeys()
 
 void noteOnSettings(const QString &file, std::string_view what, const std::string &reason = {})
 {
-    std::cerr << "wellen: " << wellen::texts::kSettingsFile << ' '
-              << wellen::printable(QFile::encodeName(file).toStdString()) << ' ' << what
+    std::cerr << "wellen: " << wellen::texts::kSettingsFile << " „"
+              << wellen::printable(QFile::encodeName(file).toStdString()) << "“ " << what
               << (reason.empty() ? "" : " ") << reason << '\n';
 }
 

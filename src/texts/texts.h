@@ -145,6 +145,10 @@ inline constexpr std::string_view kAnimationNotSaved
 inline constexpr std::string_view kValuesNotSaved = "Die Werte konnten nicht gespeichert werden:";
 inline constexpr std::string_view kWorksheetNotSaved
     = "Das Arbeitsblatt konnte nicht gespeichert werden:";
+/// The page's reason when the browser cannot draw the picture for print as PNG.
+inline constexpr std::string_view kNotDrawnInBrowser
+    = "Der Browser konnte es in dieser Breite nicht zeichnen; eine kleinere Breite oder die "
+      "SVG-Grafik wählen.";
 /// The window's settings file, said on standard error when it cannot be used; the file's name
 /// goes between kSettingsFile and the rest.
 inline constexpr std::string_view kSettingsFile = "Einstellungen";

@@ -413,6 +413,20 @@ describe('the page', () => {
     await page.locator('#messageDialog').waitFor();
     assert.match(await page.locator('#messageText').textContent(), /vier ganze Schritte/);
     await page.locator('#messageDialog .close').click();
+
+    // A browser that cannot draw the PNG at that width (a canvas beyond its limits gives no
+    // file): it says so, in German, and nothing is saved.
+    await page.evaluate(() => { HTMLCanvasElement.prototype.toBlob = (done) => done(null); });
+    const before = downloads;
+    await menu('druckbildSpeichern');
+    await page.locator('#printPng').click();
+    await page.locator('#messageDialog').waitFor();
+    assert.equal(await page.locator('#messageTitle').textContent(), 'Druckbild speichern');
+    assert.match(await page.locator('#messageText').textContent(),
+                 /^Das Bild konnte nicht gespeichert werden: Der Browser konnte es in dieser Breite nicht zeichnen/);
+    await page.locator('#messageDialog .close').click();
+    await idle(page);
+    assert.equal(downloads, before);
     assert.deepEqual(await page.evaluate(() => window.wellen.problems), []);
   }));
 
@@ -650,6 +664,7 @@ describe('the page', () => {
     const gif = readFileSync(await download.path());
     const file = scratchFile('tool.gif');
     toolOutput(['--end', 'fixed', '--t', '5', '--pause', '1', '--gif', file]);
+    // 63,884 bytes, handed over by the program in two pieces.
     assert.ok(gif.equals(readFileSync(file)), 'the page\'s GIF is wellen-frame\'s');
     await idle(page);
     assert.equal(await page.locator('#animationDialog').isVisible(), false);

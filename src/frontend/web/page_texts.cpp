@@ -164,6 +164,8 @@ int main()
     put("savePrintPicture", texts::kSavePrintPicture);
     put("printBlackAndWhite", texts::kPrintBlackAndWhite);
     put("widthQuestion", texts::kWidthQuestion);
+    put("printNotDrawn",
+        std::string(texts::kPictureNotSaved) + " " + std::string(texts::kNotDrawnInBrowser));
     put("printWidthMinimum", std::to_string(wellen::kPrintWidthMinimum));
     put("printWidthMaximum", std::to_string(wellen::kPrintWidthMaximum));
     put("menu.help.entry", texts::kHelp);

@@ -64,6 +64,13 @@ EM_JS(void, page_copy_png, (const char *bytes, int size),
 EM_JS(void, page_save_bytes, (const char *name, const char *bytes, int size, const char *type), {
     pageSaveBytes(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size), UTF8ToString(type));
 });
+// A file handed to the page in pieces as it is made (the animation, which may be larger than the
+// program's fixed memory): appended, then saved under its name or dropped.
+EM_JS(void, page_append_bytes, (const char *bytes, int size),
+      { pageAppendBytes(HEAPU8.slice(bytes, bytes + size)); });
+EM_JS(void, page_save_appended, (const char *name, const char *type),
+      { pageSaveAppended(UTF8ToString(name), UTF8ToString(type)); });
+EM_JS(void, page_drop_appended, (), { pageDropAppended(); });
 // Shows how far the work has come and lets the browser paint and take a click on "Abbrechen":
 // 1 to go on, 0 when cancelled; total 0 ends the display.
 EM_ASYNC_JS(int, page_progress, (int done, int total), { return await pageProgress(done, total); });
@@ -394,17 +401,27 @@ private:
         const std::optional<std::int32_t> last = form.animationEnd();
         if (!last)
             return;
-        wellen::ExportFile gif = form.animationFile();
-        const wellen::ByteSink sink = [&gif](const char *bytes, std::size_t size) {
-            gif.bytes.append(bytes, size);
+        const wellen::ExportFile gif = form.animationFile();
+        // Handed over in pieces of 32 kB: a long run's GIF is many times the program's memory.
+        std::string piece;
+        const auto handOver = [&piece] {
+            page_append_bytes(piece.data(), static_cast<int>(piece.size()));
+            piece.clear();
+        };
+        const wellen::ByteSink sink = [&](const char *bytes, std::size_t size) {
+            piece.append(bytes, size);
+            if (piece.size() >= 32 * 1024)
+                handOver();
             return true;
         };
         const std::string error = form.writeAnimation(sink, *last, [](int done, int total) {
             return (done % 8 != 0 && done != total) || page_progress(done, total) != 0;
         });
         page_progress(0, 0);
-        if (error.empty())
-            save(gif);
+        if (!error.empty())
+            return page_drop_appended();
+        handOver();
+        page_save_appended(gif.name.c_str(), std::string(gif.type.mime).c_str());
     }
 
     // The frame shown when asked, as a picture for print: SVG, or PNG at the width asked for,

@@ -351,7 +351,8 @@ void ClassroomTest::fullDiskKeepsTheOldFile()
     std::signal(SIGXFSZ, previous);
 
     QCOMPARE(w.errors.size(), 1);
-    QVERIFY2(w.errors[0].contains(QString::fromLocal8Bit(std::strerror(EFBIG))),
+    // The reason in German, as the window's texts have it.
+    QVERIFY2(w.errors[0].endsWith(QString::fromUtf8(wellen::failureReason(EFBIG))),
              qPrintable(w.errors[0]));
     const QStringList left = QDir(w.dir.path()).entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(left.size(), 1);

@@ -343,7 +343,7 @@ TEST_F(FrameTool, FramesDoNotDependOnTheSystemsFonts)
 TEST_F(FrameTool, WindowToolAndLibraryDrawTheSameBytes)
 {
     TForm1 form;
-    form.setWait([](int) {});
+    form.setWait([](int) { });
     form.RG1->setItemIndex(itemOf(kFestesEnde));
     for (int i = 0; i < 25; ++i)
         form.b_step->click();

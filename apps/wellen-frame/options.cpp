@@ -516,8 +516,10 @@ std::string usageText()
           };
 
     const auto output = [&](std::string_view name) {
-        const FileOption &file = *fileOption(name);
-        option("--" + std::string(name) + " " + std::string(file.value), std::string(file.help));
+        const FileOption *file = fileOption(name);
+        if (file != nullptr)
+            option("--" + std::string(name) + " " + std::string(file->value),
+                   std::string(file->help));
     };
 
     option("--f HZ", "frequency, " + ranged(kFrequencyRange), start(kFrequencyRange));

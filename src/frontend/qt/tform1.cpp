@@ -67,9 +67,8 @@ TForm1::TForm1(QWidget *parent)
     using wellen::Input;
     connect(SB_f, &QScrollBar::valueChanged, this, [&f](int v) { f.handle({Input::ScrollF, v}); });
     connect(SB_c, &QScrollBar::valueChanged, this, [&f](int v) { f.handle({Input::ScrollC, v}); });
-    connect(SB_speed, &QScrollBar::valueChanged, this, [&f](int v) {
-        f.handle({Input::ScrollSpeed, v});
-    });
+    connect(SB_speed, &QScrollBar::valueChanged, this,
+            [&f](int v) { f.handle({Input::ScrollSpeed, v}); });
     connect(b_lauf, &QPushButton::clicked, this, [&f] { f.handle({Input::Lauf}); });
     connect(b_step, &QPushButton::clicked, this, [&f] { f.handle({Input::Step}); });
     connect(b_reset, &QPushButton::clicked, this, [&f] { f.handle({Input::Reset}); });
@@ -77,16 +76,13 @@ TForm1::TForm1(QWidget *parent)
     // Enter presses the focused button, as in the page.
     for (QPushButton *b : {b_lauf, b_step, b_reset, b_ende})
         b->setAutoDefault(true);
-    connect(PB1, &PaintBox::mouseDown, this,
-            [&f](Qt::MouseButton, Qt::KeyboardModifiers, int x, int) {
-                f.handle({Input::Area, x});
-            });
-    connect(RG1, &RadioGroup::clicked, this, [this] {
-        form_.handle({Input::Mode, RG1->itemIndex()});
-    });
-    connect(RG2, &RadioGroup::clicked, this, [this] {
-        form_.handle({Input::Direction, RG2->itemIndex()});
-    });
+    connect(
+        PB1, &PaintBox::mouseDown, this,
+        [&f](Qt::MouseButton, Qt::KeyboardModifiers, int x, int) { f.handle({Input::Area, x}); });
+    connect(RG1, &RadioGroup::clicked, this,
+            [this] { form_.handle({Input::Mode, RG1->itemIndex()}); });
+    connect(RG2, &RadioGroup::clicked, this,
+            [this] { form_.handle({Input::Direction, RG2->itemIndex()}); });
     for (QScrollBar *bar : {SB_f, SB_c, SB_speed})
         connect(bar, &QScrollBar::valueChanged, this, &TForm1::showValueTips);
 

@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
-#include <set>
 #include <utility>
 
 namespace wellen {
@@ -90,6 +89,8 @@ class Registry
 {
 public:
     using Slot = std::atomic<char *>;
+    static_assert(Slot::is_always_lock_free && std::atomic<int>::is_always_lock_free,
+                  "a signal handler may only read atomics that take no lock");
 
     Slot *add(const std::string &name)
     {
@@ -287,13 +288,14 @@ bool StagedFiles::write(const std::string &file, std::string_view bytes)
 bool StagedFiles::write(const std::string &file,
                         const std::function<std::string(const ByteSink &)> &produce)
 {
+    // One file named twice, by whatever names (sameFile), looked up rather than compared with
+    // each: a series may stage many.
     Staged staged{file, resolvedPath(file), {}, {}};
-    for (const Staged &other : staged_) {
-        if (sameFile(other.target, staged.target))
-            return fail(file, "named twice");
-    }
     struct stat st = {};
     const bool exists = stat(staged.target.c_str(), &st) == 0;
+    if (targetsSeen_.contains(staged.target)
+        || (exists && filesSeen_.contains({st.st_dev, st.st_ino})))
+        return fail(file, "named twice");
     if (exists && S_ISDIR(st.st_mode))
         return fail(file, EISDIR);
     if (exists && !S_ISREG(st.st_mode) && targets_ == Targets::RegularFilesOnly)
@@ -311,6 +313,9 @@ bool StagedFiles::write(const std::string &file,
         std::string reason = produce(keep);
         if (!reason.empty())
             return fail(file, std::move(reason));
+        targetsSeen_.insert(staged.target);
+        if (exists)
+            filesSeen_.insert({st.st_dev, st.st_ino});
         staged_.push_back(std::move(staged));
         return true;
     }
@@ -344,6 +349,9 @@ bool StagedFiles::write(const std::string &file,
         registry.remove(staged.registered);
         return error != 0 ? fail(file, error) : fail(file, reason);
     }
+    targetsSeen_.insert(staged.target);
+    if (exists)
+        filesSeen_.insert({st.st_dev, st.st_ino});
     staged_.push_back(std::move(staged));
     return true;
 }
@@ -453,6 +461,8 @@ bool StagedFiles::commit()
     for (const Staged &staged : staged_)
         registry.remove(staged.registered);
     staged_.clear();
+    targetsSeen_.clear();
+    filesSeen_.clear();
     endIfSignalled();
     return true;
 }
@@ -465,6 +475,8 @@ void StagedFiles::discard()
         registry.remove(staged.registered);
     }
     staged_.clear();
+    targetsSeen_.clear();
+    filesSeen_.clear();
 }
 
 void StagedFiles::removeLeftovers(const std::string &target)

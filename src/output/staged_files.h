@@ -2,9 +2,12 @@
 
 #include "output/byte_sink.h"
 
+#include <sys/types.h>
+
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,6 +84,8 @@ private:
 
     Targets targets_;
     std::vector<Staged> staged_;
+    std::set<std::string> targetsSeen_;           ///< the staged targets, resolved
+    std::set<std::pair<dev_t, ino_t>> filesSeen_; ///< those already there, as files
     /// Per folder, the staged files left there by processes that are gone (read once).
     std::map<std::string, std::vector<std::string>> leftovers_;
     Failure failure_;

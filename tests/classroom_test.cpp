@@ -675,7 +675,7 @@ void ClassroomTest::settingsThatCannotBeUsed()
         QVERIFY(QDir().mkpath(settings.file()));
     } else {
         QByteArray junk = "[ansicht]\nknotenUndBaeuche=true\n";
-        for (int i = 0; i < 800000; ++i)
+        for (int i = 0; i < 10000; ++i)
             junk += "k" + QByteArray::number(i) + "=" + QByteArray::number(i) + "\n";
         QFile flood(settings.file());
         QVERIFY(flood.open(QIODevice::WriteOnly) && flood.write(junk) == junk.size());

@@ -1165,14 +1165,14 @@ INSTANTIATE_TEST_SUITE_P(Signals, FrameToolStopped,
                          [](const auto &tested) { return std::string(tested.param.name); });
 
 // Standard output whose reader has gone (`| head`): the tool ends by SIGPIPE, as tools do, and
-// the GIF it had staged goes with it.
+// the PNG it had staged goes with it.
 TEST_F(FrameTool, AReaderThatWentAwayLeavesNothing)
 {
     int out[2];
     ASSERT_EQ(pipe(out), 0);
     close(out[0]);
     const pid_t tool
-        = spawnTool({"--end", "fixed", "--gif", path("a.gif"), "--csv", "-"}, -1, out[1]);
+        = spawnTool({"--end", "fixed", "--png", path("a.png"), "--csv", "-"}, -1, out[1]);
     close(out[1]);
     ASSERT_GT(tool, 0);
     int status = 0;
@@ -1197,7 +1197,7 @@ TEST_F(FrameTool, WhatAKilledExportLeftGoesWithTheNextWrite)
     EXPECT_TRUE(left.front().startsWith(QStringLiteral(".a.gif.wellen-%1-").arg(tool)))
         << left.front().toStdString();
 
-    const Result r = runTool({"--end", "fixed", "--gif", path("a.gif")});
+    const Result r = runTool({"--end", "fixed", "--t", "40", "--gif", path("a.gif")});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(entriesOf(dir.path()), QStringList{"a.gif"});
     EXPECT_TRUE(contents(path("a.gif")).startsWith("GIF89a"));
@@ -1250,7 +1250,7 @@ TEST_F(FrameTool, OneFileUnderTwoNamesIsRefused)
 // gone at the end; on anything else (a pipe, a log) it says nothing.
 TEST_F(FrameTool, ProgressOnATerminalOnly)
 {
-    const QStringList args{"--end", "fixed", "--gif", path("a.gif")};
+    const QStringList args{"--end", "fixed", "--t", "37", "--gif", path("a.gif")};
     const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
     ASSERT_GE(terminal, 0);
     ASSERT_EQ(grantpt(terminal), 0);

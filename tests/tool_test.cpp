@@ -317,6 +317,13 @@ QByteArray contents(const QString &file)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// A file of these bytes, there before the tool runs; false if it could not be written.
+bool put(const QString &file, const QByteArray &bytes)
+{
+    QFile f(file);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
 // The picture carries its own glyphs: the system's font set-up does not change a byte.
 TEST_F(FrameTool, FramesDoNotDependOnTheSystemsFonts)
 {
@@ -423,10 +430,7 @@ class FrameToolBadInput : public FrameTool, public testing::WithParamInterface<B
 // target (kept byte for byte) nor a new one. (options_test refuses every kind of bad input.)
 TEST_P(FrameToolBadInput, IsRefusedWithoutWritingAnything)
 {
-    QFile existing(path("old.png"));
-    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
-    existing.write("old");
-    existing.close();
+    ASSERT_TRUE(put(path("old.png"), "old"));
 
     QStringList args = GetParam().args;
     args.replaceInStrings("OLD", path("old.png"));
@@ -629,10 +633,7 @@ TEST_P(FrameToolFullDisk, KeepsTheOldFile)
     const QByteArray old(3000, 'o');
     QStringList args = GetParam().args;
     const QString target = args.contains("--png-series") ? path("run-0000.png") : path("old");
-    QFile existing(target);
-    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
-    existing.write(old);
-    existing.close();
+    ASSERT_TRUE(put(target, old));
     args.replaceInStrings("OLD", path("old")).replaceInStrings("SERIES", path("run"));
     const Result r = runTool(args, diskFullAfter(1000));
     EXPECT_EQ(r.status, 1);
@@ -663,11 +664,8 @@ INSTANTIATE_TEST_SUITE_P(
 // system) leaves every old file as it was, however many were ready.
 TEST_F(FrameTool, OneFailedOutputReplacesNone)
 {
-    for (const char *name : {"a.png", "keep.csv"}) {
-        QFile file(path(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("old");
-    }
+    for (const char *name : {"a.png", "keep.csv"})
+        ASSERT_TRUE(put(path(name), "old"));
     const Result r = runTool({"--end", "fixed", "--png", path("a.png"), "--csv", path("keep.csv"),
                               "--gif", path("") + QString(300, 'b') + ".gif"});
     EXPECT_EQ(r.status, 1);
@@ -1142,10 +1140,7 @@ class FrameToolStopped : public FrameTool, public testing::WithParamInterface<St
 // staged file is left beside it, and the tool ends by that signal.
 TEST_P(FrameToolStopped, LeavesOnlyTheOldFile)
 {
-    QFile old(path("a.gif"));
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("old");
-    old.close();
+    ASSERT_TRUE(put(path("a.gif"), "old"));
     const pid_t tool = spawnTool({"--end", "fixed", "--source-reflects", "--damping", "0",
                                   "--until", "20000", "--gif", path("a.gif")});
     ASSERT_GT(tool, 0);
@@ -1207,10 +1202,7 @@ TEST_F(FrameTool, WhatAKilledExportLeftGoesWithTheNextWrite)
 TEST_F(FrameTool, OneFileUnderTwoNamesIsRefused)
 {
     QDir(dir.path()).mkdir("adir");
-    QFile old(path("old.png"));
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("old");
-    old.close();
+    ASSERT_TRUE(put(path("old.png"), "old"));
     ASSERT_EQ(link(QFile::encodeName(path("old.png")), QFile::encodeName(path("hard.png"))), 0);
     // Links to a file not there yet, and a link to the folder.
     ASSERT_TRUE(QFile::link("adir/../same.png", path("samelink")));

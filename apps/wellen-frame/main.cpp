@@ -191,20 +191,12 @@ void refuseStandardOutputAsFile(const Options &options)
     struct stat out = {};
     if (options.csv != "-" || fstat(STDOUT_FILENO, &out) != 0 || !S_ISREG(out.st_mode))
         return;
-    const std::pair<const char *, const std::string *> outputs[]
-        = {{"--png", &options.png},
-           {"--svg", &options.svg},
-           {"--gif", &options.gif},
-           {"--print-svg", &options.printSvg},
-           {"--print-png", &options.printPng},
-           {"--worksheet", &options.worksheet}};
-    for (const auto &[flag, file] : outputs) {
+    for (const auto &[name, file] : wellen::frame_tool::outputFiles(options)) {
         struct stat st = {};
-        if (!file->empty() && stat(file->c_str(), &st) == 0 && st.st_dev == out.st_dev
-            && st.st_ino == out.st_ino)
-            throw UsageError{std::string("--csv - and ") + flag
+        if (stat(file.c_str(), &st) == 0 && st.st_dev == out.st_dev && st.st_ino == out.st_ino)
+            throw UsageError{"--csv - and --" + name
                              + " name the same file: standard output goes to '"
-                             + wellen::printable(*file) + "'"};
+                             + wellen::printable(file) + "'"};
     }
 }
 

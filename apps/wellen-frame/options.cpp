@@ -316,16 +316,7 @@ void applyState(Options &options, const std::vector<std::string> &given)
 // series).
 void refuseSharedOutputs(const Options &options)
 {
-    std::vector<std::pair<std::string_view, std::string>> outputs;
-    for (const FileOption &file : kFileOptions) {
-        const std::string &value = options.*file.field;
-        if (!value.empty() && value != "-" && file.name != "png-series")
-            outputs.emplace_back(file.name, value);
-    }
-    for (const auto &[name, value] : options.exports)
-        outputs.emplace_back(name, where(value));
-    // Named in the order of their names, whatever the order of the command line.
-    std::sort(outputs.begin(), outputs.end());
+    const std::vector<std::pair<std::string, std::string>> outputs = outputFiles(options);
     for (std::size_t i = 0; i < outputs.size(); ++i) {
         for (std::size_t j = i + 1; j < outputs.size(); ++j) {
             if (!sameFile(outputs[i].second, outputs[j].second))
@@ -391,6 +382,21 @@ void refuseSharedOutputs(const Options &options)
 }
 
 } // namespace
+
+std::vector<std::pair<std::string, std::string>> outputFiles(const Options &options)
+{
+    std::vector<std::pair<std::string, std::string>> outputs;
+    for (const FileOption &file : kFileOptions) {
+        const std::string &value = options.*file.field;
+        if (!value.empty() && value != "-" && file.name != "png-series")
+            outputs.emplace_back(file.name, value);
+    }
+    for (const auto &[name, value] : options.exports)
+        outputs.emplace_back(name, value);
+    // Named in the order of their names, whatever the order of the command line.
+    std::sort(outputs.begin(), outputs.end());
+    return outputs;
+}
 
 std::optional<Options> parseOptions(const std::vector<std::string> &args)
 {

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace wellen::frame_tool {
@@ -46,6 +47,10 @@ struct UsageError
 /// for. Throws UsageError for anything it cannot take: an unknown or repeated option, a value out
 /// of range or of the wrong kind, nothing to write, a folder where a file is wanted.
 std::optional<Options> parseOptions(const std::vector<std::string> &args);
+
+/// The files given to write, by their options' names without "--" ("png", "gif", ...), in the
+/// order of those names: every output but standard output and the PNG series.
+std::vector<std::pair<std::string, std::string>> outputFiles(const Options &options);
 
 /// The text of --help.
 std::string usageText();

@@ -120,6 +120,10 @@ public:
     ExportFile valuesOverTime(int x, CsvStyle style = CsvStyle::Comma) const;
     /// The same up to lastStep (valuesOverTimeEnd()'s).
     ExportFile valuesOverTime(int x, CsvStyle style, std::int32_t lastStep) const;
+    /// The same handed to a sink as it is made, and its name and type alone.
+    void writeValuesOverTime(const ByteSink &sink, int x, CsvStyle style,
+                             std::int32_t lastStep) const;
+    ExportFile valuesOverTimeFile(int x, CsvStyle style) const;
     /// "Druckbild speichern": the frame shown as a picture for print, as SVG; as PNG a front end
     /// draws that picture (it needs fonts and a painter) at a width the rule allows, named and
     /// sized here.

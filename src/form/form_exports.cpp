@@ -107,8 +107,22 @@ ExportFile Form::valuesOverTime(int x, CsvStyle style) const
 
 ExportFile Form::valuesOverTime(int x, CsvStyle style, std::int32_t lastStep) const
 {
-    return {fileStem() + "-x" + std::to_string(x) + std::string(kCsvFile.extension), csvType(style),
-            valuesOverTimeCsv(situationNow(), x, lastStep, style)};
+    ExportFile file = valuesOverTimeFile(x, style);
+    file.bytes = valuesOverTimeCsv(situationNow(), x, lastStep, style);
+    return file;
+}
+
+void Form::writeValuesOverTime(const ByteSink &sink, int x, CsvStyle style,
+                               std::int32_t lastStep) const
+{
+    writeValuesOverTimeCsv(sink, situationNow(), x, lastStep, style);
+}
+
+ExportFile Form::valuesOverTimeFile(int x, CsvStyle style) const
+{
+    return {fileStem() + "-x" + std::to_string(x) + std::string(kCsvFile.extension),
+            csvType(style),
+            {}};
 }
 
 ExportFile Form::printSvg() const

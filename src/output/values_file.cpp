@@ -107,17 +107,34 @@ int valuesLastPlace(const Situation &s)
 
 std::string valuesOverTimeCsv(WaveState s, int x, std::int32_t until, CsvStyle style)
 {
-    Text out;
-    out << "t" << columnsAfterTheFirst(s, style).c_str();
+    std::string out;
+    writeValuesOverTimeCsv(
+        [&out](const char *bytes, std::size_t size) {
+            out.append(bytes, size);
+            return true;
+        },
+        s, x, until, style);
+    return out;
+}
+
+void writeValuesOverTimeCsv(const ByteSink &sink, WaveState s, int x, std::int32_t until,
+                            CsvStyle style)
+{
+    Text header;
+    header << "t" << columnsAfterTheFirst(s, style).c_str();
+    if (!sink(header.text.data(), header.text.size()))
+        return;
     const EndMode mode = s.ende;
     const Direction direction = s.richtung;
     for (std::int32_t t = s.t; t <= until; ++t) {
         s.t = t;
         Rechne(s, mode, direction);
-        out << t;
-        appendCells(out, s, x, separator(style), style);
+        Text line;
+        line << t;
+        appendCells(line, s, x, separator(style), style);
+        if (!sink(line.text.data(), line.text.size()))
+            return;
     }
-    return out.str();
 }
 
 } // namespace wellen

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/wave.h"
+#include "output/byte_sink.h"
 
 #include <string>
 
@@ -34,5 +35,9 @@ int valuesLastPlace(const Situation &s);
 /// until is at least s.t.
 std::string valuesOverTimeCsv(WaveState s, int x, std::int32_t until,
                               CsvStyle style = CsvStyle::Comma);
+/// The same, handed to the sink a line at a time as it is made: a long run's file (200,000
+/// steps are 6 MB) need not fit into the memory a browser gives the program.
+void writeValuesOverTimeCsv(const ByteSink &sink, WaveState s, int x, std::int32_t until,
+                            CsvStyle style = CsvStyle::Comma);
 
 } // namespace wellen

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -391,7 +392,10 @@ private:
         if (!lastStep)
             return;
         if (const auto style = askCsv())
-            save(form.valuesOverTime(x, *style, *lastStep));
+            saveInPieces(form.valuesOverTimeFile(x, *style), [&](const wellen::ByteSink &sink) {
+                form.writeValuesOverTime(sink, x, *style, *lastStep);
+                return true;
+            });
     }
 
     // From the step shown to the end of the run. The browser paints the progress now and
@@ -401,8 +405,20 @@ private:
         const std::optional<std::int32_t> last = form.animationEnd();
         if (!last)
             return;
-        const wellen::ExportFile gif = form.animationFile();
-        // Handed over in pieces of 32 kB: a long run's GIF is many times the program's memory.
+        saveInPieces(form.animationFile(), [&](const wellen::ByteSink &sink) {
+            const std::string error = form.writeAnimation(sink, *last, [](int done, int total) {
+                return (done % 8 != 0 && done != total) || page_progress(done, total) != 0;
+            });
+            page_progress(0, 0);
+            return error.empty();
+        });
+    }
+
+    // A file handed to the page in pieces of 32 kB as `make` makes it, and saved if it says so:
+    // a long run's file is many times the program's memory.
+    static void saveInPieces(const wellen::ExportFile &file,
+                             const std::function<bool(const wellen::ByteSink &)> &make)
+    {
         std::string piece;
         const auto handOver = [&piece] {
             page_append_bytes(piece.data(), static_cast<int>(piece.size()));
@@ -414,14 +430,10 @@ private:
                 handOver();
             return true;
         };
-        const std::string error = form.writeAnimation(sink, *last, [](int done, int total) {
-            return (done % 8 != 0 && done != total) || page_progress(done, total) != 0;
-        });
-        page_progress(0, 0);
-        if (!error.empty())
+        if (!make(sink))
             return page_drop_appended();
         handOver();
-        page_save_appended(gif.name.c_str(), std::string(gif.type.mime).c_str());
+        page_save_appended(file.name.c_str(), std::string(file.type.mime).c_str());
     }
 
     // The frame shown when asked, as a picture for print: SVG, or PNG at the width asked for,

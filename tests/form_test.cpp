@@ -1291,3 +1291,40 @@ TEST_F(FormTest, TheScaleHoldsStillDuringARun)
 
 } // namespace
 } // namespace wellen
+
+namespace wellen {
+namespace {
+
+// Turning the generator of a built-up resonance: the next frame goes on from the one shown (the
+// waves on the medium keep theirs), where without the reflecting source the next frame is, as it
+// always was, the frame of the new frequency.
+TEST(Generator, KeepsItsHistoryWhereTheSourceReflects)
+{
+    for (const bool reflecting : {true, false}) {
+        SCOPED_TRACE(reflecting);
+        FakeFrontEnd ui;
+        ui.form.FormCreate();
+        ui.user({Input::Mode, itemOf(kFestesEnde)});
+        ui.user({Input::Area, 300});
+        ui.user({Input::SourceReflects, reflecting ? 1 : 0});
+        ui.user({Input::StandingWave, 1}); // without the source reflecting, the run goes on too
+        for (int i = 0; i < 495; ++i)
+            ui.user({Input::Step});
+        const Row shown = ui.form.drawn().state.summe;
+        ui.user({Input::ScrollF, 11});
+        ui.user({Input::Step});
+        WaveState fresh = ui.form.state();
+        Rechne(fresh, kFestesEnde, kNachOben);
+        const bool asFresh = fresh.summe == ui.form.drawn().state.summe;
+        EXPECT_EQ(asFresh, !reflecting);
+        if (reflecting) {
+            int jump = 0;
+            for (int x = 0; x <= 300; ++x)
+                jump = std::max(jump, std::abs(ui.form.drawn().state.summe[x] - shown[x]));
+            EXPECT_LT(jump, 70) << "one step on, the standing wave is still there";
+        }
+    }
+}
+
+} // namespace
+} // namespace wellen

@@ -1,4 +1,5 @@
 #include "model/sine_table.h"
+#include "model/source_history.h"
 #include "model/wave.h"
 
 #include "print_modes.h"
@@ -809,6 +810,141 @@ TEST(Boundary, PartialStandingWave)
     alike.c2 = alike.c;
     EXPECT_TRUE(standingWaveMarks(test::withEnd(alike, kUebergang)).nodes.empty());
     EXPECT_EQ(standingWaveMarks(test::withEnd(alike, kUebergang)).from, alike.laenge + 1);
+}
+
+} // namespace
+} // namespace wellen
+
+namespace wellen {
+namespace {
+
+WaveState resonator(std::int32_t f, std::int32_t c, std::int32_t laenge, EndMode mode,
+                    std::int32_t damping, std::int32_t t)
+{
+    WaveState s;
+    s.f = f;
+    s.c = c;
+    s.laenge = laenge;
+    s.ende = mode;
+    s.erreger = true;
+    s.daempfung = damping;
+    s.t = t;
+    return s;
+}
+
+int largestDifference(const Row &a, const Row &b, int last)
+{
+    int largest = 0;
+    for (int x = 0; x <= last; ++x)
+        largest = std::max(largest, std::abs(a[x] - b[x]));
+    return largest;
+}
+
+// The medium stepped in time is the closed sums over the round trips: a turn of the generator
+// to another frequency and back at the same step leaves the source as it was, and the stepped
+// waves then stay the sums' rows, to their rounding, step after step, in both directions.
+TEST(SourceHistory, SteppedWithoutATurnTheWavesAreTheSums)
+{
+    struct Case
+    {
+        std::int32_t f, c, laenge;
+        EndMode mode;
+        Direction direction;
+        std::int32_t damping, from;
+    };
+    for (const Case &k : {Case{10, 20, 300, kFestesEnde, kNachOben, 0, 50},
+                          Case{10, 20, 333, kFestesEnde, kNachUnten, 5, 700},
+                          Case{8, 20, 375, kLosesEnde, kNachOben, 0, 90},
+                          Case{13, 7, 410, kLosesEnde, kNachUnten, 12, 1500},
+                          Case{20, 40, 40, kFestesEnde, kNachOben, 3, 11}}) {
+        SCOPED_TRACE(testing::Message() << k.f << " " << k.c << " " << k.laenge << " " << k.mode);
+        WaveState s = resonator(k.f, k.c, k.laenge, k.mode, k.damping, k.from);
+        s.richtung = k.direction;
+        SourceHistory history;
+        ASSERT_TRUE(history.turn(s, k.f + 1));
+        ASSERT_TRUE(history.turn(s, k.f));
+        int rounding = 0;
+        for (s.t = k.from; s.t <= k.from + 400; ++s.t) {
+            WaveState sums = s;
+            Rechne(sums, k.mode, k.direction);
+            ASSERT_TRUE(history.rows(s, k.mode, k.direction));
+            ASSERT_LE(largestDifference(s.einlaufend, sums.einlaufend, s.laenge), 1) << s.t;
+            ASSERT_LE(largestDifference(s.reflektiert, sums.reflektiert, s.laenge), 1) << s.t;
+            rounding += s.einlaufend != sums.einlaufend || s.reflektiert != sums.reflektiert;
+        }
+        EXPECT_LE(rounding, 5) << "but for a value near a rounding tie now and then";
+        // Back to a step already shown: the same rows.
+        WaveState back = s;
+        back.t = k.from + 123;
+        ASSERT_TRUE(history.rows(back, k.mode, k.direction));
+        WaveState again = back;
+        again.t = k.from + 124;
+        ASSERT_TRUE(history.rows(again, k.mode, k.direction));
+        again.t = k.from + 123;
+        ASSERT_TRUE(history.rows(again, k.mode, k.direction));
+        EXPECT_EQ(again.summe, back.summe);
+    }
+}
+
+// A turn acts on what the source sends from then on: the frame of the step it is made at stays,
+// the source's own place follows the generator without a jump of its phase, and the waves already
+// on the medium keep theirs (a built-up resonance detuned decays with its damping, and a turn is
+// not the run that had the new frequency from its start).
+TEST(SourceHistory, ATurnActsFromThenOn)
+{
+    const std::int32_t turnAt = 495;
+    WaveState s = resonator(10, 20, 300, kFestesEnde, 5, turnAt);
+    WaveState before = s;
+    Rechne(before, kFestesEnde, kNachOben);
+    SourceHistory history;
+    ASSERT_TRUE(history.turn(s, 11));
+    ASSERT_TRUE(history.rows(s, kFestesEnde, kNachOben));
+    EXPECT_LE(largestDifference(s.summe, before.summe, s.laenge), 2);
+    const double omega10 = 2 * 3.14159265358979323846 * 10 / 100;
+    const double omega11 = 2 * 3.14159265358979323846 * 11 / 100;
+    const auto swing = [&](std::int32_t from, std::int32_t to) {
+        int largest = 0;
+        for (s.t = from; s.t < to; ++s.t) {
+            EXPECT_TRUE(history.rows(s, kFestesEnde, kNachOben));
+            largest = std::max(largest, std::abs(s.summe[150]));
+            // At the source the medium moves as the generator does.
+            const double phase = omega10 * turnAt + omega11 * (s.t - turnAt);
+            EXPECT_LE(std::abs(s.summe[0] - 50 * std::sin(phase)), 1.0) << "t " << s.t;
+        }
+        return largest;
+    };
+    const int resonant = swing(turnAt, turnAt + 10);
+    const int later = swing(turnAt + 600, turnAt + 610);
+    EXPECT_LT(later, resonant / 2) << resonant << " " << later;
+    // A run with 11 Hz from its start looks otherwise.
+    WaveState fresh = resonator(11, 20, 300, kFestesEnde, 5, turnAt + 1);
+    Rechne(fresh, kFestesEnde, kNachOben);
+    s.t = turnAt + 1;
+    ASSERT_TRUE(history.rows(s, kFestesEnde, kNachOben));
+    EXPECT_GT(largestDifference(s.summe, fresh.summe, s.laenge), 20);
+    // Another length, speed or damping ends the history: the sums hold again.
+    s.laenge = 310;
+    EXPECT_FALSE(history.rows(s, kFestesEnde, kNachOben));
+    EXPECT_FALSE(history.active());
+}
+
+// Where nothing can resonate there is no history: the closed sums (or the plain rows) hold.
+TEST(SourceHistory, OnlyWhereTheSourceResonates)
+{
+    SourceHistory history;
+    WaveState plain = resonator(10, 20, 300, kFestesEnde, 0, 100);
+    plain.erreger = false;
+    EXPECT_FALSE(history.turn(plain, 11));
+    WaveState infinite = resonator(10, 20, 300, kUnendlichLang, 0, 100);
+    EXPECT_FALSE(history.turn(infinite, 11));
+    WaveState shortMedium = resonator(10, 20, 19, kFestesEnde, 0, 100);
+    EXPECT_FALSE(history.turn(shortMedium, 11));
+    WaveState pulse = resonator(10, 20, 300, kLosesEnde, 0, 100);
+    pulse.puls = true;
+    EXPECT_FALSE(history.turn(pulse, 11));
+    WaveState unchanged = resonator(10, 20, 300, kLosesEnde, 0, 100);
+    EXPECT_FALSE(history.turn(unchanged, 10));
+    EXPECT_FALSE(history.active());
 }
 
 } // namespace

@@ -115,7 +115,11 @@ void Form::handle(const Input &input)
 
 void Form::SB_fChange()
 {
-    s.f = front_.position(ScrollBarId::SB_f);
+    const std::int32_t f = front_.position(ScrollBarId::SB_f);
+    // Where the source reflects, it sends the new frequency from this step on and the waves on
+    // the medium keep theirs.
+    history_.turn(s, f);
+    s.f = f;
     showFrequency();
 }
 
@@ -340,6 +344,7 @@ void Form::applyLink(const Situation &link)
 {
     start_ = link;
     s.runScale = 1;
+    history_.clear();
     openedWith_ = true;
     setRunning(false);
     // A boundary takes the end's place; the group keeps its choice for when it is switched off.
@@ -387,7 +392,13 @@ void Form::redraw()
     if (s.t == 0)
         s.runScale = 1;
     // The radio groups' choices, read as the frame is drawn; the wave state keeps them with it.
-    wellen::redraw(canvas_, s, endMode(), direction(), *scene_);
+    // After a turn of the generator the waves are the medium's own, else the closed sums.
+    Loesche(canvas_);
+    const EndMode mode = endMode();
+    const Direction shown = direction();
+    if (!history_.rows(s, mode, shown))
+        Rechne(s, mode, shown);
+    Zeichne(canvas_, s, mode, *scene_);
     // The picture's scale holds still for the rest of the run, unless the waves outgrow it.
     if (s.massstab == 0)
         s.runScale = scene_->scale;

@@ -4,6 +4,7 @@
 #include "form/front_end.h"
 #include "form/menu.h"
 #include "form/state_link.h"
+#include "model/source_history.h"
 #include "model/wave.h"
 #include "output/byte_sink.h"
 #include "picture/raster_canvas.h"
@@ -204,6 +205,8 @@ private:
     FrontEnd &front_;
     WaveState s;
     RasterCanvas canvas_;
+    /// The generator's turns while the source reflects (the waves on the medium keep theirs).
+    SourceHistory history_;
     /// The frame last drawn; on the heap, as a wave state is over 10 kB.
     std::unique_ptr<Scene> scene_ = std::make_unique<Scene>();
     bool closed_ = false;

@@ -64,7 +64,7 @@ std::optional<std::int32_t> Form::valuesOverTimeEnd()
 std::string Form::writeAnimation(const ByteSink &sink, std::int32_t lastStep,
                                  const std::function<bool(int, int)> &progress) const
 {
-    return writeRunGif(sink, situationNow(), s.pause, lastStep, progress);
+    return writeRunGif(sink, situationNow(), s.pause, lastStep, progress, &history_);
 }
 
 ExportFile Form::animationFile() const
@@ -84,7 +84,9 @@ const FileType &csvType(CsvStyle style)
 ExportFile Form::values(CsvStyle style) const
 {
     WaveState now = situationNow();
-    Rechne(now, now.ende, now.richtung);
+    SourceHistory turned = history_;
+    if (!turned.rows(now, now.ende, now.richtung))
+        Rechne(now, now.ende, now.richtung);
     return {fileStem() + std::string(kCsvFile.extension), csvType(style), valuesCsv(now, style)};
 }
 
@@ -108,14 +110,14 @@ ExportFile Form::valuesOverTime(int x, CsvStyle style) const
 ExportFile Form::valuesOverTime(int x, CsvStyle style, std::int32_t lastStep) const
 {
     ExportFile file = valuesOverTimeFile(x, style);
-    file.bytes = valuesOverTimeCsv(situationNow(), x, lastStep, style);
+    file.bytes = valuesOverTimeCsv(situationNow(), x, lastStep, style, &history_);
     return file;
 }
 
 void Form::writeValuesOverTime(const ByteSink &sink, int x, CsvStyle style,
                                std::int32_t lastStep) const
 {
-    writeValuesOverTimeCsv(sink, situationNow(), x, lastStep, style);
+    writeValuesOverTimeCsv(sink, situationNow(), x, lastStep, style, &history_);
 }
 
 ExportFile Form::valuesOverTimeFile(int x, CsvStyle style) const

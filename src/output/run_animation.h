@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/source_history.h"
 #include "model/wave.h"
 #include "output/byte_sink.h"
 #include "picture/raster_canvas.h"
@@ -14,8 +15,10 @@ namespace wellen {
 /// and including lastStep (just the one frame if the state's step is already there or past it).
 /// A run stops at stopStep(); one past it shows the standing wave going on.
 /// visit(index, canvas) gets each frame; returning false stops.
+/// With a generator's history (source_history.h), its waves go on from it.
 void forEachRunFrame(WaveState state, std::int32_t lastStep,
-                     const std::function<bool(int index, const RasterCanvas &)> &visit);
+                     const std::function<bool(int index, const RasterCanvas &)> &visit,
+                     const SourceHistory *history = nullptr);
 
 /// How many frames forEachRunFrame shows from this state.
 int runFrameCount(const WaveState &state, std::int32_t lastStep);
@@ -27,6 +30,7 @@ int runFrameCount(const WaveState &state, std::int32_t lastStep);
 /// discards it.
 std::string writeRunGif(const ByteSink &sink, const WaveState &start, int pause,
                         std::int32_t lastStep,
-                        const std::function<bool(int done, int total)> &progress = {});
+                        const std::function<bool(int done, int total)> &progress = {},
+                        const SourceHistory *history = nullptr);
 
 } // namespace wellen

@@ -105,7 +105,8 @@ int valuesLastPlace(const Situation &s)
     return bounded(s.ende) && s.ende != kUebergang ? s.laenge : kLastPosition;
 }
 
-std::string valuesOverTimeCsv(WaveState s, int x, std::int32_t until, CsvStyle style)
+std::string valuesOverTimeCsv(WaveState s, int x, std::int32_t until, CsvStyle style,
+                              const SourceHistory *history)
 {
     std::string out;
     writeValuesOverTimeCsv(
@@ -113,13 +114,14 @@ std::string valuesOverTimeCsv(WaveState s, int x, std::int32_t until, CsvStyle s
             out.append(bytes, size);
             return true;
         },
-        s, x, until, style);
+        s, x, until, style, history);
     return out;
 }
 
 void writeValuesOverTimeCsv(const ByteSink &sink, WaveState s, int x, std::int32_t until,
-                            CsvStyle style)
+                            CsvStyle style, const SourceHistory *history)
 {
+    SourceHistory turned = history ? *history : SourceHistory();
     Text header;
     header << "t" << columnsAfterTheFirst(s, style).c_str();
     if (!sink(header.text.data(), header.text.size()))
@@ -128,7 +130,8 @@ void writeValuesOverTimeCsv(const ByteSink &sink, WaveState s, int x, std::int32
     const Direction direction = s.richtung;
     for (std::int32_t t = s.t; t <= until; ++t) {
         s.t = t;
-        Rechne(s, mode, direction);
+        if (!turned.rows(s, mode, direction))
+            Rechne(s, mode, direction);
         Text line;
         line << t;
         appendCells(line, s, x, separator(style), style);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/source_history.h"
 #include "model/wave.h"
 #include "output/byte_sink.h"
 
@@ -33,11 +34,14 @@ int valuesLastPlace(const Situation &s);
 /// x: `t,einlaufend,reflektiert,summe,auslenkung`, on the infinite medium
 /// `t,einlaufend,auslenkung` (with `zeit_s` after t as above). x lies in 0..valuesLastPlace,
 /// until is at least s.t.
+/// With a generator's history (source_history.h), its waves go on from it.
 std::string valuesOverTimeCsv(WaveState s, int x, std::int32_t until,
-                              CsvStyle style = CsvStyle::Comma);
+                              CsvStyle style = CsvStyle::Comma,
+                              const SourceHistory *history = nullptr);
 /// The same, handed to the sink a line at a time as it is made: a long run's file (200,000
 /// steps are 6 MB) need not fit into the memory a browser gives the program.
 void writeValuesOverTimeCsv(const ByteSink &sink, WaveState s, int x, std::int32_t until,
-                            CsvStyle style = CsvStyle::Comma);
+                            CsvStyle style = CsvStyle::Comma,
+                            const SourceHistory *history = nullptr);
 
 } // namespace wellen

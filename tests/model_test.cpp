@@ -1,3 +1,4 @@
+#include "model/resonance.h"
 #include "model/sine_table.h"
 #include "model/source_history.h"
 #include "model/wave.h"
@@ -945,6 +946,57 @@ TEST(SourceHistory, OnlyWhereTheSourceResonates)
     WaveState unchanged = resonator(10, 20, 300, kLosesEnde, 0, 100);
     EXPECT_FALSE(history.turn(unchanged, 10));
     EXPECT_FALSE(history.active());
+}
+
+} // namespace
+} // namespace wellen
+
+namespace wellen {
+namespace {
+
+// The steady amplitudes of the resonance curve are what the waves reach: driven long enough,
+// the largest swing of the medium over a period is the formula's largest antinode, at
+// resonance, off it, at a fixed and at a free end; the eigenfrequencies are n c / (2 L) and
+// (2n - 1) c / (4 L).
+TEST(Resonance, SteadyAmplitudesAreWhatTheWavesReach)
+{
+    struct Case
+    {
+        std::int32_t f, c, laenge;
+        EndMode mode;
+        std::int32_t damping;
+    };
+    for (const Case &k : {Case{10, 20, 300, kFestesEnde, 5}, Case{10, 20, 330, kFestesEnde, 5},
+                          Case{8, 20, 375, kLosesEnde, 8}, Case{13, 7, 410, kLosesEnde, 12},
+                          Case{17, 33, 200, kFestesEnde, 20}}) {
+        SCOPED_TRACE(testing::Message() << k.f << " " << k.c << " " << k.laenge << " " << k.mode);
+        WaveState s;
+        s.f = k.f;
+        s.c = k.c;
+        s.laenge = k.laenge;
+        s.erreger = true;
+        s.daempfung = k.damping;
+        int swing = 0;
+        for (s.t = 6000; s.t < 6000 + 100; ++s.t) { // a second: a whole number of periods
+            Rechne(s, k.mode, kNachOben);
+            for (int x = 0; x <= s.laenge; ++x)
+                swing = std::max(swing, std::abs(s.summe[x]));
+        }
+        Situation settled = s;
+        settled.ende = k.mode;
+        EXPECT_NEAR(swing, largestSteadyAmplitude(settled, k.f), 2.5);
+    }
+    Situation fixed;
+    fixed.c = 20;
+    fixed.laenge = 300;
+    fixed.ende = kFestesEnde;
+    const auto found = eigenfrequencies(fixed, 5, 20);
+    ASSERT_EQ(found.size(), 5u);
+    EXPECT_EQ(found[0].n, 2);
+    EXPECT_NEAR(found[0].f, 2000.0 / 300.0, 1e-12);
+    EXPECT_NEAR(found[1].f, 10.0, 1e-12);
+    fixed.ende = kLosesEnde;
+    EXPECT_NEAR(eigenfrequencies(fixed, 5, 20).front().f, 3 * 2000.0 / 1200.0, 1e-12);
 }
 
 } // namespace

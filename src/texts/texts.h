@@ -222,6 +222,24 @@ inline constexpr std::string_view kPrintFreeEnd = "Länge %1 px, loses Ende";
 inline constexpr std::string_view kPrintBoundary = "L = %1 px   c₂ = %2 px/klick   λ₂ = %3 px";
 inline constexpr std::string_view kPrintTime = "t = %1 (%2 s)";
 
+/// The resonance curve: its title and axes, the eigenfrequencies, the frequency set now.
+inline constexpr std::string_view kResonanceCurve = "Resonanzkurve";
+inline constexpr std::string_view kResonanceTitle
+    = "Resonanzkurve: größte Amplitude der stehenden Welle über f (L = %1 px, c = %2 px/klick, "
+      "Dämpfung %3 %, %4)";
+inline constexpr std::string_view kFixedEndWords = "festes Ende";
+inline constexpr std::string_view kFreeEndWords = "loses Ende";
+inline constexpr std::string_view kFrequencyAxis = "f in Hz";
+inline constexpr std::string_view kAmplitudeAxis = "Amplitude in px";
+inline constexpr std::string_view kEigenfrequencyLabel = "f%1";
+inline constexpr std::string_view kFrequencyNow = "f = %1 Hz";
+inline constexpr std::string_view kReachedPoints = "■ im Lauf erreicht";
+inline constexpr std::string_view kUndamped
+    = "ungedämpft: an den Eigenfrequenzen wächst die Amplitude ohne Grenze";
+inline constexpr std::string_view kResonanceNeedsSource
+    = "Die Resonanzkurve gilt, wenn auch der Erreger reflektiert: bitte „Reflexion auch am "
+      "Erreger“ und ein festes oder loses Ende wählen.";
+
 /// The worksheet.
 inline constexpr std::string_view kWorksheetTitle = "Arbeitsblatt zur Reflexion von Wellen";
 inline constexpr std::string_view kWorksheetHeading = "Arbeitsblatt: %1";

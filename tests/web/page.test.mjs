@@ -496,7 +496,10 @@ describe('the page', () => {
     await idle(page);
     const t = Number((await page.locator('#PB1').getAttribute('aria-label')).match(/Schritt (\d+)/)[1]);
     assert.ok(t > 200, 'a run past the single reflection (step 30): ' + t);
-    assert.equal(await shownFrame(page), toolFrame(['--end', 'fixed', '--length', '300', '--source-reflects',
+    // The scale the run has grown to is named in the page's record of the frame, as --scale.
+    const flags = await page.evaluate(() => window.wellen.drawn.flags);
+    assert.ok(flags.includes('--source-reflects'), flags.join(' '));
+    assert.equal(await shownFrame(page), toolFrame(['--end', 'fixed', '--length', '300', ...flags,
       '--damping', '0', '--t', String(t)]));
     assert.deepEqual(await page.evaluate(() => window.wellen.problems), []);
   }));

@@ -1,0 +1,74 @@
+#include "model/resonance.h"
+
+#include "model/wave.h"
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+
+namespace wellen {
+
+namespace {
+
+constexpr double kTwoPi = 6.283185307179586477;
+
+double damped(const Situation &s, double distance)
+{
+    return s.daempfung > 0 ? std::pow(1.0 - s.daempfung / 100.0, distance / 100.0) : 1.0;
+}
+
+} // namespace
+
+double steadyAmplitude(const Situation &s, double f, double x)
+{
+    using namespace std::complex_literals;
+    const double L = s.laenge;
+    const double k = kTwoPi * f / (double{kStepsPerSecond} * s.c); // per px
+    const double rL = s.ende == kFestesEnde ? -1.0 : 1.0;
+    const std::complex<double> z = -rL * damped(s, 2 * L) * std::exp(-1i * k * 2.0 * L);
+    const std::complex<double> swing
+        = damped(s, x) * std::exp(-1i * k * x)
+          + rL * damped(s, 2 * L - x) * std::exp(-1i * k * (2 * L - x));
+    return kAmplitude * std::abs(swing) / std::abs(1.0 - z);
+}
+
+double largestSteadyAmplitude(const Situation &s, double f)
+{
+    // |R + Lg|^2 / A^2 |1 - z|^-2 = a(x)^2 + a(2L - x)^2 + 2 rL a(x) a(2L - x) cos(2 k (L - x)):
+    // one cosine a place; a place every half pixel finds the largest antinode to well within a
+    // pixel's worth of its height.
+    using namespace std::complex_literals;
+    const double L = s.laenge;
+    const double k = kTwoPi * f / (double{kStepsPerSecond} * s.c);
+    const double rL = s.ende == kFestesEnde ? -1.0 : 1.0;
+    const double base = 1.0 - s.daempfung / 100.0;
+    double largest = 0.0;
+    for (double x = 0.0; x <= L; x += 0.5) {
+        const double near = s.daempfung > 0 ? std::pow(base, x / 100.0) : 1.0;
+        const double far = s.daempfung > 0 ? std::pow(base, (2 * L - x) / 100.0) : 1.0;
+        largest = std::max(largest, near * near + far * far
+                                        + 2 * rL * near * far * std::cos(2 * k * (L - x)));
+    }
+    const std::complex<double> z = -rL * damped(s, 2 * L) * std::exp(-1i * k * 2.0 * L);
+    return kAmplitude * std::sqrt(largest) / std::abs(1.0 - z);
+}
+
+std::vector<Eigenfrequency> eigenfrequencies(const Situation &s, double lowest, double highest)
+{
+    std::vector<Eigenfrequency> found;
+    if (s.laenge <= 0)
+        return found;
+    const double cPerSecond = double{kStepsPerSecond} * s.c;
+    const bool fixed = s.ende == kFestesEnde;
+    for (int n = 1;; ++n) {
+        const double f = fixed ? n * cPerSecond / (2.0 * s.laenge)
+                               : (2 * n - 1) * cPerSecond / (4.0 * s.laenge);
+        if (f > highest + 1e-9)
+            break;
+        if (f >= lowest - 1e-9)
+            found.push_back({n, f});
+    }
+    return found;
+}
+
+} // namespace wellen

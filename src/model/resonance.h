@@ -1,0 +1,30 @@
+#pragma once
+
+#include "model/situation.h"
+
+#include <vector>
+
+namespace wellen {
+
+/// Resonance between a reflecting source and the far end, once the waves have settled: driven
+/// at frequency f (Hz), the right-going wave is the geometric series of its round trips,
+///   R(x) = A a(x) e^(-i k x) / (1 - z),   Lg(x) = rL A a(2L - x) e^(-i k (2L - x)) / (1 - z),
+/// k = omega / c, z = r0 rL a(2L) e^(-i k 2L) with r0 = -1 at the source and rL = -1 at a fixed,
+/// +1 at a free far end, a(d) the damping after d px. The medium then swings at x with the
+/// amplitude |R + Lg|: at an eigenfrequency (z -> a(2L)) as far as the damping lets it.
+double steadyAmplitude(const Situation &s, double f, double x);
+
+/// The largest steady amplitude over the medium: its largest antinode's.
+double largestSteadyAmplitude(const Situation &s, double f);
+
+/// The medium's eigenfrequencies from `lowest` to `highest` Hz, with their order n: between the
+/// source and a fixed end f_n = n c / (2 L), with a free end f_n = (2n - 1) c / (4 L) (c in px/s,
+/// 100 times the px per step).
+struct Eigenfrequency
+{
+    int n;
+    double f;
+};
+std::vector<Eigenfrequency> eigenfrequencies(const Situation &s, double lowest, double highest);
+
+} // namespace wellen

@@ -6,7 +6,8 @@
 #include "frontend/qt/frame_image.h"
 #include "frontend/qt/key_map.h"
 #include "frontend/qt/paint_box.h"
-#include "frontend/qt/painter_canvas.h"
+#include "picture/scaled_view.h"
+#include "print_png/print_png.h"
 #include "frontend/qt/presentation_view.h"
 #include "frontend/qt/radio_group.h"
 #include "frontend/qt/tform1.h"
@@ -458,9 +459,9 @@ void ClassroomTest::presentationPressSetsTheEnd_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<double>("scale");
     QTest::addColumn<QPointF>("origin");
-    // Twice the area exactly; and 1.5 times, with bands above and below.
-    QTest::newRow("1300 x 520") << QSize(1300, 520) << 2.0 << QPointF(0, 0);
-    QTest::newRow("975 x 600") << QSize(975, 600) << 1.5 << QPointF(0, 105);
+    // Twice the area exactly, and 1.5 times, above the line of f and c.
+    QTest::newRow("1300 x 700") << QSize(1300, 700) << 2.0 << QPointF(0, 22);
+    QTest::newRow("975 x 600") << QSize(975, 600) << 1.5 << QPointF(0, 50);
 }
 
 void ClassroomTest::presentationPressSetsTheEnd()
@@ -486,8 +487,8 @@ void ClassroomTest::presentationPressSetsTheEnd()
     }
 }
 
-// Drawn by the scaling canvas at scale 1, the curves and the end bar lie where the exact frame
-// has them.
+// The scaled views' picture (the page at any size, the presentation's medium), drawn at scale 1
+// from the continuous waves: the curves and the end bar lie where the exact frame has them.
 void ClassroomTest::scalingCanvasDrawsWhereTheFrameIs()
 {
     for (wellen::EndMode mode : {wellen::kFestesEnde, wellen::kLosesEnde}) {
@@ -497,18 +498,19 @@ void ClassroomTest::scalingCanvasDrawsWhereTheFrameIs()
         s.laenge = 400;
         s.t = 31;
         wellen::RasterCanvas exact;
-        wellen::redraw(exact, s, mode, wellen::kNachOben);
+        wellen::Scene scene;
+        wellen::redraw(exact, s, mode, wellen::kNachOben, scene);
         QImage scaled(wellen::kAreaWidth, wellen::kAreaHeight, QImage::Format_RGB32);
         {
             QPainter painter(&scaled);
             painter.setRenderHint(QPainter::Antialiasing);
-            PainterCanvas canvas(painter);
-            wellen::WaveState copy = s;
-            wellen::Loesche(canvas);
-            wellen::Zeichne(canvas, copy, mode);
+            wellen::paintVectorPicture(painter,
+                                       wellen::scaledFrame(scene, wellen::ViewLayout::Area));
         }
         int coloured = 0;
-        const std::string differ = wellen::test::curvesDiffer(frameImage(exact), scaled, coloured);
+        const int sumStarts = 2 * s.laenge - s.c * s.t;
+        const std::string differ = wellen::test::curvesDiffer(frameImage(exact), scaled, coloured,
+                                                              {0, sumStarts - 1, s.laenge});
         QVERIFY2(differ.empty(), differ.c_str());
         QVERIFY2(coloured > 1500, qPrintable(QString::number(coloured)));
     }

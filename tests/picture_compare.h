@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 
 namespace wellen::test {
@@ -33,8 +34,12 @@ inline int colourFamily(QRgb p)
 /// row): every coloured pixel of one has a pixel of its colour family within one pixel in the
 /// other, except where curves or bars of different colours meet in the frame, which an
 /// antialiased picture blends. Returns the first place where that fails, empty if none; `coloured`
-/// counts the frame's coloured pixels, so that an empty picture cannot pass unseen.
-inline std::string curvesDiffer(const QImage &frame, const QImage &other, int &coloured)
+/// counts the frame's coloured pixels, so that an empty picture cannot pass unseen. The columns
+/// `skip` are left out: the frame's strokes that the continuous waves do not have (its first
+/// rises from the rest line at x 0; the sum's first starts a column early, from the rows' value
+/// there; its curves stop a pixel short of the end, which they meet on its bar).
+inline std::string curvesDiffer(const QImage &frame, const QImage &other, int &coloured,
+                                std::initializer_list<int> skip = {})
 {
     const auto near = [](const QImage &image, int x, int y, int kind) {
         for (int dy = -1; dy <= 1; ++dy) {
@@ -62,6 +67,8 @@ inline std::string curvesDiffer(const QImage &frame, const QImage &other, int &c
     coloured = 0;
     for (int y = 30; y < 230; ++y) {
         for (int x = 0; x < kAreaWidth; ++x) {
+            if (std::find(skip.begin(), skip.end(), x) != skip.end())
+                continue;
             const std::string at = std::to_string(x) + ", " + std::to_string(y);
             if (const int kind = colourFamily(frame.pixel(x, y))) {
                 ++coloured;

@@ -5,6 +5,7 @@
 #include "output/pdf_file.h"
 #include "picture/glyphs.h"
 #include "picture/print_picture.h"
+#include "picture/scaled_view.h"
 #include "picture/worksheet.h"
 #include "scenes.h"
 
@@ -143,6 +144,116 @@ INSTANTIATE_TEST_SUITE_P(
                     PrintCase{"freeWholeMedium", kLosesEnde, kNachOben, state(55, 300, 15, 20)},
                     PrintCase{"freeOddWavelength", kLosesEnde, kNachUnten, state(70, 600, 8, 5)},
                     PrintCase{"atTheStart", kFestesEnde, kNachOben, state(0, 400)}),
+    [](const auto &tested) { return std::string(tested.param.name); });
+
+// The presentation's picture for the back row, in situations with many words: every text at the
+// presentation's size (K and B smaller only where the marks are closer than a letter), inside
+// the picture, none over another and none over the medium's rows, where the curves are; the
+// curves wide, and smooth: a point at least every half pixel, on the continuous wave.
+struct BackRowCase
+{
+    const char *name;
+    EndMode mode;
+    WaveState s;
+};
+class BackRow : public testing::TestWithParam<BackRowCase>
+{ };
+
+TEST_P(BackRow, TextsLargeApartAndOffTheCurves)
+{
+    const BackRowCase &c = GetParam();
+    const Scene scene = test::sceneOf(c.s, c.mode);
+    const VectorPicture picture = scaledFrame(scene, ViewLayout::BackRow);
+    EXPECT_EQ(picture.width, kAreaWidth);
+    EXPECT_GE(picture.height, kBackRowHeight);
+    // The curves (a legend's sample is a line of two points), wide and smooth; the rows they
+    // take, which no text may enter.
+    double highest = picture.height;
+    double lowest = 0.0;
+    int curves = 0;
+    for (const Rgb colour : {clBlue, clGreen, clRed}) {
+        for (const VectorLine *line : linesOf(picture, colour)) {
+            if (line->points.size() <= 2)
+                continue;
+            ++curves;
+            // Where the reflected wave lies on the incident one, the incident is drawn over it,
+            // half as wide.
+            const bool over = colour == clBlue && !linesOf(picture, clGreen).empty();
+            EXPECT_GE(line->stroke.width, over ? kBackRowCurve / 2 : kBackRowCurve);
+            for (std::size_t i = 1; i < line->points.size(); ++i) {
+                EXPECT_LE(line->points[i].x - line->points[i - 1].x, 0.5 + 1e-9);
+                highest = std::min(highest, line->points[i].y - line->stroke.width);
+                lowest = std::max(lowest, line->points[i].y + line->stroke.width);
+            }
+        }
+    }
+    EXPECT_GE(curves, 1);
+    struct Box
+    {
+        std::string text;
+        double left, top, right, bottom;
+    };
+    std::vector<Box> boxes;
+    for (const VectorItem &item : picture.items) {
+        const auto *text = std::get_if<VectorText>(&item);
+        if (!text)
+            continue;
+        const bool letter = text->text == "K" || text->text == "B";
+        if (!letter) {
+            EXPECT_GE(text->size, kBackRowText) << text->text;
+        }
+        const double width = textWidth(text->text) * text->size / 11;
+        const Box box{text->text, text->x, text->y - 0.75 * text->size, text->x + width,
+                      text->y + 0.22 * text->size};
+        EXPECT_GE(box.left, 0) << box.text;
+        EXPECT_LE(box.right, kAreaWidth) << box.text;
+        EXPECT_TRUE(box.bottom <= highest || box.top >= lowest) << box.text;
+        EXPECT_LE(box.bottom, picture.height) << box.text;
+        for (const Box &other : boxes) {
+            EXPECT_TRUE(box.left >= other.right || box.right <= other.left
+                        || box.top >= other.bottom || box.bottom <= other.top)
+                << box.text << " over " << other.text;
+        }
+        boxes.push_back(box);
+    }
+    ASSERT_GE(boxes.size(), 3u);
+}
+
+WaveState withOptions(WaveState s, bool knoten, bool sekunden, bool linien, bool puls = false)
+{
+    s.knoten = knoten;
+    s.sekunden = sekunden;
+    s.linien = linien;
+    s.puls = puls;
+    return s;
+}
+
+WaveState atBoundary(WaveState s, std::int32_t c2)
+{
+    s.c2 = c2;
+    s.sekunden = true;
+    return s;
+}
+
+WaveState resonating(WaveState s)
+{
+    s.erreger = true;
+    s.knoten = true;
+    return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Situations, BackRow,
+    testing::Values(
+        BackRowCase{"fixedNodesSeconds", kFestesEnde, withOptions(state(31, 400), true, true, false)},
+        BackRowCase{"freeLinesNodes", kLosesEnde, withOptions(state(45, 600), true, true, true)},
+        BackRowCase{"crestWithoutStandingWave", kFestesEnde,
+                    withOptions(state(30, 400), true, true, true, true)},
+        BackRowCase{"shortestWavelengthNodes", kFestesEnde,
+                    withOptions(state(200, 649, 20, 5), true, false, false)},
+        BackRowCase{"boundary", kUebergang, atBoundary(state(30, 350, 10, 20), 8)},
+        BackRowCase{"resonanceScaledDown", kFestesEnde, resonating(state(600, 300))},
+        BackRowCase{"infinite", kUnendlichLang, withOptions(state(20, 400), false, true, false)}),
     [](const auto &tested) { return std::string(tested.param.name); });
 
 // At a boundary the print picture shows the second medium, shaded from the boundary on with a

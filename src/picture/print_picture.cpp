@@ -74,7 +74,8 @@ void addTicks(VectorPicture &picture, const Placement &at, const SceneTicks &tic
 
 // The standing wave's marks, as the frame draws them: the envelope dotted in grey, a tick and K
 // or B under the rest line at each node and antinode.
-void addStandingWaveMarks(VectorPicture &picture, const Placement &at, const Scene &scene)
+void addStandingWaveMarks(VectorPicture &picture, const Placement &at, const Scene &scene,
+                          bool letters)
 {
     const Stroke dotted{clGray, 1.0, {1.0, 2.0}};
     for (const SceneEnvelope *envelope : marksOf<SceneEnvelope>(scene)) {
@@ -89,7 +90,7 @@ void addStandingWaveMarks(VectorPicture &picture, const Placement &at, const Sce
                 VectorLine{{place(at, mt->x, kRestRow - 3), place(at, mt->x, kRestRow + 4)},
                            scaled(tick, at.scale)});
         else if (const auto *text = std::get_if<SceneText>(&mark);
-                 text && text->role == TextRole::Letter)
+                 letters && text && text->role == TextRole::Letter)
             addText(picture, at, *text);
     }
 }
@@ -146,7 +147,7 @@ void addMedium(VectorPicture &picture, const Placement &at, const Scene &scene,
                                              200 * at.scale, std::nullopt, kSecondMedium});
         picture.items.emplace_back(VectorLine{{place(at, second->x, 30), place(at, second->x, 230)},
                                               scaled(rest, at.scale)});
-        if (const SceneText *kind = textOf(scene, TextRole::MediumKind))
+        if (const SceneText *kind = textOf(scene, TextRole::MediumKind); kind && parts.texts)
             addText(picture, at, *kind);
     }
 
@@ -198,11 +199,11 @@ void addMedium(VectorPicture &picture, const Placement &at, const Scene &scene,
     }
 
     if (parts.marks)
-        addStandingWaveMarks(picture, at, scene);
+        addStandingWaveMarks(picture, at, scene, parts.texts);
 
     // Where the waves grow beyond the area (at resonance), the same scale as the frame's, and
     // the same note.
-    if (const SceneText *note = textOf(scene, TextRole::Scale))
+    if (const SceneText *note = textOf(scene, TextRole::Scale); note && parts.texts)
         addText(picture, at, *note);
 
     // Where the reflected wave lies on the incident one, the incident one is drawn over it,

@@ -44,6 +44,9 @@ struct MediumParts
     /// With "Knoten und Bäuche" (s.knoten): where the standing wave has formed at the time shown,
     /// its envelope dotted and K and B at the nodes and antinodes, as the frame marks them.
     bool marks = true;
+    /// The medium's own words (the second medium's kind, the scale's note, K and B) where the
+    /// frame has them; without them a view places them itself (the presentation, in its bands).
+    bool texts = true;
 };
 
 /// The scene's medium as the frame lays it out, drawn as vectors: rest line with a tick every

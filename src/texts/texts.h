@@ -124,6 +124,10 @@ inline constexpr std::string_view kRestore = "Zurück zur Ausgangssituation";
 inline constexpr std::string_view kEndLocked
     = "Die Länge ist im Link festgelegt: ein Klick ins Bild setzt das Ende hier nicht.";
 inline constexpr std::string_view kPresentation = "Präsentation";
+/// The presentation's controls for a finger or a pointer, which appear on a touch or a move.
+inline constexpr std::string_view kPresentationControls = "Bedienung der Präsentation";
+inline constexpr std::string_view kStepBackButton = "Schritt zurück";
+inline constexpr std::string_view kLeavePresentation = "Präsentation beenden";
 inline constexpr std::string_view kHelp = "Bedienung";
 inline constexpr std::string_view kAbout = "Über wellen";
 

@@ -3,36 +3,105 @@
 #include "form/form.h"
 #include "form/texts.h"
 #include "frontend/qt/key_map.h"
-#include "frontend/qt/painter_canvas.h"
 #include "frontend/qt/qt_text.h"
-#include "picture/frame.h"
+#include "picture/scaled_view.h"
+#include "print_png/print_png.h"
 
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointingDevice>
+#include <QPushButton>
 
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// A swipe is a touch that moves sideways by this share of the view's width, more than up or down.
+constexpr double kSwipe = 0.06;
+
+bool byTouch(const QMouseEvent &event)
+{
+    return event.source() != Qt::MouseEventNotSynthesized
+           || (event.pointingDevice() != nullptr
+               && event.pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen);
+}
+
+} // namespace
+
 PresentationView::PresentationView(wellen::Form &form, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , form_(form)
+    , controls_(new QWidget(this))
 {
     setWindowTitle(text(wellen::texts::kPresentationTitle));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::CrossCursor);
+    setMouseTracking(true);
+
+    // The commands a lesson needs without a keyboard; the view's keys give each of them too, so
+    // the buttons take no focus from the view.
+    controls_->setAccessibleName(text(wellen::texts::kPresentationControls));
+    controls_->setAutoFillBackground(false);
+    auto *row = new QHBoxLayout(controls_);
+    const std::pair<std::string_view, wellen::Input> buttons[] = {
+        {wellen::texts::kZeichne, {wellen::Input::Lauf}},
+        {wellen::texts::kStepBackButton, {wellen::Input::StepBack}},
+        {wellen::texts::kSchritt, {wellen::Input::Step}},
+        {wellen::texts::kReset, {wellen::Input::Reset}},
+        {wellen::texts::kRestore, {wellen::Input::Restore}},
+        {wellen::texts::kLeavePresentation, {wellen::Input::LeavePresentation}},
+    };
+    for (const auto &[caption, input] : buttons) {
+        auto *button = new QPushButton(text(caption), controls_);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setAccessibleName(text(caption));
+        button->setCursor(Qt::ArrowCursor);
+        connect(button, &QPushButton::clicked, this, [this, input = input] {
+            showControls();
+            form_.handle(input);
+        });
+        row->addWidget(button);
+        if (input.kind == wellen::Input::Lauf)
+            run_ = button;
+    }
+    controls_->hide();
+    hide_.setSingleShot(true);
+    hide_.setInterval(kControlsShownFor);
+    connect(&hide_, &QTimer::timeout, controls_, &QWidget::hide);
 }
 
+int PresentationView::infoHeight() const
+{
+    return std::max(14, height() / 36) * 3 / 2 + 20;
+}
+
+double PresentationView::pictureHeight() const
+{
+    return wellen::scaledFrame(form_.drawn(), wellen::ViewLayout::BackRow).height;
+}
+
+// The picture for the back row, as large as it fits above the line of f and c.
 double PresentationView::scale() const
 {
-    return std::min(width() / double(wellen::kAreaWidth), height() / double(wellen::kAreaHeight));
+    return std::min(width() / double(wellen::kAreaWidth),
+                    (height() - infoHeight()) / pictureHeight());
 }
 
 QPointF PresentationView::origin() const
 {
     const double s = scale();
-    return {(width() - wellen::kAreaWidth * s) / 2, (height() - wellen::kAreaHeight * s) / 2};
+    return {(width() - wellen::kAreaWidth * s) / 2,
+            (height() - infoHeight() - pictureHeight() * s) / 2};
+}
+
+void PresentationView::showRunning(bool running)
+{
+    if (run_)
+        run_->setText(text(running ? wellen::texts::kStop : wellen::texts::kZeichne));
 }
 
 void PresentationView::paintEvent(QPaintEvent *)
@@ -40,17 +109,18 @@ void PresentationView::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    painter.translate(origin());
-    painter.scale(scale(), scale());
-    painter.setClipRect(QRectF(0, 0, wellen::kAreaWidth, wellen::kAreaHeight));
-    // The frame the form drew last, drawn again by the same operations at this size.
-    PainterCanvas canvas(painter);
-    wellen::Loesche(canvas);
-    if (!form_.drawn().empty())
-        wellen::playFrame(canvas, form_.drawn());
+    // The frame the form drew last, laid out for the back row.
+    const wellen::VectorPicture picture
+        = wellen::scaledFrame(form_.drawn(), wellen::ViewLayout::BackRow);
+    const double s = std::min(width() / picture.width, (height() - infoHeight()) / picture.height);
+    painter.translate((width() - picture.width * s) / 2,
+                      (height() - infoHeight() - picture.height * s) / 2);
+    painter.scale(s, s);
+    painter.setClipRect(QRectF(0, 0, picture.width, picture.height));
+    wellen::paintVectorPicture(painter, picture);
 
-    // f, c and the standing wave's option in a line at the foot of the screen, readable from
-    // the back of the room.
+    // f, c and the standing wave's option in a line at the foot of the screen, below the
+    // picture, readable from the back of the room.
     painter.resetTransform();
     painter.setClipping(false);
     QFont font = painter.font();
@@ -62,6 +132,29 @@ void PresentationView::paintEvent(QPaintEvent *)
     painter.fillRect(place, QColor(0, 0, 0, 170));
     painter.setPen(Qt::white);
     painter.drawText(place, Qt::AlignCenter, info);
+}
+
+// The controls above the line of f and c, each at least 44 pixels high and as wide as its
+// word, larger on a larger screen.
+void PresentationView::resizeEvent(QResizeEvent *)
+{
+    QFont font = controls_->font();
+    font.setPixelSize(std::max(16, height() / 40));
+    controls_->setFont(font);
+    const int side = std::max(44, height() / 14);
+    for (QPushButton *button : controls_->findChildren<QPushButton *>())
+        button->setMinimumSize(side, side);
+    controls_->adjustSize();
+    controls_->move((width() - controls_->width()) / 2,
+                    height() - infoHeight() - controls_->height() - 8);
+}
+
+void PresentationView::showControls()
+{
+    showRunning(form_.state().laeuft);
+    controls_->show();
+    controls_->raise();
+    hide_.start();
 }
 
 // The view's keys are its own, even where the window's menu has them as shortcuts (F5).
@@ -82,10 +175,45 @@ void PresentationView::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
-void PresentationView::mousePressEvent(QMouseEvent *event)
+void PresentationView::setEndAt(QPointF at)
 {
     // The column of the drawing area under the pointer; beside the picture, its nearest edge.
-    const double x = (event->position().x() - origin().x()) / scale();
+    const double x = (at.x() - origin().x()) / scale();
     form_.handle({wellen::Input::Area,
                   std::clamp(static_cast<int>(std::floor(x)), 0, wellen::kAreaWidth - 1)});
+}
+
+void PresentationView::mousePressEvent(QMouseEvent *event)
+{
+    if (byTouch(*event)) {
+        touching_ = true;
+        touchedAt_ = event->position();
+        return;
+    }
+    showControls();
+    setEndAt(event->position());
+}
+
+void PresentationView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!byTouch(*event))
+        showControls();
+}
+
+void PresentationView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!touching_)
+        return;
+    touching_ = false;
+    const QPointF moved = event->position() - touchedAt_;
+    if (std::abs(moved.x()) > kSwipe * width() && std::abs(moved.x()) > 2 * std::abs(moved.y())) {
+        // To the left for the next step, as a page is turned.
+        form_.handle({moved.x() < 0 ? wellen::Input::Step : wellen::Input::StepBack});
+        return;
+    }
+    // The first touch shows the controls; with them showing, a touch sets the end.
+    const bool shown = controls_->isVisible();
+    showControls();
+    if (shown)
+        setEndAt(touchedAt_);
 }

@@ -1,17 +1,25 @@
 #pragma once
 
+#include "form/input.h"
+
+#include <QPointF>
+#include <QTimer>
 #include <QWidget>
 
-#include <functional>
+#include <vector>
+
+class QPushButton;
 
 namespace wellen {
 class Form;
 }
 
-/// The drawing area alone, as large as the screen allows with its proportions kept, drawn at
-/// the screen's resolution: for a projector. Operated by the keys of the form's presentation
-/// table, which presenter remotes send (Page Up/Down, B, Esc, F5); a press in the picture sets
-/// the end there.
+/// The drawing area alone, as large as the screen allows, for a projector: the picture laid out
+/// for the back row (its texts in bands above and below the medium, large; the curves wide and
+/// smooth, from the continuous waves), the line of f and c at the foot. Operated by the keys of
+/// the form's presentation table, which presenter remotes send (Page Up/Down, B, Esc, F5), and
+/// by finger or pointer: a touch or a move of the pointer shows large controls for a while, a
+/// swipe steps, a click (or a touch while the controls show) sets the end.
 class PresentationView : public QWidget
 {
     Q_OBJECT
@@ -22,13 +30,32 @@ public:
     /// Pixels of the screen per pixel of the drawing area, and where the picture starts.
     double scale() const;
     QPointF origin() const;
+    /// The controls for finger and pointer, shown for kControlsShownFor after each touch or move.
+    QWidget *controls() const { return controls_; }
+    static constexpr int kControlsShownFor = 4000;
+    /// The run button's caption follows the form's run.
+    void showRunning(bool running);
 
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    void showControls();
+    int infoHeight() const;
+    double pictureHeight() const;
+    void setEndAt(QPointF at);
+
     wellen::Form &form_;
+    QWidget *controls_;
+    QPushButton *run_ = nullptr;
+    QTimer hide_;
+    // A touch is taken when it ends: a swipe steps, a tap shows the controls or sets the end.
+    bool touching_ = false;
+    QPointF touchedAt_;
 };

@@ -256,6 +256,8 @@ void TForm1::setCaption(wellen::CaptionId control, const std::string &text)
         break;
     case wellen::CaptionId::b_lauf:
         b_lauf->setText(caption);
+        if (presentation_)
+            presentation_->showRunning(form_.state().laeuft);
         break;
     }
 }

@@ -1,6 +1,5 @@
 // The drawing area: the frames the program draws, and what a screen reader is told of them.
 import { $, kHeight, kWidth, status } from './page.js';
-import { finishVectors } from './vectors.js';
 
 let context = null;
 let areaName = '';
@@ -26,7 +25,6 @@ export function pageShowFrame(rgba, description, drawn) {
 
 // A frame is on the canvas, as pixels or as vectors.
 export function pageFrameShown(description, drawn) {
-  finishVectors();
   status.drawn = JSON.parse(drawn);
   $('PB1').setAttribute('aria-label', areaName + ': ' + description);
   status.frames++;

@@ -1,7 +1,8 @@
 // The drawing area sharp at every size: wherever #PB1 is shown at anything but one device pixel
 // per frame pixel (scaled to the window, browser zoom, a dense screen, the presentation), the
-// program draws the frame as vectors at the device's resolution (BrowserCanvas); at exactly one
-// it shows the frame's own pixels.
+// program draws the frame as a vector picture at the device's resolution (browser_vectors.cpp),
+// its curves from the continuous waves; at exactly one it shows the frame's own pixels. The
+// presentation's picture is laid out for the back row, taller than the drawing area.
 import { $, kHeight, kWidth, status } from './page.js';
 import { frameContext } from './frame.js';
 import { formZoom } from './layout.js';
@@ -11,25 +12,26 @@ const colour = (rgb) => '#' + rgb.toString(16).padStart(6, '0');
 
 // Device pixels for the picture as shown now: in the form, its size times the form's zoom (WebKit
 // reports boxes inside a zoomed element unzoomed, so the box cannot tell); in the presentation
-// the largest 650:260 picture inside the box.
-function deviceSize() {
+// the largest picture of the presentation's proportions inside the box.
+function deviceSize(pictureHeight) {
   let width = kWidth * formZoom();
   let height = kHeight * formZoom();
   if (status.presenting) {
     const box = $('PB1').getBoundingClientRect();
-    const fit = Math.min(box.width / kWidth, box.height / kHeight);
+    const fit = Math.min(box.width / kWidth, box.height / pictureHeight);
     width = kWidth * fit;
-    height = kHeight * fit;
+    height = pictureHeight * fit;
   }
   return [Math.round(width * devicePixelRatio), Math.round(height * devicePixelRatio)];
 }
 
-// Called before each frame: 1 when it is to be drawn as vectors (the canvas then has the
-// device's size and the frame's coordinates), 0 for the exact pixels.
-export function pageBeginVectors() {
+// Called before each frame, for a picture of the frame's width and pictureHeight (the drawing
+// area's, or the presentation's): 0 for the exact pixels, else 1, the canvas at the device's size
+// and in the picture's units.
+export function pageBeginVectors(pictureHeight) {
   const canvas = $('PB1');
-  const size = deviceSize();
-  const exact = size[0] === kWidth && size[1] === kHeight;
+  const size = deviceSize(pictureHeight);
+  const exact = !status.presenting && size[0] === kWidth && size[1] === kHeight;
   const w = exact ? kWidth : size[0];
   const h = exact ? kHeight : size[1];
   if (canvas.width !== w || canvas.height !== h) {
@@ -40,90 +42,70 @@ export function pageBeginVectors() {
     vectors = null;
     return 0;
   }
-  drawVectorsOn(frameContext(), w, h);
+  drawVectorsOn(frameContext(), w / kWidth);
   return 1;
 }
 
-// The vectors go to this context, in the frame's coordinates scaled to w x h device pixels. The
-// page's font is looked up once: asking for it styles the page again after every frame's changes.
-let font = '';
-function drawVectorsOn(target, w, h) {
+// The vectors go to this context, in the picture's units scaled by `scale`. The page's font is
+// looked up once: asking for it styles the page again after every frame's changes.
+let fontFamily = '';
+function drawVectorsOn(target, scale) {
   vectors = target;
-  vectors.setTransform(w / kWidth, 0, 0, h / kHeight, 0, 0);
-  if (!font) font = `11px ${getComputedStyle(document.body).fontFamily}`;
-  vectors.font = font;
+  vectors.setTransform(scale, 0, 0, scale, 0, 0);
+  if (!fontFamily) fontFamily = getComputedStyle(document.body).fontFamily;
   vectors.textBaseline = 'alphabetic';
+  vectors.lineCap = 'round';
+  vectors.lineJoin = 'round';
 }
 
 // For the warm-up (program.js): while it draws, vectors go to a small canvas of the page's own,
-// in the frame's coordinates at the scale the frame is shown at; draw(true) then, draw(false)
-// where the frame is shown as its pixels.
+// at the scale the frame is shown at; draw(true) then, draw(false) where the frame is shown as
+// its pixels.
 let warmUpCanvas = null;
 export function withWarmUpVectors(draw) {
   const shown = vectors;
-  const size = deviceSize();
-  const sharp = size[0] !== kWidth || size[1] !== kHeight;
+  const size = deviceSize(kHeight);
+  const sharp = status.presenting || size[0] !== kWidth || size[1] !== kHeight;
   if (sharp) {
     if (!warmUpCanvas) warmUpCanvas = document.createElement('canvas').getContext('2d');
-    drawVectorsOn(warmUpCanvas, size[0], size[1]);
+    drawVectorsOn(warmUpCanvas, size[0] / kWidth);
   }
   draw(sharp);
-  strokePath();
   vectors = shown;
 }
 
-// A curve comes as hundreds of short lines of one colour, each starting where the last ended:
-// they are joined into one path and stroked once (a stroke per line costs several milliseconds
-// a frame at a projector's size), when the colour changes, before anything else is drawn and
-// when the frame is complete.
-let pathColour = -1;
-let pathEnd = [0, 0];
+export function vectorBackground(rgb, width, height) {
+  vectors.fillStyle = colour(rgb);
+  vectors.fillRect(0, 0, width, height);
+}
 
-function strokePath() {
-  if (pathColour < 0) return;
+// A line through the points (x, y pairs, valid during the call), dashed where dash > 0.
+export function vectorPath(points, rgb, width, dash, gap) {
+  vectors.strokeStyle = colour(rgb);
+  vectors.lineWidth = width;
+  vectors.setLineDash(dash > 0 ? [dash, gap] : []);
+  vectors.lineCap = dash > 0 ? 'butt' : 'round';
+  vectors.beginPath();
+  vectors.moveTo(points[0], points[1]);
+  for (let i = 2; i < points.length; i += 2) vectors.lineTo(points[i], points[i + 1]);
   vectors.stroke();
-  pathColour = -1;
 }
 
-// The frame is complete: what is left of a curve is stroked.
-export function finishVectors() {
-  if (vectors) strokePath();
-}
-
-export function vectorLine(x1, y1, x2, y2, rgb) {
-  if (rgb !== pathColour) {
-    strokePath();
-    vectors.strokeStyle = colour(rgb);
-    vectors.lineWidth = 1;
-    vectors.lineCap = 'butt';
-    vectors.lineJoin = 'miter';
-    vectors.beginPath();
-    pathColour = rgb;
-    vectors.moveTo(x1 + 0.5, y1 + 0.5);
-  } else if (x1 !== pathEnd[0] || y1 !== pathEnd[1]) {
-    vectors.moveTo(x1 + 0.5, y1 + 0.5);
+export function vectorBox(x, y, width, height, fill, outline, line) {
+  if (fill >= 0) {
+    vectors.fillStyle = colour(fill);
+    vectors.fillRect(x, y, width, height);
   }
-  vectors.lineTo(x2 + 0.5, y2 + 0.5);
-  pathEnd = [x2, y2];
-}
-
-export function vectorRectangle(x1, y1, x2, y2, fill, outline) {
-  strokePath();
-  vectors.fillStyle = colour(fill);
-  vectors.fillRect(x1, y1, x2 - x1, y2 - y1);
   if (outline < 0) return;
   vectors.strokeStyle = colour(outline);
-  vectors.lineWidth = 1;
-  vectors.strokeRect(x1 + 0.5, y1 + 0.5, x2 - x1 - 1, y2 - y1 - 1);
+  vectors.lineWidth = line;
+  vectors.setLineDash([]);
+  vectors.strokeRect(x, y, width, height);
 }
 
-export function vectorText(x, y, text, rgb, background) {
-  strokePath();
-  const metrics = vectors.measureText(text);
-  const ascent = metrics.fontBoundingBoxAscent ?? 10;
-  const descent = metrics.fontBoundingBoxDescent ?? 3;
-  vectors.fillStyle = colour(background);
-  vectors.fillRect(x, y, metrics.width, ascent + descent);
+// Text with the left end of its baseline at (x, y), `size` units high.
+export function vectorText(x, y, text, rgb, size, bold) {
+  vectors.font = `${bold ? 'bold ' : ''}${size}px ${fontFamily}`;
   vectors.fillStyle = colour(rgb);
-  vectors.fillText(text, x, y + ascent);
+  vectors.fillText(text, x, y);
 }

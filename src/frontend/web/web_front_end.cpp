@@ -12,9 +12,10 @@
 #include "picture/frame.h"
 #include "picture/print_picture.h"
 #include "picture/raster_canvas.h"
+#include "picture/scaled_view.h"
 #include "picture/worksheet.h"
 
-#include "browser_canvas.h"
+#include "browser_vectors.h"
 
 #include <emscripten.h>
 
@@ -43,7 +44,9 @@ EM_JS(void, page_show_frame,
           pageShowFrame(HEAPU8.subarray(rgba, rgba + bytes), UTF8ToString(description),
                         UTF8ToString(drawn));
       });
-EM_JS(int, page_begin_vectors, (), { return pageBeginVectors(); });
+// Sets the drawing area up for a picture of the frame's width and this height: 0 where it shows
+// the frame's pixels, else 1 for vectors.
+EM_JS(int, page_begin_vectors, (double height), { return pageBeginVectors(height); });
 EM_JS(void, page_frame_shown, (const char *description, const char *drawn),
       { pageFrameShown(UTF8ToString(description), UTF8ToString(drawn)); });
 EM_JS(int, page_next_input, (int *kindAndValue), {
@@ -165,8 +168,17 @@ public:
         showLink();
         const wellen::Scene &drawn = form.drawn();
         const std::string record = drawnRecord(drawn);
-        if (page_begin_vectors()) {
-            // Shown at another size than its pixels: the same frame drawn again as vectors.
+        // Shown at another size than its pixels: the same frame drawn again as vectors, in the
+        // presentation laid out for the back row.
+        if (presenting_) {
+            const wellen::VectorPicture picture
+                = wellen::scaledFrame(drawn, wellen::ViewLayout::BackRow);
+            page_begin_vectors(picture.height);
+            playVectors(picture);
+            page_frame_shown(form.frameDescription().c_str(), record.c_str());
+            return;
+        }
+        if (page_begin_vectors(wellen::kAreaHeight)) {
             drawVectors(drawn);
             page_frame_shown(form.frameDescription().c_str(), record.c_str());
             return;
@@ -197,14 +209,11 @@ public:
                + std::to_string(wellen::itemOf(drawn.richtung)) + ",\"flags\":[" + flags + "]}";
     }
 
-    // The frame drawn as vectors (BrowserCanvas), onto the canvas the page has set up for them;
-    // nothing but the background before the form has drawn its first frame.
+    // The frame drawn as vectors, onto the canvas the page has set up for them; nothing but the
+    // background before the form has drawn its first frame.
     static void drawVectors(const wellen::Scene &drawn)
     {
-        BrowserCanvas canvas;
-        wellen::Loesche(canvas);
-        if (!drawn.empty())
-            wellen::playFrame(canvas, drawn);
+        playVectors(wellen::scaledFrame(drawn, wellen::ViewLayout::Area));
     }
 
     // The work of the next `frames` steps of a run, on copies, shown nowhere; as vectors too
@@ -303,9 +312,11 @@ public:
         case wellen::Input::SaveWorksheet:
             return saveWorksheet();
         case wellen::Input::Presentation:
+            presenting_ = true;
             page_present(true);
             return showFrame();
         case wellen::Input::LeavePresentation:
+            presenting_ = false;
             page_present(false);
             return showFrame();
         case wellen::Input::Help:
@@ -349,6 +360,9 @@ public:
     void showLink() { page_show_link(wellen::stateFragment(form.link()).c_str()); }
 
 private:
+    // The drawing area alone is shown, its picture laid out for the back row.
+    bool presenting_ = false;
+
     // The presentation's line: f, c and the standing wave's option change without a frame.
     void showInfo() { page_show_info(form.presentationInfo().c_str()); }
 

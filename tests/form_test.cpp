@@ -963,7 +963,7 @@ namespace {
 
 // "Zurück zur Ausgangssituation" returns to the situation the program was opened with, exactly,
 // whatever was changed since; without one, to the program's start. A link with sperre=1 keeps
-// presses in the drawing area from moving the end, and says so; the keys still move it.
+// presses in the drawing area and the keys from moving the end, and says so.
 TEST_F(FormTest, BackToThePreparedSituationAndALockedEnd)
 {
     ui.user({Input::Step});
@@ -986,8 +986,10 @@ TEST_F(FormTest, BackToThePreparedSituationAndALockedEnd)
     ui.user({Input::Area, 100}); // a stray tap
     EXPECT_EQ(s().laenge, 300);
     EXPECT_NE(ui.note.find("im Link festgelegt"), std::string::npos) << ui.note;
+    ui.note.clear();
     ui.user({Input::MoveEnd, 10});
-    EXPECT_EQ(s().laenge, 310);
+    EXPECT_EQ(s().laenge, 300);
+    EXPECT_NE(ui.note.find("im Link festgelegt"), std::string::npos) << ui.note;
     ui.user({Input::Mode, itemOf(kLosesEnde)});
     ui.user({Input::Nodes, 0});
     ui.user({Input::ScrollF, 7});
@@ -1249,6 +1251,47 @@ TEST(KeyTable, EveryKeyIsNamedAndBoundOnce)
                   std::string::npos)
             << letter;
     }
+}
+
+// sperre=2, for a prepared comparison: f, c, the end, the direction and the options stay as the
+// link set them, whichever way they are asked to change (the controls a front end has already
+// moved are put back); the run's commands work.
+TEST_F(FormTest, AStrongerLockKeepsTheWholeSituation)
+{
+    const ReadLink read = readStateFragment("f=15&laenge=300&ende=fest&knoten=1&sperre=2");
+    ASSERT_TRUE(read.ignored.empty());
+    EXPECT_EQ(stateFragment(read.state).substr(stateFragment(read.state).size() - 9), "&sperre=2");
+    ui.form.applyLink(read.state);
+    const std::string prepared = stateFragment(ui.form.link());
+    struct Change
+    {
+        const char *name;
+        Input input; // the fake front end moves its control first, as a toolkit does
+    };
+    for (const Change &change : {Change{"f", {Input::ScrollF, 7}},
+                                 Change{"c", {Input::ScrollC, 30}},
+                                 Change{"F key", {Input::ChangeF, 1}},
+                                 Change{"end", {Input::Mode, itemOf(kLosesEnde)}},
+                                 Change{"direction", {Input::Direction, 1}},
+                                 Change{"option", {Input::Nodes, 0}},
+                                 Change{"option's key", {Input::Seconds, kSwitch}},
+                                 Change{"eigenmode", {Input::FindEigenmode}},
+                                 Change{"tap", {Input::Area, 100}},
+                                 Change{"end's key", {Input::MoveEnd, -10}}}) {
+        SCOPED_TRACE(change.name);
+        ui.note.clear();
+        ui.user(change.input);
+        EXPECT_EQ(stateFragment(ui.form.link()), prepared);
+        EXPECT_EQ(s().f, 15);
+        EXPECT_NE(ui.note.find("im Link festgelegt"), std::string::npos) << ui.note;
+    }
+    ui.user({Input::Step});
+    ui.user({Input::Step});
+    ui.user({Input::StepBack});
+    EXPECT_EQ(s().t, 1);
+    ui.user({Input::Reset});
+    EXPECT_EQ(s().t, 0);
+    EXPECT_TRUE(ui.frameIsCurrent());
 }
 
 } // namespace

@@ -35,6 +35,8 @@ void Form::FormCreate()
 
 void Form::handle(const Input &input)
 {
+    if (refusedByLock(input))
+        return;
     switch (input.kind) {
     case Input::ScrollF:
         return SB_fChange();
@@ -228,12 +230,40 @@ void Form::b_endeClick()
     front_.closeWindow();
 }
 
+// A link's lock for a prepared comparison: what it keeps is put back where a front end has
+// already moved it (a scroll bar, a radio group, an entry's check mark), and a line says why.
+bool Form::refusedByLock(const Input &input)
+{
+    if (start_.sperre == 0 || applying_)
+        return false;
+    const bool movesEnd = input.kind == Input::Area || input.kind == Input::MoveEnd;
+    const MenuEntry *entry = menuEntry(input.kind);
+    const bool keeps = input.kind == Input::ScrollF || input.kind == Input::ScrollC
+                       || input.kind == Input::ChangeF || input.kind == Input::ChangeC
+                       || input.kind == Input::Mode || input.kind == Input::Direction
+                       || input.kind == Input::FindEigenmode || input.kind == Input::Damping
+                       || (entry && entry->option && entry->linkKey);
+    if (movesEnd) {
+        front_.showNote(std::string(start_.sperre >= 2 ? texts::kSituationLocked : texts::kEndLocked));
+        return true;
+    }
+    if (start_.sperre < 2 || !keeps)
+        return false;
+    applying_ = true;
+    front_.setPosition(ScrollBarId::SB_f, s.f);
+    front_.setPosition(ScrollBarId::SB_c, s.c);
+    if (start_.ende != kUebergang)
+        front_.setItemIndex(RadioGroupId::RG1, itemOf(start_.ende));
+    front_.setItemIndex(RadioGroupId::RG2, itemOf(start_.richtung));
+    if (entry && entry->option)
+        front_.showOption(input.kind, option(input.kind));
+    applying_ = false;
+    front_.showNote(std::string(texts::kSituationLocked));
+    return true;
+}
+
 void Form::PB1MouseDown(int x, int)
 {
-    if (start_.sperre) {
-        front_.showNote(std::string(texts::kEndLocked));
-        return;
-    }
     // A button pressed while another is held reaches the area wherever the pointer is; the end
     // of the medium is held to the area's columns rather than that press being ignored.
     s.laenge = std::clamp(x, kLengthRange.minimum, kLengthRange.maximum);
@@ -340,12 +370,15 @@ void Form::restoreStart()
     applyLink(start);
 }
 
-void Form::applyLink(const Situation &link)
+void Form::applyLink(const Situation &link, bool asStart)
 {
-    start_ = link;
+    applying_ = true;
+    if (asStart) {
+        start_ = link;
+        openedWith_ = true;
+    }
     s.runScale = 1;
     history_.clear();
-    openedWith_ = true;
     setRunning(false);
     // A boundary takes the end's place; the group keeps its choice for when it is switched off.
     if (link.ende != kUebergang)
@@ -369,6 +402,7 @@ void Form::applyLink(const Situation &link)
         s.c2 = 0;
     showBoundary();
     showSpeed();
+    applying_ = false;
     redraw();
 }
 

@@ -159,9 +159,10 @@ public:
     Situation link() const;
     /// Shows the situation of a link: stops a run, sets the controls, the length, the step and
     /// the options, and draws the frame. It becomes the situation "Zurück zur
-    /// Ausgangssituation" returns to; with `sperre`, presses in the drawing area no longer move
-    /// the end.
-    void applyLink(const Situation &link);
+    /// Ausgangssituation" returns to; with `sperre`, nothing moves the end (with sperre=2,
+    /// f, c, the end and the options stay too). Not asStart: only shown, the situation to return
+    /// to stays (a reloaded page's changes of its prepared link).
+    void applyLink(const Situation &link, bool asStart = true);
     /// "Zurück zur Ausgangssituation": the situation of the link (or --state) the program was
     /// opened with, else the program's start, exactly as it was.
     void restoreStart();
@@ -198,6 +199,7 @@ private:
     void showBoundary();
     std::string boundaryNote() const;
     void findEigenmode();
+    bool refusedByLock(const Input &input);
     // A run's last step for an export: `offered` where the run ends by itself, else the one the
     // front end asks for under `title` (nullopt: cancelled).
     std::optional<std::int32_t> runEnd(std::string_view title, std::int32_t offered);
@@ -214,6 +216,8 @@ private:
     Milestone lastMilestone_ = Milestone::Travelling;
     int quietFor_ = 0;
     bool openedWith_ = false;
+    /// A link's situation is being shown: its changes of the controls are not the user's.
+    bool applying_ = false;
     /// The second medium's speed last chosen, offered again.
     std::int32_t lastC2_ = 0;
 };

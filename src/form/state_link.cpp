@@ -65,8 +65,8 @@ std::string stateFragment(const Situation &s)
             fragment += s.*entry.flag ? "=1" : "=0";
         }
     }
-    if (s.sperre)
-        fragment += "&sperre=1";
+    if (s.sperre > 0)
+        fragment += "&sperre=" + std::to_string(s.sperre);
     return fragment;
 }
 
@@ -156,8 +156,8 @@ ReadLink readStateFragment(std::string_view fragment, const Situation &start)
             read.state.*flag->flag = value == "1";
             continue;
         }
-        if (key == "sperre" && (value == "0" || value == "1")) {
-            read.state.sperre = value == "1";
+        if (key == "sperre" && (value == "0" || value == "1" || value == "2")) {
+            read.state.sperre = value[0] - '0';
             continue;
         }
         const auto numbered = std::find_if(options.begin(), options.end(), [&](const MenuEntry &e) {

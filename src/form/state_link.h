@@ -11,7 +11,7 @@ namespace wellen {
 /// A situation as a link keeps it, in the address's fragment:
 /// `f=15&c=20&laenge=300&ende=fest&richtung=unten&t=25&puls=0&knoten=0&sekunden=0&weiter=0`:
 /// every key of the situation written, the options of the menu that have a link key (menu.h) as
-/// their rows say, the numbers when not 0, and `sperre=1` only when set.
+/// their rows say, the numbers when not 0, and `sperre=N` only when set.
 std::string stateFragment(const Situation &state);
 
 /// What a fragment says, read leniently: the state with every key it understands (values out of

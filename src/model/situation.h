@@ -139,8 +139,10 @@ struct Situation
     bool weiter = false;
     /// "für Schwarzweißdruck": the print pictures in line styles for a black-and-white copy.
     bool schwarzweiss = false;
-    /// A link's lock (`sperre=1`): presses in the drawing area do not move the end.
-    bool sperre = false;
+    /// A link's lock for a prepared comparison: 1 (`sperre=1`), nothing moves the end (a press in
+    /// the drawing area, a key); 2, f, c, the end, the direction and the options stay as the link
+    /// set them too, and only the run's commands work (Zeichne, Stop, Schritt, Reset, Zurück).
+    std::int32_t sperre = 0;
 };
 
 /// The situation the program starts with: the ranges' start values, step 0, every option off.

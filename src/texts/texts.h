@@ -123,6 +123,10 @@ inline constexpr std::string_view kRestore = "Zurück zur Ausgangssituation";
 /// Said below the drawing area when a press there would move an end that a link has locked.
 inline constexpr std::string_view kEndLocked
     = "Die Länge ist im Link festgelegt: ein Klick ins Bild setzt das Ende hier nicht.";
+/// Said when a link's stronger lock keeps f, c, the end and the options.
+inline constexpr std::string_view kSituationLocked
+    = "Die Situation ist im Link festgelegt: Frequenz, Geschwindigkeit, Ende und Ansicht bleiben, "
+      "wie sie sind.";
 inline constexpr std::string_view kPresentation = "Präsentation";
 /// The presentation's controls for a finger or a pointer, which appear on a touch or a move.
 inline constexpr std::string_view kPresentationControls = "Bedienung der Präsentation";

@@ -1,6 +1,7 @@
 // The controls of the form: the scroll bars, buttons, radio groups and the drawing area wired to
 // the queue of input, and what the program calls to show the values it sets.
-import { $, kWidth } from './page.js';
+import { $, kWidth, status } from './page.js';
+import { presentationTouch, showPresentationControls } from './presentation.js';
 import { Input, formItems, formPositions, post } from './queue.js';
 import { layoutRadioGroup } from './layout.js';
 import { ScrollBar } from './scroll_bar.js';
@@ -21,16 +22,22 @@ export function setUpControls() {
 
   // Any mouse button or a touch sets the end at the column under the pointer, whatever the
   // zoom. A further button pressed while one is held reports its place even outside the area.
+  // The picture lies centred in the canvas's box at its own proportions (in the presentation
+  // the box is the screen's).
   const canvas = $('PB1');
   const column = (e) => {
     const r = canvas.getBoundingClientRect();
-    return Math.floor(((e.clientX - r.left) * kWidth) / r.width);
+    const shown = Math.min(r.width, (r.height * canvas.width) / canvas.height);
+    return Math.floor(((e.clientX - r.left - (r.width - shown) / 2) * kWidth) / shown);
   };
   canvas.addEventListener('pointerdown', (e) => {
     canvas.setPointerCapture(e.pointerId);
+    if (presentationTouch(e, column)) return;
     post(Input.Area, column(e));
   });
   canvas.addEventListener('pointermove', (e) => {
+    if (status.presenting && e.pointerType === 'mouse') showPresentationControls();
+    if (status.presenting && e.pointerType !== 'mouse') return;
     if (e.button >= 0 && (e.buttons & (1 << [0, 2, 1, 3, 4][e.button]))) post(Input.Area, column(e));
   });
   canvas.addEventListener('contextmenu', (e) => e.preventDefault());
@@ -73,6 +80,7 @@ export function pageSetGroupEnabled(group, enabled) {
 
 export function pageSetCaption(control, text) {
   $(['L_f', 'L_c', 'b_lauf'][control]).textContent = text;
+  if (control === 2) $('presentLauf').textContent = text;
 }
 
 // An option shown by its menu entry and by any box for it (each names its input in data-toggle).

@@ -13,6 +13,8 @@ export function bindKeys(windowKeys, presentationKeys) {
   // Ctrl stands for Cmd on a Mac keyboard too.
   document.addEventListener('keydown', (e) => {
     if (e.altKey || document.querySelector('dialog[open]') || menuIsOpen()) return;
+    // Enter and Space press the presentation's control that has the focus.
+    if ((e.key === 'Enter' || e.key === ' ') && $('presentationControls').contains(document.activeElement)) return;
     const key = e.key.length === 1 ? e.key.toLowerCase() : e.key;
     const ctrl = e.ctrlKey || e.metaKey;
     const table = status.presenting ? inPresentation : inWindow;

@@ -137,6 +137,10 @@ int main()
     put("b_step", texts::kSchritt);
     put("b_step.description", texts::kSchrittDescription);
     put("b_reset", texts::kReset);
+    put("presentationControls", texts::kPresentationControls);
+    put("stepBack", texts::kStepBackButton);
+    put("restore", texts::kRestore);
+    put("leavePresentation", texts::kLeavePresentation);
     put("b_reset.description", texts::kResetDescription);
     put("RG1", texts::kGroupEnd);
     put("RG1.name", texts::kGroupEndName);

@@ -41,12 +41,26 @@ export function isBusy() {
 // The situation a link asks for: at the start, and when the address's fragment is changed by
 // hand or by a link on the same page. Taken once no handler runs, or during a run with the
 // next pending input, so that the run shows it at once instead of overwriting it.
-let pendingLink = null;
+//
+// The address follows every change, but the link the teacher prepared is kept apart, in the
+// tab's session storage (gone with the tab): a reload (tablet browsers reload background tabs)
+// shows what the address holds, and "Zurück zur Ausgangssituation" and "Neu starten" still return
+// to the prepared link.
+let pendingLinks = [];
 let shownLink = '';
 const kLinkInput = -1;
+const kPrepared = 'wellen.prepared';
+function storage() {
+  try {
+    return sessionStorage;
+  } catch {
+    return null; // a page whose storage the browser refuses keeps the address alone
+  }
+}
 addEventListener('hashchange', () => {
   if (location.hash.slice(1) === shownLink) return;
-  pendingLink = location.hash;
+  storage()?.setItem(kPrepared, location.hash);
+  pendingLinks.push([location.hash, true]);
   if (busy) queue.push([kLinkInput, 0]);
   pump();
 });
@@ -54,19 +68,28 @@ addEventListener('hashchange', () => {
 // The form has started (FormCreate ran): a link the page was opened with is taken, and the queue.
 export function started() {
   busy = false;
-  if (location.hash.length > 1) pendingLink = location.hash;
+  const prepared = storage()?.getItem(kPrepared);
+  if (location.hash.length > 1) {
+    if (prepared && prepared !== location.hash) {
+      pendingLinks.push([prepared, true], [location.hash, false]);
+    } else {
+      storage()?.setItem(kPrepared, location.hash);
+      pendingLinks.push([location.hash, true]);
+    }
+  }
   pump();
 }
 
-// The pending link's fragment for the program, as UTF-8 after one byte that says whether it was
-// cut; null when none is pending. The fragment is only ever text to the program; a long one is
-// passed as far as any real link goes.
+// The next pending link's fragment for the program, as UTF-8 after a byte that says whether it
+// was cut and one that says whether it is the one to return to ('s') or only shown ('c'); null
+// when none is pending. The fragment is only ever text to the program; a long one is passed as
+// far as any real link goes.
 export function pageTakeLink() {
-  if (pendingLink === null) return null;
+  if (pendingLinks.length === 0) return null;
+  const [link, asStart] = pendingLinks.shift();
   const kLongest = 4000;
-  const bytes = new TextEncoder().encode((pendingLink.length > kLongest ? '1' : '0') + pendingLink.slice(0, kLongest));
-  pendingLink = null;
-  return bytes;
+  return new TextEncoder().encode((link.length > kLongest ? '1' : '0') + (asStart ? 's' : 'c')
+                                  + link.slice(0, kLongest));
 }
 
 // The situation in the address: replaced, not added to the history, and at most about twice a
@@ -85,7 +108,7 @@ export function pageShowLink(fragment) {
 // and takes the queue itself when it processes pending events.
 function pump() {
   if (busy || ended) return;
-  if (pendingLink !== null) program.applyPendingLink();
+  while (pendingLinks.length > 0) program.applyPendingLink();
   if (queue.length === 0) return;
   busy = true;
   program.runPending().then(() => {
@@ -99,7 +122,7 @@ export function pageNextInput() {
   while (queue.length > 0 && !ended) {
     const [kind, value] = queue.shift();
     if (kind === kLinkInput) {
-      if (pendingLink === null) continue;
+      if (pendingLinks.length === 0) continue;
       return [kind, value];
     }
     if (kind <= Input.ScrollSpeed) {

@@ -8,6 +8,7 @@ import { setUpControls } from './controls.js';
 import { setUpFrame } from './frame.js';
 import { bindKeys } from './keys.js';
 import { setUpMenu } from './menu.js';
+import { setUpPresentationControls } from './presentation.js';
 
 // The WebAssembly is inside this file, deflated and in base64: read from there, without a fetch,
 // which the page's security policy forbids. The script stands in the page's head, so that the
@@ -107,6 +108,7 @@ function setUp() {
   setUpControls();
   bindKeys(setup.keys, setup.presentationKeys);
   setUpMenu();
+  setUpPresentationControls();
 
   // A new start, in the situation the page was opened with (a link's), else as the program starts.
   $('restart').addEventListener('click', () => {

@@ -263,17 +263,19 @@ public:
     void closeWindow() override { page_close(); }
 
     // The situation of the address's fragment the page holds, read leniently; the parts not
-    // taken are said in one line below the drawing area.
+    // taken are said in one line below the drawing area. It becomes the situation to return to,
+    // unless the page says it is only the one shown ('c': a reload's, whose prepared link the
+    // tab keeps).
     void applyPendingLink()
     {
-        // 4000 characters of a fragment, each at most three bytes, and the byte before them.
+        // 4000 characters of a fragment, each at most three bytes, and the two bytes before them.
         static char buffer[12008];
         if (!page_take_link(buffer, sizeof buffer))
             return;
-        wellen::ReadLink read = wellen::readStateFragment(buffer + 1);
+        wellen::ReadLink read = wellen::readStateFragment(buffer + 2);
         if (buffer[0] == '1' && (read.ignored.empty() || read.ignored.back() != "der Rest"))
             read.ignored.push_back("der Rest");
-        form.applyLink(read.state);
+        form.applyLink(read.state, buffer[1] != 'c');
         page_show_link_note(wellen::ignoredLine(read.ignored).c_str());
     }
     void showNote(const std::string &text) override { page_show_link_note(text.c_str()); }

@@ -576,8 +576,9 @@ describe('the page', () => {
     }
   });
 
-  // A prepared link for a tablet: a tap does not move a locked end (a line says so),
-  // "Zurück zur Ausgangssituation" and "Neu starten" return to the link's situation.
+  // A prepared link for a tablet: neither a tap nor a key moves a locked end (a line says so);
+  // after a reload (which shows the changed situation the address holds), "Zurück zur
+  // Ausgangssituation" and "Neu starten" return to the link's situation.
   test('a locked link keeps its end; back to it from the menu and after Ende', async () => {
     const { page, context, problems } = await openPage(browser, { hasTouch: true },
                                                        pageUrl + '#ende=fest&laenge=300&t=5&sperre=1');
@@ -590,9 +591,18 @@ describe('the page', () => {
       await idle(page);
       assert.equal(await shownFrame(page), prepared, 'the end stays');
       assert.match(await text(page, 'linkNote'), /im Link festgelegt/);
+      await page.locator('#PB1').focus();
+      await page.keyboard.press('Control+ArrowUp');
+      await idle(page);
+      assert.equal(await shownFrame(page), prepared, 'nor does a key');
       for (let i = 0; i < 3; i++) await page.locator('#b_step').click();
       await page.locator('#RG1 input').nth(2).check();
       await idle(page);
+      await page.waitForFunction(() => location.hash.includes('ende=lose'));
+      await page.reload();
+      await page.waitForFunction(() => window.wellen && window.wellen.frames >= 2 && !window.wellen.busy);
+      assert.equal(await shownFrame(page), toolFrame(['--end', 'free', '--length', '300', '--t', '0']),
+                   'the reload shows what the address holds');
       await page.locator('#menubar .menutitle').first().click();
       await page.locator('#ausgangssituation').click();
       await idle(page);
@@ -692,13 +702,20 @@ describe('the page', () => {
     await page.keyboard.press('F5');
     await idle(page);
     assert.equal(await page.evaluate(() => document.body.classList.contains('presenting')), true);
+    // The picture laid out for the back row, drawn as vectors at the device's resolution, as
+    // wide as the window; the line of f and c below it, never under it.
     const area = await page.locator('#PB1').boundingBox();
     const view = page.viewportSize();
-    assert.deepEqual([area.width, area.height], [view.width, view.height]);
-    // Larger than its pixels: drawn as vectors at the device's resolution, 650:260.
-    assert.deepEqual(await page.evaluate(() => [document.getElementById('PB1').width,
-                                                document.getElementById('PB1').height]),
-                     [view.width, Math.round(view.width * 260 / 650)]);
+    assert.equal(area.width, view.width);
+    const canvas = await page.evaluate(() => [document.getElementById('PB1').width,
+                                              document.getElementById('PB1').height]);
+    assert.equal(canvas[0], view.width);
+    assert.ok(canvas[1] > view.width * 260 / 650 && canvas[1] <= area.height, JSON.stringify(canvas));
+    const info = await page.locator('#presentationInfo').boundingBox();
+    assert.ok(info.y >= area.y + area.height && info.y + info.height <= view.height, JSON.stringify([area, info]));
+    assert.equal(await page.evaluate(({ x, y }) => document.elementFromPoint(x, y).id,
+                                     { x: info.x + info.width / 2, y: info.y + info.height / 2 }),
+                 'presentationInfo');
     await page.keyboard.press('ArrowRight');
     await page.keyboard.press('PageDown');
     await page.keyboard.press('PageUp');
@@ -728,6 +745,49 @@ describe('the page', () => {
     assert.equal(await page.evaluate(() => document.body.classList.contains('presenting')), true);
   }));
 
+  // The presentation by touch: its controls show on entering and on a tap, each a finger's size;
+  // they step, step back and leave; a swipe to the left steps, to the right steps back; a tap
+  // while they show sets the end.
+  test('the presentation by touch', () => withPage(async (page) => {
+    await page.locator('#menubar .menutitle').nth(1).tap();
+    await page.locator('#praesentation').tap();
+    await idle(page);
+    const controls = page.locator('#presentationControls button');
+    assert.equal(await controls.count(), 6);
+    for (const box of await controls.evaluateAll((all) => all.map((b) => b.getBoundingClientRect().toJSON()))) {
+      assert.ok(box.width >= 44 && box.height >= 44, JSON.stringify(box));
+    }
+    assert.equal(await page.locator('#presentationControls').getAttribute('role'), 'toolbar');
+    await page.locator('#presentationControls [data-input="Step"]').tap();
+    await page.locator('#presentationControls [data-input="Step"]').tap();
+    await page.locator('#presentationControls [data-input="StepBack"]').tap();
+    await idle(page);
+    assert.equal(await page.evaluate(() => window.wellen.drawn.t), 1);
+    // A finger drawn across the picture, as Chromium's touch screen reports it.
+    const cdp = await page.context().newCDPSession(page);
+    const swipe = async (from, to) => {
+      for (const [type, x] of [['touchStart', from], ['touchMove', (from + to) / 2], ['touchMove', to]]) {
+        await cdp.send('Input.dispatchTouchEvent', { type, touchPoints: [{ x, y: 200 }] });
+      }
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    };
+    await swipe(600, 200);
+    await swipe(600, 200);
+    await idle(page);
+    assert.equal(await page.evaluate(() => window.wellen.drawn.t), 3);
+    await swipe(200, 600);
+    await idle(page);
+    assert.equal(await page.evaluate(() => window.wellen.drawn.t), 2);
+    // A tap while the controls show sets the end at the tapped column.
+    const box = await page.locator('#PB1').boundingBox();
+    await page.touchscreen.tap(box.x + box.width * 300.5 / 650, box.y + 150);
+    await idle(page);
+    assert.equal(await page.evaluate(() => window.wellen.drawn.laenge), 300);
+    await page.locator('#presentationControls [data-input="LeavePresentation"]').tap();
+    await idle(page);
+    assert.equal(await page.evaluate(() => document.body.classList.contains('presenting')), false);
+  }, { hasTouch: true }));
+
   test('shown larger than its pixels, the frame is drawn as vectors where its curves are', () => withPage(async (page) => {
     await page.locator('#RG1 input').nth(1).check();
     for (let i = 0; i < 31; i++) await page.locator('#b_step').click();
@@ -739,7 +799,9 @@ describe('the page', () => {
     assert.equal(size[0], Math.round(size[2]));
     assert.ok(size[0] > 650 * 2, 'device pixels ' + size[0]);
     // Every column of the exact frame with a blue, green or red curve pixel has one of that
-    // colour within two device pixels of the same place in the vector drawing.
+    // colour within three device pixels (0.6 of a frame pixel: the frame's rows are rounded) of
+    // the same place in the vector drawing, whose curves are the continuous waves (column 0 left out: there the frame's first stroke rises from the rest
+    // line).
     const exact = [...toolRgba(['--end', 'fixed', '--t', '31'])];
     const missing = await page.evaluate(({ exact, width }) => {
       const canvas = document.getElementById('PB1');
@@ -749,13 +811,13 @@ describe('the page', () => {
         : g > 100 && r < 100 && b < 100 ? 'green' : r > 180 && g < 100 && b < 100 ? 'red' : '');
       let misses = 0;
       for (let y = 30; y < 230; y += 3) {
-        for (let x = 0; x < 650; x += 5) {
+        for (let x = 5; x < 650; x += 5) {
           const i = (y * 650 + x) * 4;
           const want = family(exact[i], exact[i + 1], exact[i + 2]);
           if (!want) continue;
           let found = false;
-          for (let dy = -2; dy <= 2 && !found; dy++) {
-            for (let dx = -2; dx <= 2 && !found; dx++) {
+          for (let dy = -3; dy <= 3 && !found; dy++) {
+            for (let dx = -3; dx <= 3 && !found; dx++) {
               const px = Math.round((x + 0.5) * scale) + dx;
               const py = Math.round((y + 0.5) * scale) + dy;
               const j = (py * width + px) * 4;

@@ -50,16 +50,25 @@ let pendingLinks = [];
 let shownLink = '';
 const kLinkInput = -1;
 const kPrepared = 'wellen.prepared';
-function storage() {
+// A page whose storage the browser refuses keeps the address alone.
+function keepPrepared(link) {
   try {
-    return sessionStorage;
-  } catch {
-    return null; // a page whose storage the browser refuses keeps the address alone
+    sessionStorage.setItem(kPrepared, link);
+  } catch (refused) {
+    return refused;
+  }
+  return null;
+}
+function preparedLink() {
+  try {
+    return sessionStorage.getItem(kPrepared);
+  } catch (refused) {
+    return refused && null;
   }
 }
 addEventListener('hashchange', () => {
   if (location.hash.slice(1) === shownLink) return;
-  storage()?.setItem(kPrepared, location.hash);
+  keepPrepared(location.hash);
   pendingLinks.push([location.hash, true]);
   if (busy) queue.push([kLinkInput, 0]);
   pump();
@@ -68,12 +77,12 @@ addEventListener('hashchange', () => {
 // The form has started (FormCreate ran): a link the page was opened with is taken, and the queue.
 export function started() {
   busy = false;
-  const prepared = storage()?.getItem(kPrepared);
+  const prepared = preparedLink();
   if (location.hash.length > 1) {
     if (prepared && prepared !== location.hash) {
       pendingLinks.push([prepared, true], [location.hash, false]);
     } else {
-      storage()?.setItem(kPrepared, location.hash);
+      keepPrepared(location.hash);
       pendingLinks.push([location.hash, true]);
     }
   }

@@ -6,8 +6,6 @@
 #include "frontend/qt/frame_image.h"
 #include "frontend/qt/key_map.h"
 #include "frontend/qt/paint_box.h"
-#include "picture/scaled_view.h"
-#include "print_png/print_png.h"
 #include "frontend/qt/presentation_view.h"
 #include "frontend/qt/radio_group.h"
 #include "frontend/qt/tform1.h"
@@ -15,7 +13,9 @@
 #include "mouse_events.h"
 #include "picture/frame.h"
 #include "picture/raster_canvas.h"
+#include "picture/scaled_view.h"
 #include "picture_compare.h"
+#include "print_png/print_png.h"
 
 #include <QAction>
 #include <QApplication>

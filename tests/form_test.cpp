@@ -1268,16 +1268,13 @@ TEST_F(FormTest, AStrongerLockKeepsTheWholeSituation)
         const char *name;
         Input input; // the fake front end moves its control first, as a toolkit does
     };
-    for (const Change &change : {Change{"f", {Input::ScrollF, 7}},
-                                 Change{"c", {Input::ScrollC, 30}},
-                                 Change{"F key", {Input::ChangeF, 1}},
-                                 Change{"end", {Input::Mode, itemOf(kLosesEnde)}},
-                                 Change{"direction", {Input::Direction, 1}},
-                                 Change{"option", {Input::Nodes, 0}},
-                                 Change{"option's key", {Input::Seconds, kSwitch}},
-                                 Change{"eigenmode", {Input::FindEigenmode}},
-                                 Change{"tap", {Input::Area, 100}},
-                                 Change{"end's key", {Input::MoveEnd, -10}}}) {
+    for (const Change &change :
+         {Change{"f", {Input::ScrollF, 7}}, Change{"c", {Input::ScrollC, 30}},
+          Change{"F key", {Input::ChangeF, 1}}, Change{"end", {Input::Mode, itemOf(kLosesEnde)}},
+          Change{"direction", {Input::Direction, 1}}, Change{"option", {Input::Nodes, 0}},
+          Change{"option's key", {Input::Seconds, kSwitch}},
+          Change{"eigenmode", {Input::FindEigenmode}}, Change{"tap", {Input::Area, 100}},
+          Change{"end's key", {Input::MoveEnd, -10}}}) {
         SCOPED_TRACE(change.name);
         ui.note.clear();
         ui.user(change.input);

@@ -245,7 +245,8 @@ WaveState resonating(WaveState s)
 INSTANTIATE_TEST_SUITE_P(
     Situations, BackRow,
     testing::Values(
-        BackRowCase{"fixedNodesSeconds", kFestesEnde, withOptions(state(31, 400), true, true, false)},
+        BackRowCase{"fixedNodesSeconds", kFestesEnde,
+                    withOptions(state(31, 400), true, true, false)},
         BackRowCase{"freeLinesNodes", kLosesEnde, withOptions(state(45, 600), true, true, true)},
         BackRowCase{"crestWithoutStandingWave", kFestesEnde,
                     withOptions(state(30, 400), true, true, true, true)},

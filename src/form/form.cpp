@@ -244,7 +244,8 @@ bool Form::refusedByLock(const Input &input)
                        || input.kind == Input::FindEigenmode || input.kind == Input::Damping
                        || (entry && entry->option && entry->linkKey);
     if (movesEnd) {
-        front_.showNote(std::string(start_.sperre >= 2 ? texts::kSituationLocked : texts::kEndLocked));
+        front_.showNote(
+            std::string(start_.sperre >= 2 ? texts::kSituationLocked : texts::kEndLocked));
         return true;
     }
     if (start_.sperre < 2 || !keeps)

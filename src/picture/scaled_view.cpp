@@ -51,8 +51,8 @@ double widthAt(const std::string &text, double size)
 }
 
 // The legend's sample of a wave's line under its word.
-void addLegendLine(VectorPicture &picture, const CurveStyles &styles, Wave wave, double x,
-                   double y, double width)
+void addLegendLine(VectorPicture &picture, const CurveStyles &styles, Wave wave, double x, double y,
+                   double width)
 {
     picture.items.emplace_back(VectorLine{{{x, y}, {x + width, y}}, strokeOf(styles, wave)});
 }
@@ -170,8 +170,8 @@ VectorPicture scaledFrame(const Scene &scene, ViewLayout layout)
             if (inCaptionRow(text->role)
                 || (atFoot(text->role) && text->role != TextRole::MediumKind
                     && text->role != TextRole::Scale))
-                picture.items.emplace_back(VectorText{double(text->x), text->top + 10.0,
-                                                      text->text, text->colour, kFrameText});
+                picture.items.emplace_back(VectorText{double(text->x), text->top + 10.0, text->text,
+                                                      text->colour, kFrameText});
         }
         for (const SceneLegendLine *line : marksOf<SceneLegendLine>(scene))
             addLegendLine(picture, styles, line->wave, line->x, line->y + 0.5, line->width);

@@ -23,8 +23,6 @@ constexpr double kGap = 1.0;
 constexpr double kMediumTop = 28.0;
 constexpr double kMediumRows = 204.0;
 constexpr double kLetterRow = 26.0;
-// A band's rows, one under the other.
-constexpr double kRowHeight = 1.2 * kBackRowText;
 
 // The frame's line styles at a width: with "Linien unterscheiden" the reflected wave dashed (6
 // drawn, 4 left out, as the frame) and the sum twice as wide.
@@ -61,22 +59,21 @@ void addLegendLine(VectorPicture &picture, const CurveStyles &styles, Wave wave,
 // (a word never wider than the picture): the legend's words over their lines. Returns the band's
 // height.
 double addBand(VectorPicture &picture, const Scene &scene, const CurveStyles &styles,
-               const std::vector<const SceneText *> &texts, double top)
+               const std::vector<const SceneText *> &texts, double top, double textSize)
 {
     if (texts.empty())
         return 0.0;
     const auto legendLines = marksOf<SceneLegendLine>(scene);
     const double right = kAreaWidth - kMargin;
     double x = kMargin;
-    double baseline = top + 0.9 * kBackRowText + 6.0;
+    double baseline = top + 0.9 * textSize + 6.0;
     for (const SceneText *text : texts) {
-        const double size
-            = std::min(kBackRowText, kBackRowText * (right - kMargin)
-                                         / std::max(1.0, widthAt(text->text, kBackRowText)));
+        const double size = std::min(textSize, textSize * (right - kMargin)
+                                                   / std::max(1.0, widthAt(text->text, textSize)));
         const double width = widthAt(text->text, size);
         if (x > kMargin && x + width > right) {
             x = kMargin;
-            baseline += kRowHeight;
+            baseline += 1.2 * textSize;
         }
         picture.items.emplace_back(VectorText{x, baseline, text->text, text->colour, size});
         if (text->role == TextRole::Legend) {
@@ -87,13 +84,13 @@ double addBand(VectorPicture &picture, const Scene &scene, const CurveStyles &st
         }
         x += width + kGap * size;
     }
-    return baseline + 0.3 * kBackRowText + 6.0 - top;
+    return baseline + 0.3 * textSize + 6.0 - top;
 }
 
 // K and B in a row of their own under the medium, each under its tick, as large as the
 // presentation's texts where the marks are far enough apart, else as large as they can be
 // without touching.
-void addLetterRow(VectorPicture &picture, const Scene &scene, double top)
+void addLetterRow(VectorPicture &picture, const Scene &scene, double top, double textSize)
 {
     std::vector<std::pair<int, const SceneText *>> letters;
     int tick = -1;
@@ -110,13 +107,13 @@ void addLetterRow(VectorPicture &picture, const Scene &scene, double top)
     double widest = 0.0;
     for (const auto &[x, text] : letters) {
         places.push_back(x);
-        widest = std::max(widest, widthAt(text->text, kBackRowText));
+        widest = std::max(widest, widthAt(text->text, textSize));
     }
     std::sort(places.begin(), places.end());
     double closest = kAreaWidth;
     for (std::size_t i = 1; i < places.size(); ++i)
         closest = std::min(closest, double(places[i] - places[i - 1]));
-    const double size = std::min(kBackRowText, kBackRowText * 0.9 * closest / widest);
+    const double size = std::min(textSize, textSize * 0.9 * closest / widest);
     // Each under its tick, inside the picture; from the right, moved left where the one after it
     // (held by the picture's edge) would touch it.
     std::sort(letters.begin(), letters.end(),
@@ -149,7 +146,7 @@ bool atFoot(TextRole role)
 
 } // namespace
 
-VectorPicture scaledFrame(const Scene &scene, ViewLayout layout)
+VectorPicture scaledFrame(const Scene &scene, ViewLayout layout, double textSize, double curveWidth)
 {
     VectorPicture picture;
     picture.width = kAreaWidth;
@@ -179,7 +176,9 @@ VectorPicture scaledFrame(const Scene &scene, ViewLayout layout)
         return picture;
     }
 
-    const CurveStyles styles = stylesAt(linien, kBackRowCurve);
+    const CurveStyles styles = stylesAt(linien, curveWidth);
+    // The bands and the letters' row grow with the texts.
+    const double grown = textSize / kBackRowText;
     std::vector<const SceneText *> top;
     std::vector<const SceneText *> foot;
     for (const SceneText *text : texts) {
@@ -188,14 +187,15 @@ VectorPicture scaledFrame(const Scene &scene, ViewLayout layout)
         else if (atFoot(text->role))
             foot.push_back(text);
     }
-    const double medium = std::max(kBackRowTop, addBand(picture, scene, styles, top, 0.0));
+    const double medium
+        = std::max(kBackRowTop * grown, addBand(picture, scene, styles, top, 0.0, textSize));
     MediumParts parts;
     parts.texts = false;
     addMedium(picture, {0.0, medium - kMediumTop, 1.0}, scene, styles, parts);
-    addLetterRow(picture, scene, medium + kMediumRows);
-    const double footTop = medium + kMediumRows + kLetterRow;
-    picture.height
-        = std::max(kBackRowHeight, footTop + addBand(picture, scene, styles, foot, footTop));
+    addLetterRow(picture, scene, medium + kMediumRows, textSize);
+    const double footTop = medium + kMediumRows + kLetterRow * grown;
+    picture.height = std::max(kBackRowHeight - (kBackRowTop + kLetterRow + 36.0) * (1 - grown),
+                              footTop + addBand(picture, scene, styles, foot, footTop, textSize));
     return picture;
 }
 

@@ -34,6 +34,10 @@ inline constexpr double kBackRowHeight = kBackRowTop + 204.0 + 26.0 + 36.0;
 /// needs, every mark where the frame has it, in the frame's colours and line styles (with
 /// "Linien unterscheiden" the reflected wave dashed and the sum twice as thick). The pixel frame
 /// stays the scene's exact pixels; this is for the views that show it larger.
-VectorPicture scaledFrame(const Scene &scene, ViewLayout layout);
+/// A BackRow picture's texts are `textSize` large (and its curves `curveWidth` wide), in pixels
+/// of the drawing area: the presentation's for the back row, or on a phone's narrow column what
+/// is as large as the page's own text there.
+VectorPicture scaledFrame(const Scene &scene, ViewLayout layout, double textSize = kBackRowText,
+                          double curveWidth = kBackRowCurve);
 
 } // namespace wellen

@@ -8,6 +8,7 @@ import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { servePage, startEngine, until } from './engines.mjs';
+import { layoutFaults, textSpacing } from './spacing.mjs';
 import { toolRgba } from './tool.mjs';
 
 const engineName = process.env.WELLEN_ENGINE ?? 'chromium';
@@ -117,6 +118,10 @@ describe('the page in ' + engineName, () => {
       assert.equal(await tab.evaluate(() => document.querySelector('#menubar .menutitle').getAttribute('aria-expanded')), 'true');
       for (let i = 0; i < 4; i++) await tab.press('ArrowDown');
       assert.equal(await tab.evaluate(() => document.activeElement.id), 'werteSpeichern');
+      await tab.press('End');
+      assert.equal(await tab.evaluate(() => document.activeElement.id), 'beenden');
+      await tab.press('Home');
+      assert.equal(await tab.evaluate(() => document.activeElement.id), 'bildSpeichern');
       await tab.press('Escape');
       assert.equal(await tab.evaluate(() => document.querySelectorAll('#menubar .items:not([hidden])').length), 0);
 
@@ -141,6 +146,17 @@ describe('the page in ' + engineName, () => {
                   null, 'the end of the presentation');
       assert.equal(await presenting(tab), false);
       assert.equal(await textOf(tab, '#L_f'), 'Frequenz : 11 Hz');
+
+      // WCAG 1.4.12's text spacing, forced: no text of the form is clipped, leaves its frame or
+      // runs into another, in this engine's own text layout.
+      assert.deepEqual(await tab.evaluate(layoutFaults), []);
+      await tab.evaluate((css) => {
+        const style = document.createElement('style');
+        style.textContent = css;
+        document.head.append(style);
+        return new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+      }, textSpacing);
+      assert.deepEqual(await tab.evaluate(layoutFaults), []);
     }));
   }
 });

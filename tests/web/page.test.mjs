@@ -6,6 +6,7 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { accessibilityViolations, idle, launch, openPage, pageUrl, recordFrames, scratchFile, shownFrame, text, toolFile,
          toolFrame, toolOutput, toolRgba } from './harness.mjs';
+import { layoutFaults, textSpacing } from './spacing.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -1038,10 +1039,148 @@ describe('a lesson every student can follow', () => {
     assert.equal(await page.locator('#SB_speed').getAttribute('aria-valuetext'), '1 ms Pause');
   }));
 
+  // WCAG 1.4.12: with the spacing a reading stylesheet forces, at the form's size, on a laptop and
+  // on a phone, no text is clipped, leaves its frame or runs into another text or control, also
+  // once the longest captions are shown; without it, the layout is exactly the window's again.
+  test('text spacing: every text keeps its room, at every size', () => withPage(async (page) => {
+    // The layout follows a text's size before the frame after next.
+    const settled = () => page.evaluate(() => new Promise((resolve) =>
+      requestAnimationFrame(() => requestAnimationFrame(() => requestAnimationFrame(resolve)))));
+    const boxes = () => page.evaluate(() => [...document.querySelectorAll('#Form1 *')].map((e) => {
+      const r = e.getBoundingClientRect();
+      return [e.id || e.className, r.left, r.top, r.width, r.height].join(' ');
+    }));
+    for (const [width, height] of [[774, 566], [1280, 800], [320, 568]]) {
+      await page.setViewportSize({ width, height });
+      await page.waitForFunction((w) => innerWidth === w, width);
+      await settled();
+      const planned = await boxes();
+      assert.deepEqual(await page.evaluate(layoutFaults), [], width + ' without spacing');
+      await page.evaluate((css) => {
+        const style = document.createElement('style');
+        style.id = 'testSpacing';
+        style.textContent = css;
+        document.head.append(style);
+      }, textSpacing);
+      await settled();
+      assert.deepEqual(await page.evaluate(layoutFaults), [], width + ' spaced');
+      // The longest captions: c in px/s beside it, f and c at their largest.
+      await page.locator('#PB1').focus();
+      await page.keyboard.press('z');
+      for (const id of ['SB_f', 'SB_c']) {
+        await page.locator('#' + id).focus();
+        await page.keyboard.press('End');
+      }
+      await idle(page);
+      await settled();
+      assert.deepEqual(await page.evaluate(layoutFaults), [], width + ' spaced, longest captions');
+      await page.locator('#PB1').focus();
+      await page.keyboard.press('z');
+      for (const id of ['SB_f', 'SB_c']) {
+        await page.locator('#' + id).focus();
+        await page.keyboard.press(id === 'SB_f' ? 'Home' : 'End');
+        for (let i = id === 'SB_f' ? 5 : 20; i > 0; i--) await page.keyboard.press(id === 'SB_f' ? 'ArrowRight' : 'ArrowLeft');
+      }
+      await page.evaluate(() => document.getElementById('testSpacing').remove());
+      await page.locator('#b_step').focus();
+      await idle(page);
+      await settled();
+      assert.deepEqual(await boxes(), planned, width + ' after the spacing');
+    }
+    assert.deepEqual(await page.evaluate(() => window.wellen.problems), []);
+  }));
+
+  // The scroll bars in forced colours (a high-contrast theme) keep their arrows' triangles and a
+  // filled thumb, and their track's edge stands out from the form by 3 : 1 or more.
+  test('the scroll bars in forced colours and against the form', () => withPage(async (page) => {
+    const contrast = await page.evaluate(() => {
+      const luminance = (css) => {
+        const [r, g, b] = css.match(/\d+/g).slice(0, 3).map((v) => {
+          const c = v / 255;
+          return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+        });
+        return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+      };
+      const edge = luminance(getComputedStyle(document.getElementById('SB_f')).borderTopColor);
+      const form = luminance(getComputedStyle(document.getElementById('Form1')).backgroundColor);
+      return (Math.max(edge, form) + 0.05) / (Math.min(edge, form) + 0.05);
+    });
+    assert.ok(contrast >= 3, 'track against the form ' + contrast.toFixed(2));
+    await page.emulateMedia({ forcedColors: 'active' });
+    const forced = await page.evaluate(() => ['down', 'up'].map((side) => {
+      const arrow = getComputedStyle(document.querySelector('#SB_f .' + side), '::after');
+      const thumb = getComputedStyle(document.querySelector('#SB_f .thumb'));
+      const bar = getComputedStyle(document.getElementById('SB_f'));
+      return [arrow.borderTopColor, arrow.borderBottomColor, side === 'down' ? arrow.borderRightColor : arrow.borderLeftColor,
+              thumb.backgroundColor !== bar.backgroundColor];
+    }));
+    for (const [top, bottom, point, filled] of forced) {
+      assert.deepEqual([top, bottom], ['rgba(0, 0, 0, 0)', 'rgba(0, 0, 0, 0)']);
+      assert.notEqual(point, 'rgba(0, 0, 0, 0)');
+      assert.equal(filled, true);
+    }
+  }));
+
+  // On a phone the picture is far narrower than its 650 px: drawn at the device's resolution, its
+  // texts as large as the page's own (at most twice theirs), none running into another; saved,
+  // it is wellen-frame's frame all the same.
+  test('on a phone the picture\'s texts are readable, the saved frame unchanged', async () => {
+    const link = 'ende=fest&t=35&knoten=1&sekunden=1&linien=1';
+    const png = toolFile(['--end', 'fixed', '--t', '35', '--nodes', '--seconds', '--lines'], '--png');
+    for (const size of [{ viewport: { width: 320, height: 568 } },
+                        { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true }]) {
+      const { page, context, problems } = await openPage(browser, size, pageUrl + '#' + link);
+      try {
+        const where = JSON.stringify(size.viewport);
+        await page.waitForFunction(() => window.wellen.drawn.t === 35 && !window.wellen.busy);
+        const drawn = await page.evaluate(() => {
+          const canvas = document.getElementById('PB1');
+          const context = canvas.getContext('2d');
+          const texts = [];
+          const fillText = context.fillText;
+          context.fillText = function (text, x, y) {
+            const size = parseFloat(context.font);
+            texts.push({ text, size, left: x, right: x + context.measureText(text).width, top: y - size, bottom: y });
+            return fillText.call(this, text, x, y);
+          };
+          program.showFrame();
+          context.fillText = fillText;
+          const shown = canvas.getBoundingClientRect().width;
+          return { texts, shown, width: canvas.width, ratio: devicePixelRatio };
+        });
+        assert.equal(drawn.width, Math.round(drawn.shown * drawn.ratio), where + ' device pixels');
+        const large = Math.min(11, 2 * 11 * drawn.shown / 650);
+        for (const t of drawn.texts) assert.ok(t.size * drawn.shown / 650 >= large - 0.5, `${where} "${t.text}" ${t.size}`);
+        assert.ok(drawn.texts.some((t) => t.text.startsWith('Lamda')) && drawn.texts.some((t) => t.text === 'K'), where);
+        drawn.texts.forEach((a, i) => drawn.texts.slice(i + 1).forEach((b) => {
+          const meet = a.left < b.right - 0.5 && b.left < a.right - 0.5 && a.top < b.bottom - 0.5 && b.top < a.bottom - 0.5;
+          assert.ok(!meet, `${where} "${a.text}" runs into "${b.text}"`);
+        }));
+        const [download] = await Promise.all([page.waitForEvent('download'), page.keyboard.press('Control+s')]);
+        assert.deepEqual(readFileSync(await download.path()), png, where + ' saved');
+      } finally {
+        await context.close();
+      }
+      assert.deepEqual(problems, []);
+    }
+  });
+
   // The focus goes back where it was after a menu command and after the presentation; after
   // "Ende" nothing behind the notice is reachable.
   test('focus returns, and nothing is reachable behind the end', () => withPage(async (page) => {
     await page.locator('#b_step').focus();
+    // Home and End go to a menu's first and last entry.
+    await page.keyboard.press('F10');
+    const focused = () => page.evaluate(() => document.activeElement.id);
+    for (const [key, entry] of [['End', 'beenden'], ['Home', 'bildSpeichern'], ['ArrowUp', 'beenden'], ['Home', 'bildSpeichern']]) {
+      await page.keyboard.press(key);
+      assert.equal(await focused(), entry, key);
+    }
+    await page.keyboard.press('ArrowRight');
+    await page.keyboard.press('End');
+    assert.equal(await focused(), 'uebergang');
+    await page.keyboard.press('Escape');
+    assert.equal(await focused(), 'b_step');
     await page.keyboard.press('F10');
     await page.keyboard.press('ArrowRight');
     await page.keyboard.press('ArrowDown');
@@ -1056,6 +1195,11 @@ describe('a lesson every student can follow', () => {
     assert.equal(await page.evaluate(() => document.activeElement.id), 'b_step');
     await page.locator('#b_ende').click();
     await page.waitForFunction(() => window.wellen.closed);
+    // The notice is said with the focus on "Neu starten": a dialog named by its text.
+    const notice = page.getByRole('alertdialog', { name: 'Das Programm wurde beendet.' });
+    assert.equal(await notice.isVisible(), true);
+    assert.equal(await notice.evaluate((dialog) => dialog.contains(document.activeElement)), true);
+    assert.equal(await focused(), 'restart');
     for (let i = 0; i < 6; i++) {
       await page.keyboard.press('Tab');
       const where = await page.evaluate(() => document.activeElement.closest('#client, #menubar') === null);

@@ -1,5 +1,6 @@
 // The menu bar, as the window's: by mouse or finger, and by keyboard as menus are (F10 or Alt
-// opens it, the arrows move, Enter chooses, Esc closes); as there, Tab passes it by. Each entry is the input of the window's
+// opens it, the arrows move, Home and End go to the first and last entry, Enter chooses, Esc
+// closes); as there, Tab passes it by. Each entry is the input of the window's
 // action of the same name (the form's table, menu.h); "Bild speichern …" first asks for the format.
 import { Input, post } from './queue.js';
 import { pageShowDialog, setUpDialogs } from './dialogs.js';
@@ -76,6 +77,8 @@ export function setUpMenu() {
     } else if (e.key === 'ArrowDown' || e.key === 'ArrowUp') {
       const step = e.key === 'ArrowDown' ? 1 : -1;
       items[(at + step + items.length + (at < 0 && step < 0 ? 1 : 0)) % items.length].focus();
+    } else if (e.key === 'Home' || e.key === 'End') {
+      items[e.key === 'Home' ? 0 : items.length - 1].focus();
     } else if (e.key === 'Enter' || e.key === ' ') {
       if (at >= 0) choose(items[at]);
       else items[0].focus();

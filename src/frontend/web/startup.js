@@ -3,7 +3,7 @@
 import { $, noteProblem, status } from './page.js';
 import { Input, isBusy, isIdle, started, pageCommands } from './queue.js';
 import { program } from './program.js';
-import { fit } from './layout.js';
+import { fit, watchTextSizes } from './layout.js';
 import { setUpControls } from './controls.js';
 import { setUpFrame } from './frame.js';
 import { bindKeys } from './keys.js';
@@ -33,12 +33,14 @@ const formRead = new Promise((resolve) => {
   document.documentElement.classList.toggle('touch', matchMedia('(pointer: coarse)').matches || navigator.maxTouchPoints > 0);
   fit();
   setUpFrame();
-  // A new size or screen density: the frame drawn again for it, unless a handler runs (its next
-  // frame will be; until the program has started, one does).
-  addEventListener('resize', () => {
+  // A new size or screen density, or a form grown for its texts: the frame drawn again for it,
+  // unless a handler runs (its next frame will be; until the program has started, one does).
+  const refit = () => {
     fit();
     if (!isBusy()) program.showFrame();
-  });
+  };
+  addEventListener('resize', refit);
+  watchTextSizes(refit);
 });
 
 Module.instantiateWasm = (imports, receive) => {

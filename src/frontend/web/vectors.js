@@ -5,17 +5,17 @@
 // presentation's picture is laid out for the back row, taller than the drawing area.
 import { $, kHeight, kWidth, status } from './page.js';
 import { frameContext } from './frame.js';
-import { formZoom } from './layout.js';
+import { formZoom, pictureWidth } from './layout.js';
 
 let vectors = null;
 const colour = (rgb) => '#' + rgb.toString(16).padStart(6, '0');
 
-// Device pixels for the picture as shown now: in the form, its size times the form's zoom (WebKit
-// reports boxes inside a zoomed element unzoomed, so the box cannot tell); in the presentation
-// the largest picture of the presentation's proportions inside the box.
+// Device pixels for the picture as shown now: in the form, its width (650, or the column's) times
+// the form's zoom (WebKit reports boxes inside a zoomed element unzoomed, so the box cannot tell);
+// in the presentation the largest picture of the presentation's proportions inside the box.
 function deviceSize(pictureHeight) {
-  let width = kWidth * formZoom();
-  let height = kHeight * formZoom();
+  let width = pictureWidth() * formZoom();
+  let height = (width * pictureHeight) / kWidth;
   if (status.presenting) {
     const box = $('PB1').getBoundingClientRect();
     const fit = Math.min(box.width / kWidth, box.height / pictureHeight);
@@ -25,11 +25,22 @@ function deviceSize(pictureHeight) {
   return [Math.round(width * devicePixelRatio), Math.round(height * devicePixelRatio)];
 }
 
+// How much larger than the frame's the picture's texts are drawn, where the picture is shown
+// narrower than its 650 px (a phone, the column of a narrow window): as large as the page's own
+// text, at most twice the frame's. 1 elsewhere, and in the presentation (laid out on its own).
+export function pageTextScale() {
+  if (status.presenting) return 1;
+  return Math.min(2, Math.max(1, kWidth / pictureWidth()));
+}
+
 // Called before each frame, for a picture of the frame's width and pictureHeight (the drawing
 // area's, or the presentation's): 0 for the exact pixels, else 1, the canvas at the device's size
 // and in the picture's units.
 export function pageBeginVectors(pictureHeight) {
   const canvas = $('PB1');
+  // In the column a picture laid out for its width is as tall as its texts need.
+  const ratio = pictureHeight === kHeight ? '' : `${kWidth} / ${pictureHeight}`;
+  if (canvas.style.aspectRatio !== ratio) canvas.style.aspectRatio = ratio;
   const size = deviceSize(pictureHeight);
   const exact = !status.presenting && size[0] === kWidth && size[1] === kHeight;
   const w = exact ? kWidth : size[0];

@@ -47,6 +47,7 @@ EM_JS(void, page_show_frame,
 // Sets the drawing area up for a picture of the frame's width and this height: 0 where it shows
 // the frame's pixels, else 1 for vectors.
 EM_JS(int, page_begin_vectors, (double height), { return pageBeginVectors(height); });
+EM_JS(double, page_text_scale, (), { return pageTextScale(); });
 EM_JS(void, page_frame_shown, (const char *description, const char *drawn),
       { pageFrameShown(UTF8ToString(description), UTF8ToString(drawn)); });
 EM_JS(int, page_next_input, (int *kindAndValue), {
@@ -129,6 +130,9 @@ namespace {
 // What the page's queue holds in place of an input when the address's fragment was changed.
 constexpr int kLinkInput = -1;
 
+// The frame's texts are 11 px of the drawing area.
+constexpr double kFrameText = 11.0;
+
 class WebFrontEnd final : public wellen::FrontEnd
 {
 public:
@@ -170,9 +174,13 @@ public:
         const std::string record = drawnRecord(drawn);
         // Shown at another size than its pixels: the same frame drawn again as vectors, in the
         // presentation laid out for the back row.
-        if (presenting_) {
+        // On a phone's narrow column laid out the same way, its texts as large as the page's.
+        const double textScale = presenting_ ? 1.0 : page_text_scale();
+        if (presenting_ || textScale > 1.0) {
             const wellen::VectorPicture picture
-                = wellen::scaledFrame(drawn, wellen::ViewLayout::BackRow);
+                = presenting_ ? wellen::scaledFrame(drawn, wellen::ViewLayout::BackRow)
+                              : wellen::scaledFrame(drawn, wellen::ViewLayout::BackRow,
+                                                    kFrameText * textScale, 1.25 * textScale);
             page_begin_vectors(picture.height);
             playVectors(picture);
             page_frame_shown(form.frameDescription().c_str(), record.c_str());

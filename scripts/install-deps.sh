@@ -34,6 +34,7 @@ elif [ "$for_tests" = 1 ]; then
     libgtest-dev libgmock-dev   # GoogleTest
     libbenchmark-dev            # Google Benchmark
     xvfb xauth x11-utils        # real-window tests: virtual X server, xvfb-run, xwininfo
+    python3-pyatspi at-spi2-core dbus-daemon  # the window read over AT-SPI, on a bus of its own
     valgrind                    # memory check of the frame tool
     dpkg-dev lintian            # building and checking the Debian package
     desktop-file-utils          # checking its desktop entry

@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
@@ -114,6 +115,7 @@ private slots:
     void accessibleTexts();
     void drawingAreaDescribesTheFrame();
     void radioGroupsAreOneTabStop();
+    void f10OpensTheMenu();
     void everyControlShowsItsFocus();
     void scrollBarsTellTheirValue();
     void accessibleInterfaceOfTheWindow();
@@ -492,6 +494,13 @@ void UiTest::radioGroupsAreOneTabStop()
         QTest::keyClick(m.from, m.key);
         QCOMPARE(QApplication::focusWidget(), m.to);
     }
+    // An item selected without the focus (by the program, a link, a screen reader's action) is
+    // where Tab enters the group, not the item that had the focus last.
+    w.form.RG1->setItemIndex(wellen::itemOf(wellen::kLosesEnde));
+    w.form.b_lauf->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(w.form.b_lauf, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.form.RG1->item(wellen::itemOf(wellen::kLosesEnde)));
+    w.form.RG1->setItemIndex(wellen::itemOf(wellen::kFestesEnde));
 
     QSignalSpy changes(w.form.RG1, &RadioGroup::clicked);
     w.click(w.form.b_step);
@@ -512,6 +521,21 @@ void UiTest::radioGroupsAreOneTabStop()
         QCOMPARE(w.state.t, 0);
         w.checkFrame();
     }
+}
+
+// F10 opens the first menu, as in the page; in an open menu it closes it, and the focus is back.
+void UiTest::f10OpensTheMenu()
+{
+    Window w;
+    w.form.b_step->setFocus(Qt::OtherFocusReason);
+    QMenu *first = w.form.findChild<QMenuBar *>()->actions().first()->menu();
+    QVERIFY(first);
+    QVERIFY(!first->isVisible());
+    QTest::keyClick(&w.form, Qt::Key_F10);
+    QTRY_VERIFY(first->isVisible());
+    QTest::keyClick(first, Qt::Key_F10);
+    QTRY_VERIFY(!first->isVisible());
+    QCOMPARE(QApplication::focusWidget(), w.form.b_step);
 }
 
 // Each kind of control looks different with the focus, scroll bars included.

@@ -16,8 +16,10 @@ RadioGroup::RadioGroup(const QString &title, const QStringList &items, QWidget *
     setItemIndex(0);
     // QButtonGroup reports a click on the checked button too; only a change of selection counts.
     connect(&buttons_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
-        if (checked)
-            emit clicked();
+        if (!checked)
+            return;
+        keepTabStopAtSelection();
+        emit clicked();
     });
 }
 
@@ -25,6 +27,16 @@ void RadioGroup::setItemIndex(int index)
 {
     const QSignalBlocker blocker(&buttons_);
     buttons_.button(index)->setChecked(true);
+    keepTabStopAtSelection();
+}
+
+// Tab enters the group at the selected item. Qt keeps the tab stop at the item that last had the
+// focus, which is another one once the program (a link, a reset of the situation) or a screen
+// reader has selected an item without focusing it; the others take the focus by click or arrow.
+void RadioGroup::keepTabStopAtSelection()
+{
+    for (int i = 0; i < count(); ++i)
+        item(i)->setFocusPolicy(i == itemIndex() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 // The items share the space below the caption in equal rows, one column.

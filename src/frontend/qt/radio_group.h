@@ -32,6 +32,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void keepTabStopAtSelection();
+
     QButtonGroup buttons_;
     std::vector<QRadioButton *> items_;
 };

@@ -2,13 +2,23 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QHash>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 
 namespace {
 
-// To a screen reader the bar is a slider whose value is read with its unit.
-class AccessibleBar : public QAccessibleWidget, public QAccessibleValueInterface
+// To a screen reader the bar is a slider whose value is read with its unit, labelled by its own
+// caption (Qt would also name the group box it stands in). Qt's bridge to AT-SPI passes a value
+// text on from 6.8 only, as the attribute "valuetext" that browsers give (aria-valuetext); before
+// that the description begins with it.
+class AccessibleBar : public QAccessibleWidget,
+                      public QAccessibleValueInterface
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    ,
+                      public QAccessibleAttributesInterface
+#endif
 {
 public:
     explicit AccessibleBar(ScrollBar *bar)
@@ -18,12 +28,48 @@ public:
     {
         if (type == QAccessible::ValueInterface)
             return static_cast<QAccessibleValueInterface *>(this);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (type == QAccessible::AttributesInterface)
+            return static_cast<QAccessibleAttributesInterface *>(this);
+#endif
         return QAccessibleWidget::interface_cast(type);
     }
     QString text(QAccessible::Text kind) const override
     {
-        return kind == QAccessible::Value ? bar()->valueText() : QAccessibleWidget::text(kind);
+        if (kind == QAccessible::Value)
+            return bar()->valueText();
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        if (kind == QAccessible::Description)
+            return bar()->valueText() + QStringLiteral(". ") + QAccessibleWidget::text(kind);
+#endif
+        return QAccessibleWidget::text(kind);
     }
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        QList<QPair<QAccessibleInterface *, QAccessible::Relation>> found;
+        const int others = int(match) & ~int(QAccessible::Label);
+        if ((int(match) & QAccessible::Label) != 0 && bar()->caption())
+            found.append(
+                {QAccessible::queryAccessibleInterface(bar()->caption()), QAccessible::Label});
+        if (others != 0)
+            found.append(QAccessibleWidget::relations(QAccessible::Relation(others)));
+        return found;
+    }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QList<QAccessible::Attribute> attributeKeys() const override
+    {
+        return {QAccessible::Attribute::Custom};
+    }
+    QVariant attributeValue(QAccessible::Attribute key) const override
+    {
+        if (key != QAccessible::Attribute::Custom)
+            return {};
+        QHash<QString, QString> attributes;
+        attributes.insert(QStringLiteral("valuetext"), bar()->valueText());
+        return QVariant::fromValue(attributes);
+    }
+#endif
     QVariant currentValue() const override { return bar()->value(); }
     void setCurrentValue(const QVariant &value) override { bar()->setValue(value.toInt()); }
     QVariant maximumValue() const override { return bar()->maximum(); }
@@ -64,6 +110,18 @@ ScrollBar::ScrollBar(int minimum, int maximum, int position, QWidget *parent)
         const int target = sliderPosition();
         while (value() != target)
             setValue(value() + (target > value() ? 1 : -1));
+    });
+    // Qt tells a screen reader of the new value; where the value text stands in the description
+    // or an attribute, that has changed too.
+    connect(this, &QAbstractSlider::valueChanged, this, [this] {
+        if (!QAccessible::isActive())
+            return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        QAccessibleEvent changed(this, QAccessible::ObjectAttributeChanged);
+#else
+        QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+#endif
+        QAccessible::updateAccessibility(&changed);
     });
 }
 

@@ -2,6 +2,8 @@
 
 #include <QScrollBar>
 
+class QLabel;
+
 #include <functional>
 
 /// A horizontal scroll bar that takes keyboard focus and answers the keys as a teacher knows them
@@ -22,6 +24,10 @@ public:
     {
         return valueText_ ? valueText_(value()) : QString::number(value());
     }
+    /// The label that names the bar on screen ("Frequenz : 10 Hz"), which labels it for a screen
+    /// reader too.
+    void setCaption(QLabel *caption) { caption_ = caption; }
+    QLabel *caption() const { return caption_; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -29,4 +35,5 @@ protected:
 
 private:
     std::function<QString(int)> valueText_;
+    QLabel *caption_ = nullptr;
 };

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace texts = wellen::texts;
 
 namespace {
@@ -135,6 +137,12 @@ void TForm1::setAccessibleTexts()
         bar(id)->setAccessibleDescription(QString::fromStdString(wellen::barDescription(id)));
         static_cast<ScrollBar *>(bar(id))->setValueText(
             [id](int value) { return QString::fromStdString(wellen::barValueText(id, value)); });
+    }
+    // Each bar is labelled by its own caption, not by the group it stands in.
+    for (const auto &[caption, scrollBar] :
+         {std::pair{L_f, SB_f}, std::pair{L_c, SB_c}, std::pair{Label1, SB_speed}}) {
+        caption->setBuddy(scrollBar);
+        static_cast<ScrollBar *>(scrollBar)->setCaption(caption);
     }
     b_lauf->setAccessibleDescription(text(texts::kLaufDescription));
     b_step->setAccessibleDescription(text(texts::kSchrittDescription));

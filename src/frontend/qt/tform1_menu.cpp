@@ -6,6 +6,7 @@
 #include "form/keys.h"
 #include "form/menu.h"
 #include "form/texts.h"
+#include "frontend/qt/accessible_menu.h"
 #include "frontend/qt/key_map.h"
 #include "frontend/qt/paint_box.h"
 #include "frontend/qt/presentation_view.h"
@@ -31,6 +32,7 @@ namespace texts = wellen::texts;
 // dialog holds the run until it closes.
 void TForm1::buildMenu()
 {
+    installAccessibleMenus();
     menu_ = new QMenuBar(this);
     static_cast<QVBoxLayout *>(layout())->setMenuBar(menu_);
     for (const wellen::Menu which : {wellen::Menu::File, wellen::Menu::View, wellen::Menu::Help}) {
@@ -59,6 +61,13 @@ void TForm1::buildMenu()
             });
         }
     }
+    // F10 opens the first menu, as it does on other desktops and in the page (Qt has only Alt);
+    // F10 in an open menu closes it.
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
+            [this] { menu_->setActiveAction(menu_->actions().first()); });
+    for (QMenu *menu : menu_->findChildren<QMenu *>())
+        connect(new QShortcut(QKeySequence(Qt::Key_F10), menu), &QShortcut::activated, menu,
+                &QMenu::close);
 }
 
 // The window's keys, from the form's table: a menu entry shows the keys of its input; the others

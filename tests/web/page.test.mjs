@@ -1064,26 +1064,18 @@ describe('a lesson every student can follow', () => {
       }, textSpacing);
       await settled();
       assert.deepEqual(await page.evaluate(layoutFaults), [], width + ' spaced');
-      // The longest captions: c in px/s beside it, f and c at their largest.
-      await page.locator('#PB1').focus();
-      await page.keyboard.press('z');
-      for (const id of ['SB_f', 'SB_c']) {
-        await page.locator('#' + id).focus();
-        await page.keyboard.press('End');
-      }
-      await idle(page);
-      await settled();
+      // The longest captions, c in px/s beside it, f and c at their largest, by a link; then
+      // the start values again.
+      const captions = async (link, caption) => {
+        await page.evaluate((fragment) => { location.hash = fragment; }, link);
+        await page.waitForFunction((text) => document.getElementById('L_c').textContent === text, caption);
+        await idle(page);
+        await settled();
+      };
+      await captions('f=20&c=40&sekunden=1', 'Ausbreitungsgeschw. : 40 px/klick = 4000 px/s');
       assert.deepEqual(await page.evaluate(layoutFaults), [], width + ' spaced, longest captions');
-      await page.locator('#PB1').focus();
-      await page.keyboard.press('z');
-      for (const id of ['SB_f', 'SB_c']) {
-        await page.locator('#' + id).focus();
-        await page.keyboard.press(id === 'SB_f' ? 'Home' : 'End');
-        for (let i = id === 'SB_f' ? 5 : 20; i > 0; i--) await page.keyboard.press(id === 'SB_f' ? 'ArrowRight' : 'ArrowLeft');
-      }
+      await captions('f=10&c=20&sekunden=0', 'Ausbreitungsgeschwindigkeit : 20 px/klick');
       await page.evaluate(() => document.getElementById('testSpacing').remove());
-      await page.locator('#b_step').focus();
-      await idle(page);
       await settled();
       assert.deepEqual(await boxes(), planned, width + ' after the spacing');
     }

@@ -60,7 +60,7 @@ class Window(unittest.TestCase):
 
         cls.app = wait_until(application, "the program on the accessibility bus", 30)
         cls.qt = tuple(int(part) for part in Atspi.Accessible.get_toolkit_version(cls.app).split(".")[:2])
-        wait_until(lambda: cls.find("push button", "Zeichne"), "the window's controls")
+        wait_until(lambda: cls.find(pyatspi.ROLE_PUSH_BUTTON, "Zeichne"), "the window's controls")
 
     @classmethod
     def tearDownClass(cls):
@@ -78,7 +78,7 @@ class Window(unittest.TestCase):
             if accessible is None or depth > 12:
                 return
             Atspi.Accessible.clear_cache(accessible)
-            if (role is None or accessible.getRoleName() == role) and (name is None or accessible.name == name):
+            if (role is None or accessible.getRole() == role) and (name is None or accessible.name == name):
                 found.append(accessible)
             for child in accessible:
                 walk(child, depth + 1)
@@ -114,7 +114,7 @@ class Window(unittest.TestCase):
                 ("Ausbreitungsgeschwindigkeit", "Ausbreitungsgeschwindigkeit : 20 px/klick", 20, "20 px je Schritt"),
                 ("Wiedergabegeschwindigkeit", "Wiedergabegeschw.", 150, "150 ms Pause")]:
             with self.subTest(name):
-                bar = self.find("slider", name)
+                bar = self.find(pyatspi.ROLE_SLIDER, name)
                 self.assertIsNotNone(bar)
                 labels = [target.name for relation in bar.getRelationSet()
                           if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
@@ -123,16 +123,17 @@ class Window(unittest.TestCase):
                 self.assertEqual(bar.queryValue().currentValue, value)
                 self.assertEqual(self.value_text(bar), text)
         # Moved over AT-SPI: the caption and the value text follow.
-        bar = self.find("slider", "Frequenz")
+        bar = self.find(pyatspi.ROLE_SLIDER, "Frequenz")
         bar.queryValue().currentValue = 12
-        wait_until(lambda: self.find("label", "Frequenz : 12 Hz"), "the caption of 12 Hz")
+        wait_until(lambda: self.find(pyatspi.ROLE_LABEL, "Frequenz : 12 Hz"), "the caption of 12 Hz")
         self.assertEqual(self.value_text(bar), "12 Hz")
         bar.queryValue().currentValue = 10
-        wait_until(lambda: self.find("label", "Frequenz : 10 Hz"), "the caption of 10 Hz")
+        wait_until(lambda: self.find(pyatspi.ROLE_LABEL, "Frequenz : 10 Hz"), "the caption of 10 Hz")
 
     def test_options_in_the_menu_are_checkable_whether_on_or_off(self):
         def checkable(entry):
-            return entry.getRoleName() in ("check box", "check menu item") or has(entry, pyatspi.STATE_CHECKABLE)
+            return (entry.getRole() in (pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_CHECK_MENU_ITEM)
+                    or has(entry, pyatspi.STATE_CHECKABLE))
 
         for name in ["Stehende Welle weiterlaufen lassen", "Knoten und Bäuche", "Zeit in Sekunden",
                      "für Schwarzweißdruck"]:
@@ -147,27 +148,27 @@ class Window(unittest.TestCase):
                 self.act(entry)
                 wait_until(lambda: not has(entry, pyatspi.STATE_CHECKED), name + " off")
         # A command is no check box.
-        self.assertEqual(self.find(None, "Bild speichern …").getRoleName(), "menu item")
-        self.assertEqual(self.find("popup menu", "Ansicht").childCount > 0, True)
+        self.assertEqual(self.find(None, "Bild speichern …").getRole(), pyatspi.ROLE_MENU_ITEM)
+        self.assertEqual(self.find(pyatspi.ROLE_POPUP_MENU, "Ansicht").childCount > 0, True)
 
     def test_tab_enters_a_radio_group_at_its_checked_item(self):
         # The item that had the focus last is not the one selected since (by a screen reader's
         # action, as by a link or the program).
-        self.find("radio button", "unendlich lang").queryComponent().grabFocus()
+        self.find(pyatspi.ROLE_RADIO_BUTTON, "unendlich lang").queryComponent().grabFocus()
         wait_until(lambda: self.focused() == "unendlich lang", "the focus on unendlich lang")
-        fixed = self.find("radio button", "festes Ende")
+        fixed = self.find(pyatspi.ROLE_RADIO_BUTTON, "festes Ende")
         self.act(fixed)
         wait_until(lambda: has(fixed, pyatspi.STATE_CHECKED), "festes Ende checked")
-        self.find("push button", "Zeichne").queryComponent().grabFocus()
+        self.find(pyatspi.ROLE_PUSH_BUTTON, "Zeichne").queryComponent().grabFocus()
         wait_until(lambda: self.focused() == "Zeichne", "the focus on Zeichne")
         press(TAB)
         wait_until(lambda: self.focused() == "festes Ende", "the focus on festes Ende")
-        self.act(self.find("radio button", "unendlich lang"))
+        self.act(self.find(pyatspi.ROLE_RADIO_BUTTON, "unendlich lang"))
 
     def test_f10_opens_the_menu_and_closes_it(self):
-        self.find("push button", "Schritt").queryComponent().grabFocus()
+        self.find(pyatspi.ROLE_PUSH_BUTTON, "Schritt").queryComponent().grabFocus()
         wait_until(lambda: self.focused() == "Schritt", "the focus on Schritt")
-        menu = self.find("popup menu", "Datei")
+        menu = self.find(pyatspi.ROLE_POPUP_MENU, "Datei")
         self.assertIsNotNone(menu)
         self.assertFalse(has(menu, pyatspi.STATE_SHOWING))
         press(F10)

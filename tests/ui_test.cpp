@@ -532,9 +532,9 @@ void UiTest::f10OpensTheMenu()
     QVERIFY(first);
     QVERIFY(!first->isVisible());
     QTest::keyClick(&w.form, Qt::Key_F10);
-    QTRY_VERIFY(first->isVisible());
+    QVERIFY(first->isVisible());
     QTest::keyClick(first, Qt::Key_F10);
-    QTRY_VERIFY(!first->isVisible());
+    QVERIFY(!first->isVisible());
     QCOMPARE(QApplication::focusWidget(), w.form.b_step);
 }
 

@@ -24,6 +24,36 @@ async function withPage(body, contextOptions) {
   assert.deepEqual(problems, []);
 }
 
+// The picture's texts as the page draws them as vectors, the frame drawn again (none where it
+// shows the frame's own pixels): each text with its font size and its box in the frame's
+// coordinates; and the width the picture is shown at, in CSS and in device pixels.
+async function drawnTexts(page) {
+  return page.evaluate(() => {
+    const canvas = document.getElementById('PB1');
+    const context = canvas.getContext('2d');
+    const texts = [];
+    const fillText = context.fillText;
+    context.fillText = function (text, x, y) {
+      const size = parseFloat(context.font);
+      texts.push({ text, size, left: x, right: x + context.measureText(text).width, top: y - size, bottom: y });
+      return fillText.call(this, text, x, y);
+    };
+    program.showFrame();
+    context.fillText = fillText;
+    return { texts, shown: canvas.getBoundingClientRect().width, width: canvas.width, ratio: devicePixelRatio };
+  });
+}
+
+// The pairs of texts whose boxes meet, by name.
+function textsMeeting(texts) {
+  const found = [];
+  texts.forEach((a, i) => texts.slice(i + 1).forEach((b) => {
+    if (a.left < b.right - 0.5 && b.left < a.right - 0.5 && a.top < b.bottom - 0.5 && b.top < a.bottom - 0.5)
+      found.push(`"${a.text}" runs into "${b.text}"`);
+  }));
+  return found;
+}
+
 describe('the page', () => {
   test('shows the window with its texts and the start frame', () => withPage(async (page) => {
     assert.equal(await page.title(), 'Ausbreitung und Reflexion von Wellen');
@@ -1072,9 +1102,14 @@ describe('a lesson every student can follow', () => {
         await idle(page);
         await settled();
       };
-      await captions('f=20&c=40&sekunden=1', 'Ausbreitungsgeschw. : 40 px/klick = 4000 px/s');
+      await captions('f=20&c=40&sekunden=1&ende=fest', 'Ausbreitungsgeschw. : 40 px/klick = 4000 px/s');
       assert.deepEqual(await page.evaluate(layoutFaults), [], width + ' spaced, longest captions');
-      await captions('f=10&c=20&sekunden=0', 'Ausbreitungsgeschwindigkeit : 20 px/klick');
+      // The picture keeps its own spacing: its texts (drawn as vectors where it is scaled) meet
+      // none of the others, the wavelength's "200 px" not the legend's "einlaufend".
+      const drawn = await drawnTexts(page);
+      assert.ok(width === 774 || drawn.texts.length > 0, width + ' drawn as vectors');
+      assert.deepEqual(textsMeeting(drawn.texts), [], width + ' the picture spaced');
+      await captions('f=10&c=20&sekunden=0&ende=unendlich', 'Ausbreitungsgeschwindigkeit : 20 px/klick');
       await page.evaluate(() => document.getElementById('testSpacing').remove());
       await settled();
       assert.deepEqual(await boxes(), planned, width + ' after the spacing');
@@ -1125,29 +1160,12 @@ describe('a lesson every student can follow', () => {
       try {
         const where = JSON.stringify(size.viewport);
         await page.waitForFunction(() => window.wellen.drawn.t === 35 && !window.wellen.busy);
-        const drawn = await page.evaluate(() => {
-          const canvas = document.getElementById('PB1');
-          const context = canvas.getContext('2d');
-          const texts = [];
-          const fillText = context.fillText;
-          context.fillText = function (text, x, y) {
-            const size = parseFloat(context.font);
-            texts.push({ text, size, left: x, right: x + context.measureText(text).width, top: y - size, bottom: y });
-            return fillText.call(this, text, x, y);
-          };
-          program.showFrame();
-          context.fillText = fillText;
-          const shown = canvas.getBoundingClientRect().width;
-          return { texts, shown, width: canvas.width, ratio: devicePixelRatio };
-        });
+        const drawn = await drawnTexts(page);
         assert.equal(drawn.width, Math.round(drawn.shown * drawn.ratio), where + ' device pixels');
         const large = Math.min(11, 2 * 11 * drawn.shown / 650);
         for (const t of drawn.texts) assert.ok(t.size * drawn.shown / 650 >= large - 0.5, `${where} "${t.text}" ${t.size}`);
         assert.ok(drawn.texts.some((t) => t.text.startsWith('Lamda')) && drawn.texts.some((t) => t.text === 'K'), where);
-        drawn.texts.forEach((a, i) => drawn.texts.slice(i + 1).forEach((b) => {
-          const meet = a.left < b.right - 0.5 && b.left < a.right - 0.5 && a.top < b.bottom - 0.5 && b.top < a.bottom - 0.5;
-          assert.ok(!meet, `${where} "${a.text}" runs into "${b.text}"`);
-        }));
+        assert.deepEqual(textsMeeting(drawn.texts), [], where);
         const [download] = await Promise.all([page.waitForEvent('download'), page.keyboard.press('Control+s')]);
         assert.deepEqual(readFileSync(await download.path()), png, where + ' saved');
       } finally {

@@ -1,6 +1,6 @@
 // The web page in each engine: time from opening the page to its first frame, the time a frame
-// costs beyond its wait at the fastest playback (1 ms), the same scaled to 1280 x 800 and to
-// 1920 x 1080 on a density-2 screen (drawn as vectors), and the page's size. Medians of five
+// costs beyond its wait at the fastest playback (1 ms), the same scaled to 1280 x 800, to
+// 1920 x 1080 on a density-2 screen and on a phone (drawn as vectors), and the page's size. Medians of five
 // runs, each in a new tab. Beside the first frame, two pages opened the same way show what the
 // page cannot save: when an empty page's script runs, and when a page that only compiles the
 // program's WebAssembly has compiled it.
@@ -138,8 +138,9 @@ for (const name of chosen) {
   });
   line('per frame beyond the 1 ms wait, at one device pixel per frame pixel', figures.beyond, 'ms', 3);
   line('the same, the run started as soon as the page is idle', figures.atOnce, 'ms', 3);
-  // Scaled to the window, drawn as vectors: a laptop's screen, and a projector's at density 2.
-  for (const [width, height, scale] of [[1280, 800, 1], [1920, 1080, 2]]) {
+  // Scaled to the window, drawn as vectors: a laptop's screen, a projector's at density 2, and a
+  // phone's column at density 3, where the picture's texts are laid out larger.
+  for (const [width, height, scale] of [[1280, 800, 1], [1920, 1080, 2], [390, 844, 3]]) {
     const sharp = [];
     engine = await startEngine(name, { scale });
     for (let run = 0; run < runs; run++) sharp.push((await measure(engine, width, height, true))[1]);

@@ -40,7 +40,9 @@ const formRead = new Promise((resolve) => {
     if (!isBusy()) program.showFrame();
   };
   addEventListener('resize', refit);
-  watchTextSizes(refit);
+  // Once the first frame is shown (watching the texts costs the start a few milliseconds), what
+  // the texts need is seen to.
+  document.addEventListener('wellen-frame', () => watchTextSizes(refit), { once: true });
 });
 
 Module.instantiateWasm = (imports, receive) => {

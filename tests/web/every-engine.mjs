@@ -8,7 +8,7 @@ import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { servePage, startEngine, until } from './engines.mjs';
-import { layoutFaults, textSpacing } from './spacing.mjs';
+import { layoutFaults, pictureTexts, textSpacing, textsMeeting } from './spacing.mjs';
 import { toolRgba } from './tool.mjs';
 
 const engineName = process.env.WELLEN_ENGINE ?? 'chromium';
@@ -159,6 +159,26 @@ describe('the page in ' + engineName, () => {
       assert.deepEqual(await tab.evaluate(layoutFaults), []);
     }));
   }
+
+  // A phone's column: the picture narrower than its 650 px, its texts drawn as large as the
+  // page's (as laid out by this engine's text measures) and none running into another.
+  test('a phone: the picture\'s texts large and apart', async () => {
+    const tab = await engine.open(server.url, { width: 390, height: 844 });
+    try {
+      await idle(tab);
+      await tab.evaluate(() => { location.hash = 'ende=fest&t=35&knoten=1&sekunden=1&linien=1'; });
+      await until(tab, () => window.wellen && window.wellen.drawn && window.wellen.drawn.t === 35 && !window.wellen.busy,
+                  null, 'the link\'s frame');
+      const drawn = await tab.evaluate(pictureTexts);
+      const shown = drawn.shown;
+      assert.ok(shown < 650 && drawn.texts.length > 5, JSON.stringify([shown, drawn.texts.length]));
+      for (const t of drawn.texts) assert.ok(t.size * shown / 650 >= Math.min(11, 22 * shown / 650) - 0.5, `"${t.text}" ${t.size}`);
+      assert.deepEqual(textsMeeting(drawn.texts), []);
+      assert.deepEqual([...await tab.problems(), ...server.problems], []);
+    } finally {
+      await tab.close();
+    }
+  });
 });
 
 // A tablet at density 2 and a projector's full HD: larger than the frame, so drawn as vectors at

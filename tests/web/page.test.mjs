@@ -6,7 +6,7 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { accessibilityViolations, idle, launch, openPage, pageUrl, recordFrames, scratchFile, shownFrame, text, toolFile,
          toolFrame, toolOutput, toolRgba } from './harness.mjs';
-import { layoutFaults, textSpacing } from './spacing.mjs';
+import { layoutFaults, pictureTexts, textSpacing, textsMeeting } from './spacing.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -22,36 +22,6 @@ async function withPage(body, contextOptions) {
     await context.close();
   }
   assert.deepEqual(problems, []);
-}
-
-// The picture's texts as the page draws them as vectors, the frame drawn again (none where it
-// shows the frame's own pixels): each text with its font size and its box in the frame's
-// coordinates; and the width the picture is shown at, in CSS and in device pixels.
-async function drawnTexts(page) {
-  return page.evaluate(() => {
-    const canvas = document.getElementById('PB1');
-    const context = canvas.getContext('2d');
-    const texts = [];
-    const fillText = context.fillText;
-    context.fillText = function (text, x, y) {
-      const size = parseFloat(context.font);
-      texts.push({ text, size, left: x, right: x + context.measureText(text).width, top: y - size, bottom: y });
-      return fillText.call(this, text, x, y);
-    };
-    program.showFrame();
-    context.fillText = fillText;
-    return { texts, shown: canvas.getBoundingClientRect().width, width: canvas.width, ratio: devicePixelRatio };
-  });
-}
-
-// The pairs of texts whose boxes meet, by name.
-function textsMeeting(texts) {
-  const found = [];
-  texts.forEach((a, i) => texts.slice(i + 1).forEach((b) => {
-    if (a.left < b.right - 0.5 && b.left < a.right - 0.5 && a.top < b.bottom - 0.5 && b.top < a.bottom - 0.5)
-      found.push(`"${a.text}" runs into "${b.text}"`);
-  }));
-  return found;
 }
 
 describe('the page', () => {
@@ -1106,7 +1076,7 @@ describe('a lesson every student can follow', () => {
       assert.deepEqual(await page.evaluate(layoutFaults), [], width + ' spaced, longest captions');
       // The picture keeps its own spacing: its texts (drawn as vectors where it is scaled) meet
       // none of the others, the wavelength's "200 px" not the legend's "einlaufend".
-      const drawn = await drawnTexts(page);
+      const drawn = await page.evaluate(pictureTexts);
       assert.ok(width === 774 || drawn.texts.length > 0, width + ' drawn as vectors');
       assert.deepEqual(textsMeeting(drawn.texts), [], width + ' the picture spaced');
       await captions('f=10&c=20&sekunden=0&ende=unendlich', 'Ausbreitungsgeschwindigkeit : 20 px/klick');
@@ -1160,7 +1130,7 @@ describe('a lesson every student can follow', () => {
       try {
         const where = JSON.stringify(size.viewport);
         await page.waitForFunction(() => window.wellen.drawn.t === 35 && !window.wellen.busy);
-        const drawn = await drawnTexts(page);
+        const drawn = await page.evaluate(pictureTexts);
         assert.equal(drawn.width, Math.round(drawn.shown * drawn.ratio), where + ' device pixels');
         const large = Math.min(11, 2 * 11 * drawn.shown / 650);
         for (const t of drawn.texts) assert.ok(t.size * drawn.shown / 650 >= large - 0.5, `${where} "${t.text}" ${t.size}`);

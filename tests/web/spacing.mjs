@@ -1,6 +1,6 @@
 // WCAG 1.4.12's text spacing, as a reading stylesheet or extension forces it, and what the tests
-// measure under it: whether any text of the form is clipped, leaves its frame or runs into
-// another text or control.
+// measure of texts: whether any text of the form is clipped, leaves its frame or runs into
+// another text or control, and where the picture's own texts are drawn.
 
 export const textSpacing = '* { line-height: 1.5 !important; letter-spacing: 0.12em !important;'
   + ' word-spacing: 0.16em !important; } p { margin-bottom: 2em !important; }';
@@ -57,4 +57,33 @@ export function layoutFaults() {
   }));
   if (document.documentElement.scrollWidth > innerWidth + 1) faults.push('the page scrolls sideways');
   return faults;
+}
+
+// Runs in the page: the picture's texts as it draws them as vectors, the frame drawn again (none
+// where it shows the frame's own pixels): each text with its font size and its box in the
+// frame's coordinates; and the width the picture is shown at, in CSS and in device pixels.
+export function pictureTexts() {
+  const canvas = document.getElementById('PB1');
+  const context = canvas.getContext('2d');
+  const texts = [];
+  const fillText = context.fillText;
+  context.fillText = function (text, x, y) {
+    const size = parseFloat(context.font);
+    texts.push({ text, size, left: x, right: x + context.measureText(text).width, top: y - size, bottom: y });
+    return fillText.call(this, text, x, y);
+  };
+  // eslint-disable-next-line no-undef
+  program.showFrame();
+  context.fillText = fillText;
+  return { texts, shown: canvas.getBoundingClientRect().width, width: canvas.width, ratio: devicePixelRatio };
+}
+
+// The pairs of texts whose boxes meet, by name.
+export function textsMeeting(texts) {
+  const found = [];
+  texts.forEach((a, i) => texts.slice(i + 1).forEach((b) => {
+    if (a.left < b.right - 0.5 && b.left < a.right - 0.5 && a.top < b.bottom - 0.5 && b.top < a.bottom - 0.5)
+      found.push(`"${a.text}" runs into "${b.text}"`);
+  }));
+  return found;
 }

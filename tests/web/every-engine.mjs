@@ -166,9 +166,13 @@ describe('the page in ' + engineName, () => {
     const tab = await engine.open(server.url, { width: 390, height: 844 });
     try {
       await idle(tab);
-      await tab.evaluate(() => { location.hash = 'ende=fest&t=35&knoten=1&sekunden=1&linien=1'; });
-      await until(tab, () => window.wellen && window.wellen.drawn && window.wellen.drawn.t === 35 && !window.wellen.busy,
-                  null, 'the link\'s frame');
+      // The link given again until it is taken: the page writes its own situation into the
+      // address 0.4 s after a change, over a link given meanwhile.
+      await until(tab, (link) => {
+        if (window.wellen.drawn.t === 35 && !window.wellen.busy) return true;
+        if (location.hash.slice(1) !== link) location.hash = link;
+        return false;
+      }, 'ende=fest&t=35&knoten=1&sekunden=1&linien=1', 'the link\'s frame');
       const drawn = await tab.evaluate(pictureTexts);
       const shown = drawn.shown;
       assert.ok(shown < 650 && drawn.texts.length > 5, JSON.stringify([shown, drawn.texts.length]));

@@ -1066,9 +1066,14 @@ describe('a lesson every student can follow', () => {
       assert.deepEqual(await page.evaluate(layoutFaults), [], width + ' spaced');
       // The longest captions, c in px/s beside it, f and c at their largest, by a link; then
       // the start values again.
+      // (The page writes its own situation into the address 0.4 s after a change, over a link
+      // given meanwhile: the link is given again until it is taken.)
       const captions = async (link, caption) => {
-        await page.evaluate((fragment) => { location.hash = fragment; }, link);
-        await page.waitForFunction((text) => document.getElementById('L_c').textContent === text, caption);
+        await page.waitForFunction(([fragment, text]) => {
+          if (document.getElementById('L_c').textContent === text) return true;
+          if (location.hash.slice(1) !== fragment) location.hash = fragment;
+          return false;
+        }, [link, caption], { polling: 100 });
         await idle(page);
         await settled();
       };

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
 #include <set>
 
 #include <algorithm>
@@ -1364,6 +1366,64 @@ TEST(Generator, KeepsItsHistoryWhereTheSourceReflects)
             EXPECT_LT(jump, 70) << "one step on, the standing wave is still there";
         }
     }
+}
+
+} // namespace
+} // namespace wellen
+
+namespace wellen {
+namespace {
+
+// The resonance curve's points are what the run reached: driven long enough at a frequency, the
+// swing over the last period is the curve's steady amplitude there; tuned away, the new point
+// settles onto the curve as the resonance before it dies away, and the old one stays.
+TEST(ResonanceCurve, PointsSettleOntoTheCurve)
+{
+    FakeFrontEnd ui;
+    ui.form.FormCreate();
+    ui.user({Input::Mode, itemOf(kFestesEnde)});
+    ui.user({Input::Area, 300});
+    ui.user({Input::SourceReflects, 1});
+    const auto points = [&] {
+        std::map<int, double> found;
+        for (const VectorItem &item : ui.form.resonancePicture().items) {
+            if (const auto *box = std::get_if<VectorBox>(&item); box && box->width == 6)
+                found[static_cast<int>(std::lround(box->x))] = box->y;
+        }
+        return found;
+    };
+    for (int i = 0; i < 800; ++i)
+        ui.user({Input::Step});
+    ASSERT_EQ(points().size(), 1u);
+    ui.user({Input::ScrollF, 11});
+    ui.user({Input::Step});
+    const double justTuned = points().rbegin()->second;
+    for (int i = 0; i < 900; ++i)
+        ui.user({Input::Step});
+    const auto settled = points();
+    ASSERT_EQ(settled.size(), 2u);
+    EXPECT_GT(settled.rbegin()->second, justTuned) << "lower on the picture: a smaller swing";
+    // Each point where the curve is at its frequency, within a few pixels of the picture.
+    const VectorPicture picture = ui.form.resonancePicture();
+    const VectorLine *curve = nullptr;
+    for (const VectorItem &item : picture.items) {
+        if (const auto *line = std::get_if<VectorLine>(&item); line && line->stroke.colour == clRed)
+            curve = line;
+    }
+    ASSERT_NE(curve, nullptr);
+    for (const auto &[x, y] : settled) {
+        const auto nearest = std::min_element(curve->points.begin(), curve->points.end(),
+                                              [x = x + 3](const Point &a, const Point &b) {
+                                                  return std::abs(a.x - x) < std::abs(b.x - x);
+                                              });
+        EXPECT_NEAR(y + 3, nearest->y, 3.0) << "at x " << x;
+    }
+    EXPECT_NE(ui.form.resonanceDescription().find("Eigenfrequenzen 6,7 Hz, 10 Hz, 13,3 Hz"),
+              std::string::npos)
+        << ui.form.resonanceDescription();
+    // A reset starts the points afresh.
+    ui.user({Input::Reset});
+    EXPECT_TRUE(points().empty());
 }
 
 } // namespace

@@ -205,6 +205,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadOptions{
             "stateUnknownKey", {"--state", "f=12&farbe=rot", "--png", "old.png"}, "„farbe=rot“"},
         BadOptions{"stateEmpty", {"--state=", "--png", "old.png"}, "--state needs"},
+        BadOptions{"resonanceWithoutTheSource",
+                   {"--end", "fixed", "--resonance-svg", "old.png"},
+                   "the resonance curve is that of a reflecting source"},
         BadOptions{
             "widthTooLarge", {"--print-png", "p.png", "--width", "4001"}, "from 100 to 4000"},
         BadOptions{"widthTooSmall", {"--print-png", "p.png", "--width=99"}, "--width must be"},

@@ -5,6 +5,7 @@
 #include "output/pdf_file.h"
 #include "picture/glyphs.h"
 #include "picture/print_picture.h"
+#include "picture/resonance_curve.h"
 #include "picture/scaled_view.h"
 #include "picture/worksheet.h"
 #include "scenes.h"
@@ -611,6 +612,50 @@ TEST(PdfFile, ObjectsWhereTheTableSaysAndTextEncoded)
         EXPECT_EQ(pdf.compare(offset, std::to_string(i).size() + 6, std::to_string(i) + " 0 obj"),
                   0)
             << "object " << i;
+    }
+}
+
+// The resonance curve peaks at the medium's eigenfrequencies, each marked and named, and marks
+// the frequency set now: between the source and a fixed end at n c / (2 L), with a free end at
+// (2n - 1) c / (4 L).
+TEST(ResonanceCurve, PeaksAtTheEigenfrequencies)
+{
+    // The peaks within the range, those at its edges (20 Hz, 5 Hz) aside.
+    for (const auto &[mode, first] :
+         {std::pair{kFestesEnde, 2000.0 / 600.0 * 2}, std::pair{kLosesEnde, 2000.0 / 1200.0 * 5}}) {
+        Situation s = startSituation();
+        s.laenge = 300;
+        s.ende = mode;
+        s.erreger = true;
+        s.daempfung = 5;
+        const VectorPicture picture = resonanceCurve(s, 12);
+        const VectorLine *curve = nullptr;
+        std::vector<double> named;
+        for (const VectorItem &item : picture.items) {
+            if (const auto *line = std::get_if<VectorLine>(&item);
+                line && line->stroke.colour == clRed)
+                curve = line;
+            if (const auto *text = std::get_if<VectorText>(&item);
+                text && text->text.starts_with("f"))
+                named.push_back(text->x);
+        }
+        ASSERT_NE(curve, nullptr);
+        // The peaks: the curve's highest points between its lowest ones (upward is smaller y).
+        std::vector<double> peaks;
+        const auto &p = curve->points;
+        for (std::size_t i = 1; i + 1 < p.size(); ++i) {
+            if (p[i].y < p[i - 1].y && p[i].y <= p[i + 1].y)
+                peaks.push_back(p[i].x);
+        }
+        const double spacing = 2000.0 / 600.0; // c / (2 L) either way
+        const double perHertz = (p.back().x - p.front().x) / 15.0;
+        ASSERT_GE(peaks.size(), 4u);
+        for (std::size_t n = 0; n < peaks.size(); ++n) {
+            const double f = first + static_cast<double>(n) * spacing;
+            EXPECT_NEAR(peaks[n], p.front().x + (f - 5) * perHertz, 0.02 * perHertz) << f;
+        }
+        EXPECT_GE(named.size(), peaks.size() + 1) << "each eigenfrequency named, f = 12 Hz too";
+        EXPECT_NE(allText(picture).find("f = 12 Hz"), std::string::npos);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "picture/frame.h"
 #include "picture/print_picture.h"
 #include "picture/raster_canvas.h"
+#include "picture/resonance_curve.h"
 #include "picture/svg_canvas.h"
 #include "picture/worksheet.h"
 #include "print_png/print_png.h"
@@ -209,24 +210,25 @@ std::string worksheetPdf(const Options &options)
                            wellen::texts::kWorksheetTitle);
 }
 
-void writePrintPng(const Options &options, const wellen::Scene &frame, wellen::StagedFiles &files)
+// Text needs Qt's fonts, and those a GUI application; one without a screen will do.
+struct OffscreenQt
 {
-    // Text needs Qt's fonts, and those a GUI application; one without a screen will do.
     int argc = 3;
-    char name[] = "wellen-frame", platform[] = "-platform", offscreen[] = "offscreen";
-    char *argv[] = {name, platform, offscreen, nullptr};
-    // Qt's notes about the environment (no runtime folder, say) are not the tool's to print.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
-        if (type == QtCriticalMsg || type == QtFatalMsg)
-            std::cerr << "wellen-frame: " << text.toStdString() << '\n';
-    });
-    const QGuiApplication application(argc, argv);
-    const QByteArray png = wellen::vectorPng(
-        wellen::printPicture(frame, {.blackAndWhite = options.situation.schwarzweiss}),
-        options.width >= 0 ? options.width : wellen::kPrintWidthDefault);
+    char name[13] = "wellen-frame";
+    char platform[10] = "-platform";
+    char offscreen[10] = "offscreen";
+    char *argv[4] = {name, platform, offscreen, nullptr};
+    QGuiApplication application{argc, argv};
+};
+
+// A picture drawn as vectors at a width, as PNG (with Qt's painter, Qt's application running).
+void writeVectorPng(const wellen::VectorPicture &picture, int width, const std::string &file,
+                    wellen::StagedFiles &files)
+{
+    const QByteArray png = wellen::vectorPng(picture, width);
     if (png.isEmpty())
-        throw WriteError{"cannot write '" + options.printPng + "': the PNG could not be encoded"};
-    write(files, options.printPng, png.toStdString());
+        throw WriteError{"cannot write '" + file + "': the PNG could not be encoded"};
+    write(files, file, png.toStdString());
 }
 
 int run(const Options &options)
@@ -241,6 +243,15 @@ int run(const Options &options)
                                         options.csvStyle);
     else if (!options.csv.empty())
         csv = wellen::valuesCsv(state, options.csvStyle);
+    std::unique_ptr<OffscreenQt> qt;
+    if (!options.printPng.empty() || !options.resonancePng.empty()) {
+        // Qt's notes about the environment (no runtime folder, say) are not the tool's to print.
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+            if (type == QtCriticalMsg || type == QtFatalMsg)
+                std::cerr << "wellen-frame: " << text.toStdString() << '\n';
+        });
+        qt = std::make_unique<OffscreenQt>();
+    }
     // Every file is made and staged first; standard output gets its part next, and only then
     // are the files put in place: a failure anywhere before leaves every old file as it was.
     try {
@@ -254,7 +265,16 @@ int run(const Options &options)
                   wellen::vectorSvg(wellen::printPicture(
                       *frame, {.blackAndWhite = options.situation.schwarzweiss})));
         if (!options.printPng.empty())
-            writePrintPng(options, *frame, files);
+            writeVectorPng(
+                wellen::printPicture(*frame, {.blackAndWhite = options.situation.schwarzweiss}),
+                options.width >= 0 ? options.width : wellen::kPrintWidthDefault, options.printPng,
+                files);
+        if (!options.resonanceSvg.empty())
+            write(files, options.resonanceSvg,
+                  wellen::vectorSvg(wellen::resonanceCurve(state, state.f)));
+        if (!options.resonancePng.empty())
+            writeVectorPng(wellen::resonanceCurve(state, state.f), 1300, options.resonancePng,
+                           files);
         if (!options.worksheet.empty())
             write(files, options.worksheet, worksheetPdf(options));
         for (const auto &[flag, file] : options.exports) {

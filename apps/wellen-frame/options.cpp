@@ -107,6 +107,11 @@ constexpr FileOption kFileOptions[] = {
      "write a worksheet (PDF, A4, two pages: the task and its solution)\n"
      "with four moments of the run a quarter period apart; needs\n"
      "--end fixed or free"},
+    {"resonance-svg", &Options::resonanceSvg,
+     "write the resonance curve (SVG): the steady amplitude of the largest\n"
+     "antinode against f, the eigenfrequencies, f marked; needs\n"
+     "--source-reflects and --end fixed or free"},
+    {"resonance-png", &Options::resonancePng, "the same curve as PNG, drawn as vectors"},
 };
 const FileOption *fileOption(std::string_view name)
 {
@@ -476,6 +481,11 @@ std::optional<Options> parseOptions(const std::vector<std::string> &args)
         && (!options.gif.empty() || !options.pngSeries.empty() || options.at >= 0))
         throw UsageError{"--source-reflects makes a run without an end: give its last step with "
                          "--until"};
+    if ((!options.resonanceSvg.empty() || !options.resonancePng.empty())
+        && (!s.erreger || (s.ende != kFestesEnde && s.ende != kLosesEnde) || s.laenge == 0))
+        throw UsageError{
+            "the resonance curve is that of a reflecting source: give --source-reflects "
+            "and --end fixed or free with a length"};
     if (s.erreger && !options.worksheet.empty())
         throw UsageError{"--worksheet shows a single reflection; leave out --source-reflects"};
     if (options.until >= 0 && options.until < s.t)
@@ -560,6 +570,8 @@ std::string usageText()
                              + " (default " + std::to_string(kPrintWidthDefault) + ")");
     output("worksheet");
     option("--steps A,B,C,D", "the worksheet's four moments as steps instead");
+    output("resonance-svg");
+    output("resonance-png");
     // The files of the menu's table made from the frame alone.
     for (const MenuEntry *entry : exportOptions())
         option("--" + std::string(entry->toolFlag) + " FILE", entry->toolHelp);

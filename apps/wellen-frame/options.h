@@ -28,6 +28,8 @@ struct Options
     std::string pngSeries;
     std::string printSvg;
     std::string printPng;
+    std::string resonanceSvg;
+    std::string resonancePng;
     int width = -1; ///< not given: the print picture's default width
     std::string worksheet;
     /// The files of the menu's table made from the frame alone (MenuEntry::file), by their

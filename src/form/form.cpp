@@ -327,6 +327,12 @@ std::string Form::fileStem() const
     return "welle-" + std::string(endWords(drawn().state.ende).file) + "-t" + std::to_string(s.t);
 }
 
+std::string Form::resonanceStem() const
+{
+    return "resonanzkurve-" + std::string(endWords(endMode()).file) + "-l"
+           + std::to_string(s.laenge);
+}
+
 std::int32_t Form::animationLastStep() const
 {
     if (goesOn() && s.erreger)
@@ -437,9 +443,42 @@ void Form::redraw()
     // The picture's scale holds still for the rest of the run, unless the waves outgrow it.
     if (s.massstab == 0)
         s.runScale = scene_->scale;
+    noteSwing();
     // Shown now, before the wait that follows.
     front_.showFrame();
     tell();
+}
+
+// The medium's swing at the frequency the source sends now, for the resonance curve's points:
+// the largest displacement over the last period (so that, tuned, a point settles onto the curve
+// as what came before dies away); a new run or another medium starts them afresh.
+void Form::noteSwing()
+{
+    const bool sameMedium = reachedIn_.c == s.c && reachedIn_.laenge == s.laenge
+                            && reachedIn_.daempfung == s.daempfung && reachedIn_.ende == s.ende
+                            && reachedIn_.erreger == s.erreger;
+    if (s.t == 0 || !sameMedium || s.f != reachedIn_.f) {
+        if (s.t == 0 || !sameMedium)
+            reached_.clear();
+        lastSwings_.clear();
+        reachedIn_ = s;
+    }
+    if (!SourceHistory::keepsHistory(s) || s.t == 0)
+        return;
+    std::int32_t swing = 0;
+    for (int x = 0; x <= s.laenge; ++x)
+        swing = std::max(swing, std::abs(s.summe[x]));
+    lastSwings_.push_back(swing);
+    const auto period = static_cast<std::size_t>(std::ceil(double{kStepsPerSecond} / s.f));
+    while (lastSwings_.size() > period)
+        lastSwings_.pop_front();
+    const double overThePeriod = *std::max_element(lastSwings_.begin(), lastSwings_.end());
+    const auto at = std::find_if(reached_.begin(), reached_.end(),
+                                 [&](const ResonancePoint &p) { return p.f == s.f; });
+    if (at == reached_.end())
+        reached_.push_back({double(s.f), overThePeriod});
+    else
+        at->amplitude = overThePeriod;
 }
 
 // Said to a screen reader after each frame drawn: the scene after a command; during a run the

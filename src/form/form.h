@@ -8,10 +8,12 @@
 #include "model/wave.h"
 #include "output/byte_sink.h"
 #include "picture/raster_canvas.h"
+#include "picture/resonance_curve.h"
 #include "picture/scene.h"
 #include "picture/vector_picture.h"
 #include "picture/worksheet.h"
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -177,6 +179,15 @@ public:
     /// antinodes where they are marked, the wavelength (scene.cpp).
     std::string frameDescription() const;
 
+    /// The resonance curve of the situation shown, with the amplitudes the run reached at each
+    /// frequency (points), the frequency set now marked; and what a screen reader hears of it.
+    VectorPicture resonancePicture() const;
+    std::string resonanceDescription() const;
+    /// "Resonanzkurve speichern": the curve as SVG; as PNG a front end draws it at this width.
+    ExportFile resonanceSvg() const;
+    std::string resonancePngName() const;
+    static constexpr int kResonancePngWidth = 1300;
+
     /// The moments of a run worth announcing, in the order they come.
     enum class Milestone { Travelling, AtTheEnd, BackAtStart, RunOver };
     static Milestone milestone(const Situation &s);
@@ -207,6 +218,14 @@ private:
     FrontEnd &front_;
     WaveState s;
     RasterCanvas canvas_;
+    /// The swing reached at each frequency of the run (over its last period there), for the
+    /// resonance curve; the situation it was reached in (its length, speed, damping and end).
+    std::vector<ResonancePoint> reached_;
+    Situation reachedIn_;
+    std::deque<std::int32_t> lastSwings_; ///< the last period's, at the frequency now
+    void noteSwing();
+    /// The file name offered for the resonance curve, without its extension.
+    std::string resonanceStem() const;
     /// The generator's turns while the source reflects (the waves on the medium keep theirs).
     SourceHistory history_;
     /// The frame last drawn; on the heap, as a wave state is over 10 kB.

@@ -5,6 +5,7 @@
 
 #include "form/menu.h"
 #include "form/texts.h"
+#include "model/resonance.h"
 #include "output/pdf_file.h"
 #include "output/png_file.h"
 #include "output/run_animation.h"
@@ -125,6 +126,39 @@ ExportFile Form::valuesOverTimeFile(int x, CsvStyle style) const
     return {fileStem() + "-x" + std::to_string(x) + std::string(kCsvFile.extension),
             csvType(style),
             {}};
+}
+
+VectorPicture Form::resonancePicture() const
+{
+    return resonanceCurve(situationNow(), s.f, reached_);
+}
+
+std::string Form::resonanceDescription() const
+{
+    const WaveState now = situationNow();
+    std::string eigen;
+    for (const Eigenfrequency &e :
+         eigenfrequencies(now, kFrequencyRange.minimum, kFrequencyRange.maximum))
+        eigen += (eigen.empty() ? "" : ", ") + germanNumber(e.f, 1) + " Hz";
+    std::string said
+        = fill(texts::kResonanceSaid,
+               {eigen, std::to_string(s.f), germanNumber(largestSteadyAmplitude(now, s.f), 0)});
+    const auto at = std::find_if(reached_.begin(), reached_.end(),
+                                 [&](const ResonancePoint &p) { return p.f == s.f; });
+    if (at != reached_.end())
+        said += fill(texts::kResonanceReachedSaid, {germanNumber(at->amplitude, 0)});
+    return said;
+}
+
+ExportFile Form::resonanceSvg() const
+{
+    return {resonanceStem() + std::string(kSvgFile.extension), kSvgFile,
+            vectorSvg(resonancePicture())};
+}
+
+std::string Form::resonancePngName() const
+{
+    return resonanceStem() + std::string(kPngFile.extension);
 }
 
 ExportFile Form::printSvg() const

@@ -40,6 +40,7 @@ struct Input
         /// "Übergang in ein anderes Medium …": switched on, it asks for the second medium's
         /// speed c2; off, the medium ends as the group "Ende" says.
         Boundary,
+        ResonanceCurve, ///< "Resonanzkurve": shown beside the picture
         // Numbers set in a small dialog: the front end asks, the form sets.
         Damping,       ///< "Dämpfung …"
         Scale,         ///< "Maßstab …"
@@ -53,6 +54,7 @@ struct Input
         SaveValuesOverTime,
         SavePrintPicture,
         SaveWorksheet,
+        SaveResonanceCurve, ///< "Resonanzkurve speichern": as SVG or PNG
         Presentation,
         LeavePresentation,
         Help,
@@ -93,6 +95,7 @@ inline constexpr std::pair<Input::Kind, std::string_view> kInputNames[] = {
     {Input::DistinctLines, "DistinctLines"},
     {Input::SourceReflects, "SourceReflects"},
     {Input::Boundary, "Boundary"},
+    {Input::ResonanceCurve, "ResonanceCurve"},
     {Input::Damping, "Damping"},
     {Input::Scale, "Scale"},
     {Input::FindEigenmode, "FindEigenmode"},
@@ -104,6 +107,7 @@ inline constexpr std::pair<Input::Kind, std::string_view> kInputNames[] = {
     {Input::SaveValuesOverTime, "SaveValuesOverTime"},
     {Input::SavePrintPicture, "SavePrintPicture"},
     {Input::SaveWorksheet, "SaveWorksheet"},
+    {Input::SaveResonanceCurve, "SaveResonanceCurve"},
     {Input::Presentation, "Presentation"},
     {Input::LeavePresentation, "LeavePresentation"},
     {Input::Help, "Help"},

@@ -34,23 +34,36 @@ double steadyAmplitude(const Situation &s, double f, double x)
 
 double largestSteadyAmplitude(const Situation &s, double f)
 {
+    return largestSteadyAmplitudes(s, {f}).front();
+}
+
+std::vector<double> largestSteadyAmplitudes(const Situation &s, const std::vector<double> &fs)
+{
     // |R + Lg|^2 / A^2 |1 - z|^-2 = a(x)^2 + a(2L - x)^2 + 2 rL a(x) a(2L - x) cos(2 k (L - x)):
     // one cosine a place; a place every half pixel finds the largest antinode to well within a
     // pixel's worth of its height.
     using namespace std::complex_literals;
     const double L = s.laenge;
-    const double k = kTwoPi * f / (double{kStepsPerSecond} * s.c);
     const double rL = s.ende == kFestesEnde ? -1.0 : 1.0;
-    const double base = 1.0 - s.daempfung / 100.0;
-    double largest = 0.0;
+    std::vector<double> places, squares, crossed;
     for (double x = 0.0; x <= L; x += 0.5) {
-        const double near = s.daempfung > 0 ? std::pow(base, x / 100.0) : 1.0;
-        const double far = s.daempfung > 0 ? std::pow(base, (2 * L - x) / 100.0) : 1.0;
-        largest = std::max(largest, near * near + far * far
-                                        + 2 * rL * near * far * std::cos(2 * k * (L - x)));
+        const double near = damped(s, x);
+        const double far = damped(s, 2 * L - x);
+        places.push_back(L - x);
+        squares.push_back(near * near + far * far);
+        crossed.push_back(2 * rL * near * far);
     }
-    const std::complex<double> z = -rL * damped(s, 2 * L) * std::exp(-1i * k * 2.0 * L);
-    return kAmplitude * std::sqrt(largest) / std::abs(1.0 - z);
+    std::vector<double> amplitudes;
+    amplitudes.reserve(fs.size());
+    for (const double f : fs) {
+        const double k = kTwoPi * f / (double{kStepsPerSecond} * s.c);
+        double largest = 0.0;
+        for (std::size_t i = 0; i < places.size(); ++i)
+            largest = std::max(largest, squares[i] + crossed[i] * std::cos(2 * k * places[i]));
+        const std::complex<double> z = -rL * damped(s, 2 * L) * std::exp(-1i * k * 2.0 * L);
+        amplitudes.push_back(kAmplitude * std::sqrt(std::max(largest, 0.0)) / std::abs(1.0 - z));
+    }
+    return amplitudes;
 }
 
 std::vector<Eigenfrequency> eigenfrequencies(const Situation &s, double lowest, double highest)

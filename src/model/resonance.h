@@ -16,6 +16,8 @@ double steadyAmplitude(const Situation &s, double f, double x);
 
 /// The largest steady amplitude over the medium: its largest antinode's.
 double largestSteadyAmplitude(const Situation &s, double f);
+/// The same for several frequencies at once (the damping along the medium worked out once).
+std::vector<double> largestSteadyAmplitudes(const Situation &s, const std::vector<double> &fs);
 
 /// The medium's eigenfrequencies from `lowest` to `highest` Hz, with their order n: between the
 /// source and a fixed end f_n = n c / (2 L), with a free end f_n = (2n - 1) c / (4 L) (c in px/s,

@@ -135,6 +135,8 @@ struct Situation
     /// "Maßstab": the picture's vertical scale fixed at 1 : massstab; 0: it follows the waves,
     /// growing with them during a run and never shrinking.
     std::int32_t massstab = 0;
+    /// "Resonanzkurve": the resonance curve is shown beside the picture.
+    bool resonanz = false;
     /// "Stehende Welle weiterlaufen lassen": the run and a step go on past the stop test.
     bool weiter = false;
     /// "für Schwarzweißdruck": the print pictures in line styles for a black-and-white copy.

@@ -44,6 +44,16 @@ std::string hertz(double f)
     return germanNumber(f, 1);
 }
 
+// The order of an eigenfrequency as a subscript: f₃.
+std::string subscript(int n)
+{
+    static const char *const digits[] = {"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
+    std::string text;
+    for (const char d : std::to_string(n))
+        text += digits[d - '0'];
+    return text;
+}
+
 } // namespace
 
 VectorPicture resonanceCurve(const Situation &s, double fNow,
@@ -55,13 +65,25 @@ VectorPicture resonanceCurve(const Situation &s, double fNow,
     const double lowest = kFrequencyRange.minimum;
     const double highest = kFrequencyRange.maximum;
 
-    std::vector<std::pair<double, double>> curve;
-    double tallest = 0.0;
-    for (double f = lowest; f <= highest + 1e-9; f += kSampleStep) {
-        const double a = std::min(largestSteadyAmplitude(s, f), kHighest);
-        curve.emplace_back(f, a);
-        tallest = std::max(tallest, a);
+    // The curve depends on the medium alone: kept while its length, speed, damping and end
+    // stay (the live view draws it again with each frame).
+    thread_local Situation keptFor;
+    thread_local std::vector<std::pair<double, double>> kept;
+    if (kept.empty() || keptFor.c != s.c || keptFor.laenge != s.laenge
+        || keptFor.daempfung != s.daempfung || keptFor.ende != s.ende) {
+        std::vector<double> fs;
+        for (int i = 0; lowest + i * kSampleStep <= highest + 1e-9; ++i)
+            fs.push_back(lowest + i * kSampleStep);
+        const std::vector<double> amplitudes = largestSteadyAmplitudes(s, fs);
+        kept.clear();
+        for (std::size_t i = 0; i < fs.size(); ++i)
+            kept.emplace_back(fs[i], std::min(amplitudes[i], kHighest));
+        keptFor = s;
     }
+    const std::vector<std::pair<double, double>> &curve = kept;
+    double tallest = 0.0;
+    for (const auto &[f, a] : curve)
+        tallest = std::max(tallest, a);
     for (const ResonancePoint &point : reached)
         tallest = std::max(tallest, std::min(point.amplitude, kHighest));
     const double top = niceAbove(tallest * 1.05);
@@ -106,7 +128,7 @@ VectorPicture resonanceCurve(const Situation &s, double fNow,
     for (const Eigenfrequency &eigen : eigenfrequencies(s, lowest, highest)) {
         picture.items.emplace_back(
             VectorLine{{{px(eigen.f), kTop}, {px(eigen.f), kBottom}}, {kGrey, 0.8, {1.5, 2.5}}});
-        const std::string name = fill(texts::kEigenfrequencyLabel, {std::to_string(eigen.n)});
+        const std::string name = fill(texts::kEigenfrequencyLabel, {subscript(eigen.n)});
         picture.items.emplace_back(VectorText{px(eigen.f) - 6, kTop - 4, name, kGrey, 10});
     }
 

@@ -7,7 +7,7 @@
 
 namespace wellen {
 
-/// The largest swing the medium reached in a run while the source was at frequency f.
+/// The swing the medium reached in a run at frequency f: its largest over the last period there.
 struct ResonancePoint
 {
     double f;

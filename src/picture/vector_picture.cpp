@@ -19,6 +19,8 @@ std::string decimalText(double value, int decimals)
                                                    : static_cast<unsigned long long>(units);
     std::string text = units < 0 ? "-" : "";
     text += std::to_string(magnitude / scale);
+    if (decimals <= 0)
+        return text;
     std::string fraction = std::to_string(magnitude % scale);
     fraction.insert(0, static_cast<std::size_t>(decimals) - fraction.size(), '0');
     while (!fraction.empty() && fraction.back() == '0')

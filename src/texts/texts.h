@@ -232,6 +232,13 @@ inline constexpr std::string_view kPrintTime = "t = %1 (%2 s)";
 
 /// The resonance curve: its title and axes, the eigenfrequencies, the frequency set now.
 inline constexpr std::string_view kResonanceCurve = "Resonanzkurve";
+inline constexpr std::string_view kSaveResonanceCurve = "Resonanzkurve speichern";
+inline constexpr std::string_view kTheResonanceCurve = "Die Resonanzkurve";
+/// What a screen reader hears of the curve: the eigenfrequencies, the swing now and reached.
+inline constexpr std::string_view kResonanceSaid
+    = "Resonanzkurve: Eigenfrequenzen %1. Bei f = %2 Hz schwingt der größte Bauch eingeschwungen "
+      "%3 px weit aus.";
+inline constexpr std::string_view kResonanceReachedSaid = " Im Lauf erreicht: %1 px.";
 inline constexpr std::string_view kResonanceTitle
     = "Resonanzkurve: größte Amplitude der stehenden Welle über f (L = %1 px, c = %2 px/klick, "
       "Dämpfung %3 %, %4)";

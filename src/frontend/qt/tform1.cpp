@@ -12,6 +12,7 @@
 #include "frontend/qt/presentation_view.h"
 #include "frontend/qt/qt_text.h"
 #include "frontend/qt/radio_group.h"
+#include "frontend/qt/resonance_view.h"
 #include "output/settings_file.h"
 #include "picture/print_picture.h"
 
@@ -268,6 +269,8 @@ void TForm1::showFrame()
     PB1->repaint();
     if (presentation_ && presentation_->isVisible())
         presentation_->repaint();
+    if (resonance_ && resonance_->isVisible())
+        resonance_->refresh();
 }
 
 // The scene for a screen reader: the drawing area's description (read when it has the focus),
@@ -413,6 +416,15 @@ void TForm1::showOption(wellen::Input::Kind option, bool on)
             a->setChecked(on);
     }
     updatePresentationInfo();
+    if (option == wellen::Input::ResonanceCurve) {
+        if (on && !resonance_)
+            resonance_ = new ResonanceView(form_, this);
+        if (resonance_) {
+            resonance_->setVisible(on);
+            if (on)
+                resonance_->refresh();
+        }
+    }
 }
 
 // The presentation's line shows f, c and the standing wave's option, which change without a

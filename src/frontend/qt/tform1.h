@@ -19,6 +19,7 @@ class QPushButton;
 class QScrollBar;
 class PaintBox;
 class PresentationView;
+class ResonanceView;
 class RadioGroup;
 
 /// The main window "Ausbreitung und Reflexion von Wellen": parameters on the left, the end mode
@@ -148,6 +149,7 @@ private:
                    const wellen::ExportFile &bytes);
     void savePrintPicture();
     void saveExport(const wellen::MenuEntry &entry);
+    void saveResonanceCurve();
     void saveWorksheet();
     SaveChoice askSaveFile(const QString &title, const QString &suggested,
                            const QStringList &filters);
@@ -163,6 +165,7 @@ private:
     wellen::Form form_{*this};
     QMenuBar *menu_ = nullptr;
     PresentationView *presentation_ = nullptr;
+    ResonanceView *resonance_ = nullptr;
     QWidget *help_ = nullptr;
     std::function<void(int)> wait_;
     AskSaveFile askSaveFile_;

@@ -98,6 +98,23 @@ void TForm1::saveExport(const wellen::MenuEntry &entry)
         writeFile(title, text(entry.file->what), chosen, file);
 }
 
+// The resonance curve of the situation shown, with the run's points, as SVG or as PNG.
+void TForm1::saveResonanceCurve()
+{
+    const QString title = text(texts::kSaveResonanceCurve);
+    const QStringList filters{filterOf(wellen::kSvgFile), filterOf(wellen::kPngFile)};
+    const wellen::ExportFile svg = form_.resonanceSvg();
+    const SaveChoice choice = chooseFile(title, filters, QString::fromStdString(svg.name));
+    if (choice.file.isEmpty())
+        return;
+    if (choice.format == 0)
+        return writeFile(title, text(texts::kTheResonanceCurve), choice.file, svg);
+    writeFile(title, text(texts::kTheResonanceCurve), choice.file,
+              {form_.resonancePngName(), wellen::kPngFile,
+               wellen::vectorPng(form_.resonancePicture(), wellen::Form::kResonancePngWidth)
+                   .toStdString()});
+}
+
 void TForm1::saveWorksheet()
 {
     const QString title = text(texts::kSaveWorksheet);

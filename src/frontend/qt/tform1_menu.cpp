@@ -121,6 +121,8 @@ void TForm1::runCommand(wellen::Input::Kind command)
         return showPresentation();
     case wellen::Input::LeavePresentation:
         return leavePresentation();
+    case wellen::Input::SaveResonanceCurve:
+        return saveResonanceCurve();
     case wellen::Input::Help:
         return showHelp();
     case wellen::Input::About:

@@ -89,7 +89,7 @@ if (process.argv[1] && basename(process.argv[1]) === 'bundle_scripts.mjs') {
   // The page's side as the program's EM_JS bodies call it.
   const called = new Set();
   for (const source of sources) {
-    for (const m of readFileSync(source, 'utf8').matchAll(/\b((?:page|vector)[A-Z]\w*)\(/g)) called.add(m[1]);
+    for (const m of readFileSync(source, 'utf8').matchAll(/(?<![\w:.])((?:page|vector)[A-Z]\w*)\(/g)) called.add(m[1]);
   }
   try {
     writeFileSync(out, bundle(files, [...called]));

@@ -35,6 +35,12 @@ const kSmallestScale = 0.75;
 // parameters' group, 273 px, unless its texts need more: widestGroup, below).
 const kColumnPadding = 17;
 
+// The form's own size again, as when something below the drawing area comes or goes.
+export function refit() {
+  formSize = null;
+  fit();
+}
+
 export function fit() {
   // The whole form, as large as the browser window allows, its proportions kept. Zoom, not a
   // transform: every engine lays the controls' text out again at the size shown, where a

@@ -12,7 +12,9 @@
 #include "picture/frame.h"
 #include "picture/print_picture.h"
 #include "picture/raster_canvas.h"
+#include "picture/resonance_curve.h"
 #include "picture/scaled_view.h"
+#include "picture/vector_picture.h"
 #include "picture/worksheet.h"
 
 #include "browser_vectors.h"
@@ -85,6 +87,9 @@ EM_ASYNC_JS(int, page_ask_place, (int last, int offered),
             { return await pageAskPlace(last, offered); });
 EM_JS(void, page_present, (bool on), { pagePresent(on); });
 EM_JS(void, page_show_info, (const char *text), { pageShowInfo(UTF8ToString(text)); });
+EM_JS(void, page_show_resonance, (bool on), { pageShowResonance(on); });
+EM_JS(void, page_show_resonance_curve, (const char *svg, const char *description),
+      { pageShowResonanceCurve(UTF8ToString(svg), UTF8ToString(description)); });
 // Asks for a worksheet's four moments, offering some: the answer as UTF-8 in buffer (size bytes)
 // and 1, or 0 when cancelled.
 EM_ASYNC_JS(int, page_ask_steps, (const char *offered, char *buffer, int size), {
@@ -170,6 +175,7 @@ public:
     void showFrame() override
     {
         showLink();
+        showResonance(false);
         const wellen::Scene &drawn = form.drawn();
         const std::string record = drawnRecord(drawn);
         // Shown at another size than its pixels: the same frame drawn again as vectors, in the
@@ -250,6 +256,7 @@ public:
 
     void wait(int milliseconds) override
     {
+        sinceResonance_ += milliseconds;
         // Back to the browser, which shows the frame and queues input meanwhile.
         page_wait(milliseconds);
     }
@@ -301,6 +308,21 @@ public:
     {
         page_show_option(std::string(wellen::inputName(option)).c_str(), on);
         showInfo();
+        if (option == wellen::Input::ResonanceCurve) {
+            page_show_resonance(on);
+            showResonance(true);
+        }
+    }
+
+    // The resonance curve below the drawing area, where it is shown: drawn again after a
+    // command, during a run at most four times a second (its points grow with every frame).
+    void showResonance(bool now)
+    {
+        if (!form.state().resonanz || (!now && form.state().laeuft && sinceResonance_ < 250))
+            return;
+        sinceResonance_ = 0;
+        page_show_resonance_curve(wellen::vectorSvg(form.resonancePicture()).c_str(),
+                                  form.resonanceDescription().c_str());
     }
     void runCommand(wellen::Input::Kind command) override
     {
@@ -329,6 +351,8 @@ public:
             presenting_ = false;
             page_present(false);
             return showFrame();
+        case wellen::Input::SaveResonanceCurve:
+            return saveResonanceCurve();
         case wellen::Input::Help:
             return page_show_dialog("helpDialog");
         case wellen::Input::About:
@@ -354,6 +378,7 @@ public:
         case wellen::Input::SaveAnimation:
         case wellen::Input::SavePrintPicture:
         case wellen::Input::SaveWorksheet:
+        case wellen::Input::SaveResonanceCurve:
         case wellen::Input::Presentation:
         case wellen::Input::LeavePresentation:
         case wellen::Input::Help:
@@ -373,6 +398,7 @@ private:
     // The drawing area alone is shown, its picture laid out for the back row.
     bool presenting_ = false;
 
+    int sinceResonance_ = 0;
     // The presentation's line: f, c and the standing wave's option change without a frame.
     void showInfo() { page_show_info(form.presentationInfo().c_str()); }
 
@@ -474,6 +500,23 @@ private:
             return;
         page_save_print_png(form.printPngName().c_str(), svg.bytes.c_str(), answer,
                             form.printPngHeight(answer));
+    }
+
+    // The resonance curve with the run's points: SVG, or PNG at the width asked for, which the
+    // browser draws from the SVG.
+    void saveResonanceCurve()
+    {
+        const wellen::ExportFile svg = form.resonanceSvg();
+        const int answer = page_ask_print(wellen::Form::kResonancePngWidth);
+        if (answer < 0)
+            return;
+        if (answer == 0)
+            return save(svg);
+        if (!wellen::Form::printWidthAllowed(answer))
+            return;
+        page_save_print_png(form.resonancePngName().c_str(), svg.bytes.c_str(), answer,
+                            static_cast<int>(std::lround(answer * wellen::kResonanceHeight
+                                                         / wellen::kResonanceWidth)));
     }
 
     // The worksheet of the situation shown; on the infinite medium a message says why not.

@@ -91,6 +91,35 @@ TEST(Options, ValuesTakeBothSpellingsAndHelpWins)
         kFestesEnde);
 }
 
+// One damping rule for the flag and the link: a reflecting source starts with 5 %, unless a
+// damping is named (0 too), wherever it is named.
+TEST(Options, AReflectingSourceStartsDampedAsInTheProgram)
+{
+    const struct
+    {
+        std::vector<std::string> args;
+        int damping;
+    } cases[] = {
+        {{"--source-reflects"}, 5},
+        {{"--source-reflects", "--damping", "0"}, 0},
+        {{"--damping", "2", "--source-reflects"}, 2},
+        {{"--damping", "3"}, 3},
+        {{}, 0},
+        {{"--state", "erreger=1"}, 5},
+        {{"--state", "erreger=1&daempfung=0"}, 0},
+        {{"--state", "erreger=1&daempfung=0", "--source-reflects"}, 0},
+        {{"--state", "daempfung=0", "--source-reflects"}, 5},
+        {{"--state", "erreger=1", "--damping", "1"}, 1},
+    };
+    for (const auto &[args, damping] : cases) {
+        std::vector<std::string> line = args;
+        line.insert(line.end(), {"--end", "fixed", "--png", "p.png"});
+        const std::optional<Options> o = parseOptions(line);
+        ASSERT_TRUE(o.has_value());
+        EXPECT_EQ(o->situation.daempfung, damping) << ::testing::PrintToString(args);
+    }
+}
+
 // Every option --help names is in the manual page, as its own item.
 TEST(Options, TheManualPageNamesEveryOption)
 {

@@ -253,8 +253,9 @@ TEST_F(FrameTool, PulseShowsInTheValuesFile)
 // beyond the two amplitudes a single reflection reaches; the same link gives the same values.
 TEST_F(FrameTool, ResonanceShowsInTheValuesFile)
 {
-    const QStringList resonant{"--end", "fixed", "--length", "300", "--source-reflects",
-                               "--t",   "400",   "--csv",    "-"};
+    const QStringList resonant{"--end",     "fixed", "--length", "300", "--source-reflects",
+                               "--damping", "0",     "--t",      "400", "--csv",
+                               "-"};
     const Result r = runTool(resonant);
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
@@ -562,7 +563,7 @@ TEST_F(FrameTool, EachOptionInEachOutput)
         onOff({"--lines"}, {true, true, false, false, true, false, false}),
         // A reflecting source: within the first round trip (c t = 600 < 2 L = 800) nothing
         // changes; the worksheet shows a single reflection and says so.
-        {{"--source-reflects"}, {same, same, same, refused, same, same, same}},
+        {{"--source-reflects", "--damping", "0"}, {same, same, same, refused, same, same, same}},
         // Damping: every picture and every value.
         onOff({"--damping", "10"}, {true, true, true, true, true, true, true}),
     };

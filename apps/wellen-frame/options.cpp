@@ -439,13 +439,22 @@ std::optional<Options> parseOptions(const std::vector<std::string> &args)
         }
         setOption(options, name, value);
     }
+    const auto given = [&](std::string_view name) {
+        return std::find(seen.begin(), seen.end(), name) != seen.end();
+    };
+    const bool stateReflects
+        = !options.state.empty() && readStateFragment(options.state).state.erreger;
     if (!options.state.empty())
         applyState(options, seen);
+    // A reflecting source without a damping named starts with the damping it has in the program
+    // and in a link, so that a resonance stays on the picture.
+    if (given("source-reflects") && !given("damping") && !stateReflects)
+        options.situation.daempfung = kDampingWithSource;
     // The boundary between two media takes the end's place; the reflecting source and the
     // damping do not go with it.
     Situation &s = options.situation;
     if (s.c2 > 0) {
-        if (std::find(seen.begin(), seen.end(), "end") != seen.end())
+        if (given("end"))
             throw UsageError{"--c2 takes the place of --end: give one of them"};
         s.ende = kUebergang;
     }

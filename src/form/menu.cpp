@@ -95,7 +95,8 @@ const MenuEntry kEntries[] = {
      .redraws = true,
      .linkKey = "daempfung",
      .toolFlag = "damping",
-     .toolHelp = "percent of amplitude lost per 100 px of path, 0..20 (default 0)",
+     .toolHelp = "percent of amplitude lost per 100 px of path, 0..20 (default 0,\n"
+                 "5 with --source-reflects)",
      .number = &Situation::daempfung,
      .minimum = kDampingRange.minimum,
      .maximum = kDampingRange.maximum,

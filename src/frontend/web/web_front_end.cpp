@@ -213,7 +213,10 @@ public:
         for (const wellen::MenuEntry &entry : wellen::menuEntries()) {
             if (entry.flag && entry.redraws && entry.toolFlag && drawn.*entry.flag)
                 flags += std::string(flags.empty() ? "" : ",") + "\"--" + entry.toolFlag + "\"";
-            if (entry.number && entry.toolFlag && drawn.*entry.number != 0)
+            // With the source reflecting, no damping is a choice of its own (it starts at 5 %).
+            if (entry.number && entry.toolFlag
+                && (drawn.*entry.number != 0
+                    || (entry.number == &wellen::Situation::daempfung && drawn.erreger)))
                 flags += std::string(flags.empty() ? "" : ",") + "\"--" + entry.toolFlag + "\",\""
                          + std::to_string(drawn.*entry.number) + "\"";
         }

@@ -648,7 +648,11 @@ TEST_P(Boundary, RowsAreTheFormulas)
         }
         EXPECT_EQ(s.summe[x], s.einlaufend[x] + s.reflektiert[k.laenge - x]);
     }
-    for (int x = k.laenge; x <= kLastPosition; ++x) {
+    // At the boundary itself the sum of the two rows, one displacement (continuity).
+    if (std::int64_t{k.c} * k.t >= k.laenge) {
+        EXPECT_EQ(s.durchgehend[k.laenge], s.summe[k.laenge]);
+    }
+    for (int x = k.laenge + 1; x <= kLastPosition; ++x) {
         const long double behind = k.t - static_cast<long double>(k.laenge) / k.c
                                    - static_cast<long double>(x - k.laenge) / k.c2;
         if (const auto e = expected(tau, behind)) {
@@ -670,8 +674,8 @@ INSTANTIATE_TEST_SUITE_P(DenserThinnerAlike, Boundary,
                                          BoundaryCase{20, 40, 8, 250, 31, kNachUnten, true},
                                          BoundaryCase{17, 30, 11, 500, 1234, kNachOben, false}));
 
-// The displacement is continuous at the boundary: the sum just before it and the transmitted
-// wave at it differ by the rounding of three values at most, once the wave has arrived.
+// The displacement is continuous at the boundary: the sum there and the transmitted wave there
+// are one value once the wave has arrived (not two roundings of r and tau = 1 + r).
 TEST(Boundary, DisplacementIsContinuousThere)
 {
     for (const std::int32_t c2 : {1, 5, 10, 20, 39, 80}) {
@@ -681,8 +685,7 @@ TEST(Boundary, DisplacementIsContinuousThere)
             Rechne(s, kUebergang, kNachOben);
             if (std::int64_t{s.c} * t < s.laenge)
                 continue;
-            EXPECT_LE(std::abs(s.summe[s.laenge] - s.durchgehend[s.laenge]), 1)
-                << "c2 " << c2 << ", t " << t;
+            EXPECT_EQ(s.summe[s.laenge], s.durchgehend[s.laenge]) << "c2 " << c2 << ", t " << t;
         }
     }
 }

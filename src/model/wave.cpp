@@ -242,6 +242,10 @@ void RechneBoundary(WaveState &s, Direction direction)
                   : rounded(up * tau * kAmplitude
                             * std::sin(omega * (static_cast<long double>(behind) / ccTwo)));
     }
+    // At the boundary itself the displacement is one: the sum of the two rows there (tau = 1 + r
+    // makes the rounded product differ from it by 1 now and then).
+    if (behindTransmittedFront(s, s.t, s.laenge) >= 0)
+        s.durchgehend[s.laenge] = s.summe[s.laenge];
 }
 
 double transmittedAt(const Situation &s, double t, double x)

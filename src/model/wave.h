@@ -104,7 +104,8 @@ double transmissionFactor(const Situation &s);
 std::int32_t secondWavelength(const Situation &s);
 /// The boundary's rows: einlaufend and reflektiert over 0..laenge as for an end, the reflected
 /// one Round(r 50 sin(phase)); durchgehend over laenge..kLastPosition, Round(tau 50 sin(omega u))
-/// with u = t - laenge / c - (x - laenge) / c2 (u c c2 a whole number); summe over 0..laenge.
+/// with u = t - laenge / c - (x - laenge) / c2 (u c c2 a whole number), except at laenge itself,
+/// where it is summe there once the wave has arrived; summe over 0..laenge.
 /// With `puls` each keeps its values only within the half period.
 void RechneBoundary(WaveState &s, Direction direction);
 /// At a boundary, the transmitted wave's time behind its front at place x >= laenge and step t,

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -673,6 +674,30 @@ INSTANTIATE_TEST_SUITE_P(DenserThinnerAlike, Boundary,
                                          BoundaryCase{20, 10, 8, 400, 33, kNachOben, true},
                                          BoundaryCase{20, 40, 8, 250, 31, kNachUnten, true},
                                          BoundaryCase{17, 30, 11, 500, 1234, kNachOben, false}));
+
+// A medium without length whose source reflects is the source alone: x = 0 moves as the source
+// does, at either end; without the source reflecting the free end doubles it as before.
+TEST(SourceReflects, AMediumWithoutLengthMovesWithTheSource)
+{
+    for (const EndMode mode : {kFestesEnde, kLosesEnde}) {
+        for (const bool reflects : {true, false}) {
+            for (std::int32_t t = 1; t < 40; t += 3) {
+                WaveState s = startState(t);
+                s.laenge = 0;
+                s.erreger = reflects;
+                Rechne(s, mode, kNachOben);
+                const int source = static_cast<int>(
+                    std::lround(50 * std::sin(2 * std::numbers::pi * 10 * t / 100.0)));
+                const int expected = reflects             ? source
+                                     : mode == kLosesEnde ? 2 * s.einlaufend[0]
+                                                          : 0;
+                EXPECT_EQ(s.einlaufend[0], source) << t;
+                EXPECT_EQ(s.summe[0], expected)
+                    << static_cast<int>(mode) << " " << reflects << " t " << t;
+            }
+        }
+    }
+}
 
 // The displacement is continuous at the boundary: the sum there and the transmitted wave there
 // are one value once the wave has arrived (not two roundings of r and tau = 1 + r).

@@ -159,6 +159,21 @@ std::int32_t stepAfter(std::int32_t t)
     return t < kLastStep ? t + 1 : t + 1 - kStepsPerSecond;
 }
 
+namespace {
+
+// A medium without length whose source reflects is the source alone: x = 0 moves as the
+// generator moves it, whatever the end (a free end would double it, a fixed one hold it still),
+// and nothing comes back.
+void sourceHoldsItsPlace(WaveState &s)
+{
+    if (!s.erreger || s.laenge != 0 || !hasEnd(s.ende))
+        return;
+    s.reflektiert[0] = 0;
+    s.summe[0] = s.einlaufend[0];
+}
+
+} // namespace
+
 void Rechne(WaveState &s, EndMode mode, Direction direction)
 {
     // A table per f and c, kept: a run changes only t, and a class moving the scroll bars back
@@ -177,8 +192,10 @@ void Rechne(WaveState &s, EndMode mode, Direction direction, SineTable &table)
     s.richtung = direction;
     if (mode == kUebergang)
         return RechneBoundary(s, direction);
-    if (beyondOneReflection(s))
-        return RechneBeyond(s, mode, direction);
+    if (beyondOneReflection(s)) {
+        RechneBeyond(s, mode, direction);
+        return sourceHoldsItsPlace(s);
+    }
     const std::int32_t up = direction == kNachOben ? 1 : -1;
     // Incident value at x: k = c t - x; reflected value at distance x from the end:
     // k = c t - x - laenge.
@@ -192,6 +209,7 @@ void Rechne(WaveState &s, EndMode mode, Direction direction, SineTable &table)
             static_cast<long double>(s.laenge) / s.c);
     keepPulse(s, mode);
     addRows(s);
+    sourceHoldsItsPlace(s);
 }
 
 double reflectionFactor(const Situation &s)

@@ -643,28 +643,35 @@ TEST_F(FormTest, TheSourceReflectsTooAndTheDampingIsAsked)
     EXPECT_EQ(ui.form.animationEnd(), std::max(s().t, stopStep(s())));
 }
 
-// "Eigenschwingung finden" sets the nearest resonant length and says which one it is.
+// "Eigenschwingung finden" sets the nearest resonant length and says which one it is, with "≈"
+// where the pixel rounds it; without the reflecting source the line adds that nothing builds up.
 TEST_F(FormTest, FindsTheNearestEigenmode)
 {
+    const std::string without{texts::kEigenmodeWithoutSource};
     struct Case
     {
         EndMode mode;
         int f, laenge, found;
-        const char *note;
+        bool reflects;
+        std::string note;
     };
     for (const Case &c : {
              // lambda = 200 px (c = 20)
-             Case{kFestesEnde, 10, 400, 400, "4. Eigenschwingung: L = 4 · λ/2 = 400 px"},
-             Case{kFestesEnde, 10, 330, 300, "3. Eigenschwingung: L = 3 · λ/2 = 300 px"},
-             Case{kFestesEnde, 10, 10, 100, "1. Eigenschwingung: L = 1 · λ/2 = 100 px"},
-             Case{kLosesEnde, 10, 330, 350, "4. Eigenschwingung: L = 7 · λ/4 = 350 px"},
-             Case{kLosesEnde, 10, 0, 50, "1. Eigenschwingung: L = 1 · λ/4 = 50 px"},
-             // lambda = 100 c / f = 2000 / 7, not whole: the nearest pixel
-             Case{kFestesEnde, 7, 600, 571, "4. Eigenschwingung: L = 4 · λ/2 = 571 px"},
-             Case{kFestesEnde, 7, 649, 571, "4. Eigenschwingung: L = 4 · λ/2 = 571 px"},
+             Case{kFestesEnde, 10, 400, 400, true, "4. Eigenschwingung: L = 4 · λ/2 = 400 px"},
+             Case{kFestesEnde, 10, 330, 300, true, "3. Eigenschwingung: L = 3 · λ/2 = 300 px"},
+             Case{kFestesEnde, 10, 10, 100, false,
+                  "1. Eigenschwingung: L = 1 · λ/2 = 100 px" + without},
+             Case{kFestesEnde, 10, 150, 200, true, "2. Eigenschwingung: L = 2 · λ/2 = 200 px"},
+             Case{kLosesEnde, 10, 330, 350, true, "4. Eigenschwingung: L = 7 · λ/4 = 350 px"},
+             Case{kLosesEnde, 10, 0, 50, false,
+                  "1. Eigenschwingung: L = 1 · λ/4 = 50 px" + without},
+             // lambda = 100 c / f = 2000 / 7, not whole: the nearest pixel, said so
+             Case{kFestesEnde, 7, 600, 571, true, "4. Eigenschwingung: L = 4 · λ/2 ≈ 571 px"},
+             Case{kFestesEnde, 7, 649, 571, true, "4. Eigenschwingung: L = 4 · λ/2 ≈ 571 px"},
          }) {
         SCOPED_TRACE(c.note);
         ui.user({Input::Mode, itemOf(c.mode)});
+        ui.user({Input::SourceReflects, c.reflects ? 1 : 0});
         ui.setPosition(ScrollBarId::SB_f, c.f);
         ui.form.SB_fChange();
         ui.user({Input::MoveEnd, c.laenge - s().laenge});
@@ -678,6 +685,68 @@ TEST_F(FormTest, FindsTheNearestEigenmode)
     const int before = s().laenge;
     ui.user({Input::FindEigenmode});
     EXPECT_EQ(s().laenge, before);
+    EXPECT_EQ(ui.note, texts::kEigenmodeNeedsEnd);
+}
+
+// The eigenmode's line follows the medium: another f, c, length or end that is again an
+// eigenmode gives its line, one that is none takes the line away. Where the source reflects, the
+// line comes by itself once the medium is in an eigenmode; elsewhere it stays away.
+TEST_F(FormTest, TheEigenmodeLineFollowsTheMedium)
+{
+    ui.user({Input::Mode, itemOf(kFestesEnde)});
+    ui.user({Input::MoveEnd, 300 - s().laenge});
+    ui.user({Input::FindEigenmode}); // f 10, c 20: lambda 200
+    EXPECT_EQ(ui.note, "3. Eigenschwingung: L = 3 · λ/2 = 300 px"
+                           + std::string(texts::kEigenmodeWithoutSource));
+    ui.user({Input::SourceReflects, 1});
+    EXPECT_EQ(ui.note, "3. Eigenschwingung: L = 3 · λ/2 = 300 px");
+    const auto turnF = [&](int f) {
+        ui.setPosition(ScrollBarId::SB_f, f);
+        ui.form.SB_fChange();
+    };
+    turnF(11);
+    EXPECT_EQ(ui.note, "") << "detuned: no eigenmode";
+    turnF(20); // lambda 100: L = 6 lambda / 2
+    EXPECT_EQ(ui.note, "6. Eigenschwingung: L = 6 · λ/2 = 300 px");
+    ui.user({Input::Mode, itemOf(kLosesEnde)});
+    EXPECT_EQ(ui.note, "") << "a free end: 300 = (2n - 1) 25 has no n";
+    ui.user({Input::MoveEnd, 325 - s().laenge});
+    EXPECT_EQ(ui.note, "7. Eigenschwingung: L = 13 · λ/4 = 325 px");
+    ui.user({Input::Reset});
+    EXPECT_EQ(ui.note, "7. Eigenschwingung: L = 13 · λ/4 = 325 px") << "Reset keeps the medium";
+    ui.user({Input::SourceReflects, 0});
+    EXPECT_EQ(ui.note, "7. Eigenschwingung: L = 13 · λ/4 = 325 px"
+                           + std::string(texts::kEigenmodeWithoutSource));
+    ui.user({Input::MoveEnd, -10});
+    EXPECT_EQ(ui.note, "");
+    ui.user({Input::MoveEnd, 10});
+    EXPECT_EQ(ui.note, "") << "without the reflecting source it comes only with E";
+    // Another note is not taken over by it.
+    ui.user({Input::Mode, itemOf(kUnendlichLang)});
+    ui.user({Input::FindEigenmode});
+    ui.user({Input::SourceReflects, 1});
+    EXPECT_EQ(ui.note, texts::kSourceNeedsEnd);
+}
+
+// "Eigenschwingung wählen …" asks for the order, offering the nearest, and takes the one given
+// within what the drawing area holds; cancelled, nothing changes.
+TEST_F(FormTest, ChoosesTheEigenmodeAskedFor)
+{
+    ui.user({Input::Mode, itemOf(kFestesEnde)});
+    ui.user({Input::SourceReflects, 1});
+    ui.user({Input::MoveEnd, 330 - s().laenge});
+    ui.answer = std::nullopt;
+    ui.user({Input::ChooseEigenmode});
+    EXPECT_EQ(ui.asked.back(), 3) << "the nearest offered";
+    EXPECT_EQ(s().laenge, 330);
+    for (const auto &[asked, length] : {std::pair{1, 100}, {6, 600}, {9, 600}, {0, 100}}) {
+        ui.answer = asked;
+        ui.user({Input::ChooseEigenmode});
+        EXPECT_EQ(s().laenge, length) << asked;
+    }
+    EXPECT_EQ(ui.note, "1. Eigenschwingung: L = 1 · λ/2 = 100 px");
+    ui.user({Input::Mode, itemOf(kUnendlichLang)});
+    ui.user({Input::ChooseEigenmode});
     EXPECT_EQ(ui.note, texts::kEigenmodeNeedsEnd);
 }
 

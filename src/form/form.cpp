@@ -2,6 +2,7 @@
 
 #include "form/menu.h"
 #include "form/texts.h"
+#include "model/resonance.h"
 #include "picture/frame.h"
 #include "picture/print_picture.h"
 #include "picture/worksheet.h"
@@ -84,10 +85,10 @@ void Form::handle(const Input &input)
         }
         setOption(input.kind, input.value);
         if (boundaryEnds)
-            front_.showNote(std::string(texts::kSourceReflects) + ": "
-                            + std::string(texts::kSourceExcludesBoundary));
+            note(std::string(texts::kSourceReflects) + ": "
+                 + std::string(texts::kSourceExcludesBoundary));
         else if (s.erreger && endMode() == kUnendlichLang)
-            front_.showNote(std::string(texts::kSourceNeedsEnd));
+            note(std::string(texts::kSourceNeedsEnd));
         return;
     }
     case Input::Boundary:
@@ -98,12 +99,13 @@ void Form::handle(const Input &input)
             s.c2 = 0;
             showBoundary();
             redraw();
-            front_.showNote(std::string(texts::kDamping) + ": "
-                            + std::string(texts::kSourceExcludesBoundary));
+            note(std::string(texts::kDamping) + ": " + std::string(texts::kSourceExcludesBoundary));
         }
         return;
     case Input::FindEigenmode:
         return findEigenmode();
+    case Input::ChooseEigenmode:
+        return chooseEigenmode();
     default:
         // An option of the menu's table switches; anything else is a command that only a front
         // end can carry out: files, the clipboard, its views.
@@ -123,12 +125,14 @@ void Form::SB_fChange()
     history_.turn(s, f);
     s.f = f;
     showFrequency();
+    followEigenmode();
 }
 
 void Form::SB_cChange()
 {
     s.c = front_.position(ScrollBarId::SB_c);
     showSpeed();
+    followEigenmode();
 }
 
 void Form::SB_speedChange()
@@ -241,11 +245,11 @@ bool Form::refusedByLock(const Input &input)
     const bool keeps = input.kind == Input::ScrollF || input.kind == Input::ScrollC
                        || input.kind == Input::ChangeF || input.kind == Input::ChangeC
                        || input.kind == Input::Mode || input.kind == Input::Direction
-                       || input.kind == Input::FindEigenmode || input.kind == Input::Damping
+                       || input.kind == Input::FindEigenmode || input.kind == Input::ChooseEigenmode
+                       || input.kind == Input::Damping
                        || (entry && entry->option && entry->linkKey);
     if (movesEnd) {
-        front_.showNote(
-            std::string(start_.sperre >= 2 ? texts::kSituationLocked : texts::kEndLocked));
+        note(std::string(start_.sperre >= 2 ? texts::kSituationLocked : texts::kEndLocked));
         return true;
     }
     if (start_.sperre < 2 || !keeps)
@@ -259,7 +263,7 @@ bool Form::refusedByLock(const Input &input)
     if (entry && entry->option)
         front_.showOption(input.kind, option(input.kind));
     applying_ = false;
-    front_.showNote(std::string(texts::kSituationLocked));
+    note(std::string(texts::kSituationLocked));
     return true;
 }
 
@@ -444,6 +448,7 @@ void Form::redraw()
     if (s.massstab == 0)
         s.runScale = scene_->scale;
     noteSwing();
+    followEigenmode();
     // Shown now, before the wait that follows.
     front_.showFrame();
     tell();
@@ -532,29 +537,89 @@ void Form::askNumber(Input::Kind input)
     redraw();
 }
 
-// The length nearest the present one at which the medium resonates for f and c: n lambda / 2
-// between a fixed end and the reflecting source, (2n - 1) lambda / 4 with a free end, f_n = n c /
-// (2L) the other way round. The note says which one.
+// "Eigenschwingung finden": the length nearest the present one at which the medium resonates
+// for f and c, n lambda / 2 between a fixed end and the reflecting source, (2n - 1) lambda / 4
+// with a free end (f_n = n c / (2L) the other way round). The line below the picture says which.
 void Form::findEigenmode()
 {
-    const EndMode mode = endMode();
-    if (mode == kUnendlichLang || mode == kUebergang)
-        return front_.showNote(std::string(texts::kEigenmodeNeedsEnd));
-    const double lambda = double{kStepsPerSecond} * s.c / s.f;
-    const bool fixed = mode == kFestesEnde;
-    const auto length = [&](int n) { return fixed ? n * lambda / 2 : (2 * n - 1) * lambda / 4; };
-    int n = std::max(1, static_cast<int>(std::lround(fixed ? 2 * s.laenge / lambda
-                                                           : (4 * s.laenge / lambda + 1) / 2)));
-    while (n > 1 && std::lround(length(n)) > kLengthRange.maximum)
-        --n;
-    if (std::lround(length(n)) > kLengthRange.maximum)
-        return front_.showNote(std::string(texts::kEigenmodeTooLong));
-    s.laenge = static_cast<std::int32_t>(std::lround(length(n)));
-    const std::string multiple
-        = fixed ? std::to_string(n) + " · λ/2" : std::to_string(2 * n - 1) + " · λ/4";
+    if (!hasEnd(endMode()) || endMode() == kUebergang)
+        return note(std::string(texts::kEigenmodeNeedsEnd));
+    Situation asked = s;
+    asked.ende = endMode();
+    const int n = nearestEigenmode(asked);
+    if (n == 0)
+        return note(std::string(texts::kEigenmodeTooLong));
+    takeEigenmode(n);
+}
+
+// "Eigenschwingung wählen …": the order asked for, the nearest offered.
+void Form::chooseEigenmode()
+{
+    if (!hasEnd(endMode()) || endMode() == kUebergang)
+        return note(std::string(texts::kEigenmodeNeedsEnd));
+    Situation asked = s;
+    asked.ende = endMode();
+    const int largest = largestEigenmode(asked);
+    if (largest == 0)
+        return note(std::string(texts::kEigenmodeTooLong));
+    const std::optional<int> n
+        = front_.askNumber(std::string(texts::kChooseEigenmode),
+                           fill(texts::kChooseEigenmodeQuestion, {std::to_string(largest)}), 1,
+                           largest, nearestEigenmode(asked));
+    if (n)
+        takeEigenmode(std::clamp(*n, 1, largest));
+}
+
+void Form::takeEigenmode(int n)
+{
+    Situation asked = s;
+    asked.ende = endMode();
+    s.laenge = static_cast<std::int32_t>(std::lround(eigenmodeLength(asked, n)));
     redraw();
-    front_.showNote(std::to_string(n) + ". Eigenschwingung: L = " + multiple + " = "
-                    + std::to_string(s.laenge) + " px");
+    note(eigenmodeLine());
+    eigenmodeShown_ = !note_.empty();
+}
+
+// The line of the eigenmode the medium is in now, its length with "≈" where the pixel rounds
+// it; with a source that does not reflect, that nothing builds up. Empty where it is in none.
+std::string Form::eigenmodeLine() const
+{
+    Situation now = s;
+    now.ende = endMode();
+    const int n = eigenmodeAt(now);
+    if (n == 0)
+        return {};
+    const bool fixed = now.ende == kFestesEnde;
+    const double length = eigenmodeLength(now, n);
+    const std::string line
+        = fill(texts::kEigenmodeLine,
+               {std::to_string(n),
+                fixed ? std::to_string(n) + " · λ/2" : std::to_string(2 * n - 1) + " · λ/4",
+                std::abs(length - s.laenge) < 1e-9 ? "=" : "≈", std::to_string(s.laenge)});
+    return now.erreger ? line : line + std::string(texts::kEigenmodeWithoutSource);
+}
+
+// The eigenmode line follows every change of f, c, the length and the end, and goes when the
+// medium is in no eigenmode any more. Where the source reflects, the line comes by itself when
+// the medium reaches one and nothing else is said below the picture.
+void Form::followEigenmode()
+{
+    if (!eigenmodeShown_ && !(s.erreger && note_.empty()))
+        return;
+    const std::string line = eigenmodeLine();
+    if (line == note_ && eigenmodeShown_)
+        return;
+    if (line.empty() && !eigenmodeShown_)
+        return;
+    note(line);
+    eigenmodeShown_ = !line.empty();
+}
+
+void Form::note(const std::string &text)
+{
+    note_ = text;
+    eigenmodeShown_ = false;
+    front_.showNote(text);
 }
 
 // "Übergang in ein anderes Medium": switched on, the second medium's speed is asked (the last
@@ -571,7 +636,7 @@ void Form::switchBoundary(int value)
             redraw();
         }
         showBoundary();
-        front_.showNote({});
+        note({});
         return;
     }
     const MenuEntry *entry = menuEntry(Input::Boundary);
@@ -598,8 +663,7 @@ void Form::switchBoundary(int value)
     setRunning(false);
     showBoundary();
     redraw();
-    front_.showNote(boundaryNote()
-                    + (excluded ? " " + std::string(texts::kBoundaryExcludesSource) : ""));
+    note(boundaryNote() + (excluded ? " " + std::string(texts::kBoundaryExcludesSource) : ""));
 }
 
 // The entry's check mark, and the group "Ende" out of use while the boundary takes its place.

@@ -210,6 +210,12 @@ private:
     void showBoundary();
     std::string boundaryNote() const;
     void findEigenmode();
+    void chooseEigenmode();
+    void takeEigenmode(int n);
+    std::string eigenmodeLine() const;
+    void followEigenmode();
+    /// Says the line below the picture (every note goes through here).
+    void note(const std::string &text);
     bool refusedByLock(const Input &input);
     // A run's last step for an export: `offered` where the run ends by itself, else the one the
     // front end asks for under `title` (nullopt: cancelled).
@@ -231,6 +237,8 @@ private:
     /// The frame last drawn; on the heap, as a wave state is over 10 kB.
     std::unique_ptr<Scene> scene_ = std::make_unique<Scene>();
     bool closed_ = false;
+    std::string note_;            ///< said below the picture now
+    bool eigenmodeShown_ = false; ///< it is the eigenmode's line, which follows the medium
     Situation start_ = wellen::startSituation();
     Milestone lastMilestone_ = Milestone::Travelling;
     int quietFor_ = 0;

@@ -42,9 +42,10 @@ struct Input
         Boundary,
         ResonanceCurve, ///< "Resonanzkurve": shown beside the picture
         // Numbers set in a small dialog: the front end asks, the form sets.
-        Damping,       ///< "Dämpfung …"
-        Scale,         ///< "Maßstab …"
-        FindEigenmode, ///< "Eigenschwingung finden"
+        Damping,         ///< "Dämpfung …"
+        Scale,           ///< "Maßstab …"
+        FindEigenmode,   ///< "Eigenschwingung finden": the nearest
+        ChooseEigenmode, ///< "Eigenschwingung wählen …": the order asked for
         // Commands that only a front end can carry out: files, the clipboard, its views.
         SavePicture,
         SaveSvg,
@@ -99,6 +100,7 @@ inline constexpr std::pair<Input::Kind, std::string_view> kInputNames[] = {
     {Input::Damping, "Damping"},
     {Input::Scale, "Scale"},
     {Input::FindEigenmode, "FindEigenmode"},
+    {Input::ChooseEigenmode, "ChooseEigenmode"},
     {Input::SavePicture, "SavePicture"},
     {Input::SaveSvg, "SaveSvg"},
     {Input::CopyPicture, "CopyPicture"},

@@ -84,4 +84,57 @@ std::vector<Eigenfrequency> eigenfrequencies(const Situation &s, double lowest, 
     return found;
 }
 
+double eigenmodeLength(const Situation &s, int n)
+{
+    const double lambda = double{kStepsPerSecond} * s.c / s.f;
+    return s.ende == kFestesEnde ? n * lambda / 2 : (2 * n - 1) * lambda / 4;
+}
+
+namespace {
+
+bool resonates(const Situation &s)
+{
+    return s.ende == kFestesEnde || s.ende == kLosesEnde;
+}
+
+std::int64_t pixelOf(double length)
+{
+    return std::llround(length);
+}
+
+} // namespace
+
+int eigenmodeAt(const Situation &s)
+{
+    if (!resonates(s))
+        return 0;
+    for (int n = 1; pixelOf(eigenmodeLength(s, n)) <= s.laenge; ++n) {
+        if (pixelOf(eigenmodeLength(s, n)) == s.laenge)
+            return n;
+    }
+    return 0;
+}
+
+int largestEigenmode(const Situation &s)
+{
+    if (!resonates(s))
+        return 0;
+    int n = 0;
+    while (pixelOf(eigenmodeLength(s, n + 1)) <= kLengthRange.maximum)
+        ++n;
+    return n;
+}
+
+int nearestEigenmode(const Situation &s)
+{
+    int nearest = 0;
+    for (int n = 1; n <= largestEigenmode(s); ++n) {
+        if (nearest == 0
+            || std::abs(eigenmodeLength(s, n) - s.laenge)
+                   <= std::abs(eigenmodeLength(s, nearest) - s.laenge))
+            nearest = n;
+    }
+    return nearest;
+}
+
 } // namespace wellen

@@ -29,4 +29,17 @@ struct Eigenfrequency
 };
 std::vector<Eigenfrequency> eigenfrequencies(const Situation &s, double lowest, double highest);
 
+/// The lengths at which the medium resonates for its f and c, the other way round: L_n = n λ/2
+/// at a fixed end, (2n - 1) λ/4 at a free one, λ = 100 c / f exactly (not rounded).
+double eigenmodeLength(const Situation &s, int n);
+/// The order n whose length, to the nearest pixel, is the medium's length; 0 where none is or
+/// the medium has no end.
+int eigenmodeAt(const Situation &s);
+/// The largest order whose length, to the pixel, the drawing area holds; 0 where even the
+/// first's does not (or the medium has no end).
+int largestEigenmode(const Situation &s);
+/// The order whose length is nearest the medium's length, among those the drawing area holds;
+/// the higher of two as near; 0 where none fits.
+int nearestEigenmode(const Situation &s);
+
 } // namespace wellen

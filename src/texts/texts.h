@@ -48,6 +48,16 @@ inline constexpr std::string_view kDamping = "Dämpfung";
 inline constexpr std::string_view kDampingQuestion
     = "Wie viel Prozent ihrer Amplitude verliert die Welle auf 100 px Weg?";
 inline constexpr std::string_view kFindEigenmode = "Eigenschwingung finden";
+inline constexpr std::string_view kChooseEigenmode = "Eigenschwingung wählen";
+/// %1: the largest order the drawing area holds.
+inline constexpr std::string_view kChooseEigenmodeQuestion
+    = "Welche Eigenschwingung (n von 1 bis %1)? Die nächste ist angeboten.";
+/// %1: its order n, %2: the length as a multiple of the wavelength, %3: "=" or, where the pixel
+/// rounds it, "≈", %4: the length in px.
+inline constexpr std::string_view kEigenmodeLine = "%1. Eigenschwingung: L = %2 %3 %4 px";
+/// Added to it while the source does not reflect: the length fits, nothing resonates.
+inline constexpr std::string_view kEigenmodeWithoutSource
+    = " – ohne „Reflexion auch am Erreger“ (R) schaukelt sich nichts auf";
 inline constexpr std::string_view kScale = "Maßstab";
 inline constexpr std::string_view kScaleQuestion
     = "Die Auslenkung im Maßstab 1 : n zeichnen. n = 0 lässt den Maßstab den Wellen folgen.";

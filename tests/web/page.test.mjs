@@ -500,8 +500,10 @@ describe('the page', () => {
     // The scale the run has grown to is named in the page's record of the frame, as --scale.
     const flags = await page.evaluate(() => window.wellen.drawn.flags);
     assert.ok(flags.includes('--source-reflects'), flags.join(' '));
+    // No damping chosen is named too: the tool's reflecting source would start at 5 %.
+    assert.ok(flags.join(' ').includes('--damping 0'), flags.join(' '));
     assert.equal(await shownFrame(page), toolFrame(['--end', 'fixed', '--length', '300', ...flags,
-      '--damping', '0', '--t', String(t)]));
+      '--t', String(t)]));
     assert.deepEqual(await page.evaluate(() => window.wellen.problems), []);
   }));
 

@@ -41,6 +41,7 @@ public:
     std::vector<int> asked;    ///< the numbers offered by askNumber
     std::optional<int> answer; ///< its answer; nullopt: cancelled
     std::string note;
+    std::vector<std::string> notes; ///< every note shown, in order
     std::map<Input::Kind, bool> optionsShown;
     /// The commands handed to the front end, in order.
     std::vector<Input::Kind> commands;
@@ -106,7 +107,11 @@ public:
         form.windowClosed();
     }
     void showOption(Input::Kind option, bool on) override { optionsShown[option] = on; }
-    void showNote(const std::string &text) override { note = text; }
+    void showNote(const std::string &text) override
+    {
+        note = text;
+        notes.push_back(text);
+    }
     void announce(const std::string &text) override { announced.push_back(text); }
     std::optional<int> askNumber(const std::string &, const std::string &, int, int,
                                  int offered) override

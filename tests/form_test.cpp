@@ -1497,3 +1497,175 @@ TEST(ResonanceCurve, PointsSettleOntoTheCurve)
 
 } // namespace
 } // namespace wellen
+
+namespace wellen {
+namespace {
+
+// "Rückgängig" after each kind of change, from a fixed end at step 31: the situation is as
+// before the change, the step as the change found it where the change set it (a new end begins
+// at 0) and nothing has stepped since, the frame drawn anew, and a note says what is back.
+struct UndoCase
+{
+    const char *name;
+    std::vector<Input> change;
+    std::int32_t stepAfterUndo;
+    const char *said;
+};
+
+class UndoAChange : public FormTest, public testing::WithParamInterface<UndoCase>
+{ };
+
+TEST_P(UndoAChange, RestoresTheSituationBeforeIt)
+{
+    ui.user({Input::Mode, itemOf(kFestesEnde)});
+    for (int i = 0; i < 31; ++i)
+        ui.user({Input::Step});
+    ui.form.forgetChanges();
+    const Situation before = ui.form.link();
+    for (const Input &input : GetParam().change)
+        ui.user(input);
+    ASSERT_NE(ui.form.link(), before);
+    EXPECT_EQ(ui.form.changesKept(), 1u);
+
+    ui.user({Input::Undo});
+    Situation expected = before;
+    expected.t = GetParam().stepAfterUndo;
+    EXPECT_EQ(stateFragment(ui.form.link()), stateFragment(expected));
+    EXPECT_EQ(ui.form.link(), expected);
+    EXPECT_TRUE(ui.frameIsCurrent());
+    EXPECT_EQ(ui.form.drawn().state.f, before.f);
+    EXPECT_EQ(ui.note, std::string("Rückgängig: ") + GetParam().said);
+    EXPECT_EQ(ui.form.changesKept(), 0u);
+    ui.user({Input::Undo});
+    EXPECT_EQ(ui.note, "Nichts mehr rückgängig zu machen.");
+    EXPECT_EQ(ui.form.link(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, UndoAChange,
+    testing::Values(
+        UndoCase{"strayTap", {{Input::Area, 147}}, 31, "Länge des Wellenträgers 400 px"},
+        UndoCase{"endMovedByKeysInARow",
+                 {{Input::MoveEnd, 10}, {Input::MoveEnd, 10}, {Input::MoveEnd, 10}},
+                 31,
+                 "Länge des Wellenträgers 400 px"},
+        UndoCase{"otherEnd", {{Input::Mode, itemOf(kLosesEnde)}}, 31, "festes Ende"},
+        UndoCase{"direction", {{Input::Direction, itemOf(kNachUnten)}}, 31, "nach oben"},
+        UndoCase{"sliderDragged",
+                 {{Input::ScrollF, 11}, {Input::ScrollF, 12}, {Input::ScrollF, 13}},
+                 31,
+                 "Frequenz: 10 Hz"},
+        UndoCase{"speed",
+                 {{Input::ScrollC, 33}},
+                 31,
+                 "Ausbreitungsgeschwindigkeit: 20 px/klick = 2000 px/s"},
+        UndoCase{"option", {{Input::Nodes, 1}}, 31, "Knoten und Bäuche aus"},
+        UndoCase{"printOption", {{Input::PrintBlackAndWhite, 1}}, 31, "für Schwarzweißdruck aus"},
+        // The source's reflection comes with its damping: both go back.
+        UndoCase{"sourceReflects",
+                 {{Input::SourceReflects, 1}},
+                 31,
+                 "Reflexion auch am Erreger aus, Dämpfung aus"},
+        UndoCase{"backToTheStart", {{Input::Restore}}, 31, "festes Ende"}),
+    [](const testing::TestParamInfo<UndoCase> &c) { return std::string(c.param.name); });
+
+// Changes are taken back one at a time, latest first; a run's steps are none of them, and stay
+// where the run has taken them.
+TEST_F(FormTest, UndoGoesBackStepByStepAndLeavesTheRunsSteps)
+{
+    ui.user({Input::Mode, itemOf(kFestesEnde)});
+    ui.user({Input::ScrollF, 12});
+    ui.user({Input::Step});
+    ui.user({Input::ScrollF, 14}); // a step between: another change
+    for (int i = 0; i < 5; ++i)
+        ui.user({Input::Step});
+    ui.user({Input::Reset});
+    ui.user({Input::ScrollSpeed, 200});
+    ui.user({Input::Lauf});
+    EXPECT_EQ(ui.form.changesKept(), 3u) << "steps, Reset, runs and the pause are no changes";
+    const std::int32_t ran = s().t;
+    ASSERT_GT(ran, 0);
+
+    ui.user({Input::Undo});
+    EXPECT_EQ(s().f, 12);
+    EXPECT_EQ(s().t, ran);
+    EXPECT_EQ(s().pause, 200);
+    EXPECT_TRUE(ui.frameIsCurrent());
+    ui.user({Input::Undo});
+    EXPECT_EQ(s().f, 10);
+    ui.user({Input::Undo});
+    EXPECT_EQ(ui.form.endMode(), kUnendlichLang);
+    EXPECT_EQ(s().t, ran) << "the run went on since the end was chosen";
+    EXPECT_EQ(ui.form.changesKept(), 0u);
+}
+
+// A stray tap during a run is taken back while the run goes on; the keys of both views give
+// "Rückgängig"; a link opened (or the window's remembered options) is no change to take back,
+// and at most kChangesKept changes are kept.
+TEST_F(FormTest, UndoDuringARunByKeysAndWhatIsKept)
+{
+    ui.user({Input::Mode, itemOf(kFestesEnde)});
+    ui.form.forgetChanges();
+    int frames = 0;
+    ui.onWait = [&] {
+        if (++frames == 5)
+            ui.post({Input::Area, 147});
+        if (frames == 8)
+            ui.post(*inputForKey(View::Window, Key::Z, true, false));
+    };
+    ui.user({Input::Lauf});
+    ui.onWait = nullptr;
+    EXPECT_EQ(s().laenge, 400);
+    EXPECT_EQ(s().t, 40) << "the run went on to its end";
+    EXPECT_EQ(inputForKey(View::Presentation, Key::Z, true, false)->kind, Input::Undo);
+
+    ui.form.applyLink(readStateFragment("ende=lose&laenge=300").state);
+    EXPECT_EQ(ui.form.changesKept(), 0u);
+    for (int x = 0; x < 150; ++x)
+        ui.user({Input::Area, x});
+    EXPECT_EQ(ui.form.changesKept(), Form::kChangesKept);
+    for (std::size_t i = 0; i < Form::kChangesKept; ++i)
+        ui.user({Input::Undo});
+    EXPECT_EQ(s().laenge, 49);
+}
+
+// While a slider's new value has not reached the picture, a note says when it will, once (not
+// at every position of a drag); it goes when the picture shows the value (the next step, Reset)
+// or the slider is back. A run shows the value with its next frame: no note.
+TEST_F(FormTest, SaysWhenAChangedSliderReachesThePicture)
+{
+    ui.user({Input::ScrollF, 11});
+    EXPECT_EQ(ui.note, "Frequenz geändert – im Bild ab dem nächsten Schritt (oder bei Reset)");
+    ui.user({Input::ScrollF, 12});
+    EXPECT_EQ(ui.notes.size(), 1u);
+    ui.user({Input::ScrollC, 25});
+    EXPECT_EQ(ui.note, "Frequenz und Ausbreitungsgeschwindigkeit geändert – im Bild ab dem "
+                       "nächsten Schritt (oder bei Reset)");
+    ui.user({Input::Step});
+    EXPECT_EQ(ui.note, "");
+
+    ui.user({Input::ScrollC, 26});
+    EXPECT_NE(ui.note, "");
+    ui.user({Input::ScrollC, 25}); // back to what the picture shows
+    EXPECT_EQ(ui.note, "");
+    ui.user({Input::ScrollC, 30});
+    ui.user({Input::Reset});
+    EXPECT_EQ(ui.note, "");
+
+    // Finished: the run is over, and only Reset shows the new value.
+    ui.notes.clear();
+    int frames = 0;
+    ui.onWait = [&] {
+        if (++frames == 3)
+            ui.post({Input::ScrollF, 15});
+    };
+    ui.user({Input::Lauf});
+    ui.onWait = nullptr;
+    EXPECT_TRUE(ui.notes.empty() || ui.notes.back().empty());
+    ASSERT_TRUE(s().laeuft);
+    ui.user({Input::ScrollF, 16});
+    EXPECT_NE(ui.note, "");
+}
+
+} // namespace
+} // namespace wellen

@@ -558,13 +558,15 @@ void UiTest::scrollBarsTellTheirValue()
 {
     Window w;
     QCOMPARE(w.form.SB_f->toolTip(), QStringLiteral("Frequenz: 10 Hz"));
-    QCOMPARE(w.form.SB_c->toolTip(), QStringLiteral("Ausbreitungsgeschwindigkeit: 20 px/klick"));
+    QCOMPARE(w.form.SB_c->toolTip(),
+             QStringLiteral("Ausbreitungsgeschwindigkeit: 20 px/klick = 2000 px/s"));
     QCOMPARE(w.form.SB_speed->toolTip(), QStringLiteral("Wiedergabegeschw.: 1 ms Pause je Bild"));
     w.form.SB_f->setValue(17);
     w.form.SB_c->setValue(5);
     w.form.SB_speed->setValue(300);
     QCOMPARE(w.form.SB_f->toolTip(), QStringLiteral("Frequenz: 17 Hz"));
-    QCOMPARE(w.form.SB_c->toolTip(), QStringLiteral("Ausbreitungsgeschwindigkeit: 5 px/klick"));
+    QCOMPARE(w.form.SB_c->toolTip(),
+             QStringLiteral("Ausbreitungsgeschwindigkeit: 5 px/klick = 500 px/s"));
     QCOMPARE(w.form.SB_speed->toolTip(), QStringLiteral("Wiedergabegeschw.: 300 ms Pause je Bild"));
 }
 
@@ -579,8 +581,9 @@ void UiTest::accessibleInterfaceOfTheWindow()
     {
         QScrollBar *bar;
         const char *value;
-    } bars[] = {
-        {w.form.SB_f, "10 Hz"}, {w.form.SB_c, "20 px je Schritt"}, {w.form.SB_speed, "1 ms Pause"}};
+    } bars[] = {{w.form.SB_f, "10 Hz"},
+                {w.form.SB_c, "20 px je Schritt, 2000 px je Sekunde"},
+                {w.form.SB_speed, "1 ms Pause"}};
     for (const auto &b : bars) {
         QAccessibleInterface *bar = of(b.bar);
         QVERIFY(bar);
@@ -591,7 +594,8 @@ void UiTest::accessibleInterfaceOfTheWindow()
         QVERIFY(bar->state().focusable);
     }
     w.form.SB_c->setValue(33);
-    QCOMPARE(of(w.form.SB_c)->text(QAccessible::Value), QStringLiteral("33 px je Schritt"));
+    QCOMPARE(of(w.form.SB_c)->text(QAccessible::Value),
+             QStringLiteral("33 px je Schritt, 3300 px je Sekunde"));
 
     QCOMPARE(of(w.form.b_lauf)->role(), QAccessible::Button);
     QCOMPARE(of(w.form.b_lauf)->text(QAccessible::Name), QStringLiteral("Zeichne"));

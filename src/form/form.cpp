@@ -19,6 +19,7 @@ Form::Form(FrontEnd &frontEnd, PixelOrder order)
 
 void Form::FormCreate()
 {
+    applying_ = true;
     Loesche(canvas_);
     s.f = barSpec(ScrollBarId::SB_f).start;
     s.c = barSpec(ScrollBarId::SB_c).start;
@@ -31,6 +32,8 @@ void Form::FormCreate()
     front_.setPosition(ScrollBarId::SB_speed, s.pause);
     s.t = 0;
     redraw();
+    applying_ = false;
+    forgetChanges();
     wait();
 }
 
@@ -38,6 +41,13 @@ void Form::handle(const Input &input)
 {
     if (refusedByLock(input))
         return;
+    const std::int32_t stepBefore = s.t;
+    dispatch(input);
+    keepChange(input.kind, stepBefore);
+}
+
+void Form::dispatch(const Input &input)
+{
     switch (input.kind) {
     case Input::ScrollF:
         return SB_fChange();
@@ -106,6 +116,8 @@ void Form::handle(const Input &input)
         return findEigenmode();
     case Input::ChooseEigenmode:
         return chooseEigenmode();
+    case Input::Undo:
+        return undo();
     default:
         // An option of the menu's table switches; anything else is a command that only a front
         // end can carry out: files, the clipboard, its views.
@@ -126,6 +138,7 @@ void Form::SB_fChange()
     s.f = f;
     showFrequency();
     followEigenmode();
+    noteUnshownChange();
 }
 
 void Form::SB_cChange()
@@ -133,6 +146,7 @@ void Form::SB_cChange()
     s.c = front_.position(ScrollBarId::SB_c);
     showSpeed();
     followEigenmode();
+    noteUnshownChange();
 }
 
 void Form::SB_speedChange()
@@ -202,12 +216,14 @@ void Form::b_laufClick()
     // below may have stopped the run, moved the end or changed the speed. A second click there
     // runs this handler nested; it either stops this loop or, if the run was already stopped in
     // the same pass, starts a loop of its own. A closed window ends the run.
+    ++loops_;
     while (s.laeuft && mayStep() && !closed_) {
         s.t = stepAfter(s.t);
         redraw();
         wait();
         front_.processEvents();
     }
+    --loops_;
 }
 
 void Form::b_stepClick()
@@ -306,6 +322,108 @@ void Form::moveEnd(int dx)
     redraw();
 }
 
+// What the user changes of the situation, kept so that a stray tap can be taken back. Only the
+// situation counts (f, c, the length, the end, the direction, the options), not the step: a
+// run's steps have their own way back. A slider dragged or the end moved by keys gives one
+// change per position; in a row, with no step between, they are one change.
+void Form::keepChange(Input::Kind kind, std::int32_t stepBefore)
+{
+    if (applying_)
+        return;
+    Situation now = link();
+    now.t = kept_.t;
+    if (now == kept_)
+        return;
+    now.t = s.t;
+    const bool inARow = kind == Input::ScrollF || kind == Input::ScrollC || kind == Input::MoveEnd;
+    if (inARow && !changes_.empty() && changes_.back().kind == kind
+        && changes_.back().stepAfter == stepBefore) {
+        changes_.back().stepAfter = s.t;
+    } else {
+        Situation before = kept_;
+        before.t = stepBefore;
+        changes_.push_back({before, s.t, kind});
+        if (changes_.size() > kChangesKept)
+            changes_.erase(changes_.begin());
+    }
+    kept_ = now;
+}
+
+void Form::forgetChanges()
+{
+    changes_.clear();
+    kept_ = link();
+}
+
+void Form::undo()
+{
+    if (changes_.empty())
+        return note(std::string(texts::kNothingToUndo));
+    const Change last = changes_.back();
+    changes_.pop_back();
+    Situation back = last.before;
+    // The step the change left is its own (a new end begins at 0); once the run has moved on,
+    // the step stays.
+    if (s.t != last.stepAfter)
+        back.t = s.t;
+    const Situation undone = link();
+    show(back, true);
+    kept_ = link();
+    note(undoneText(undone, kept_));
+}
+
+// "Rückgängig: Länge 400 px" – what the situation is again, in the words of its controls.
+std::string Form::undoneText(const Situation &undone, const Situation &now) const
+{
+    std::string again;
+    const auto add = [&](const std::string &what) { again += (again.empty() ? "" : ", ") + what; };
+    if (now.f != undone.f)
+        add(barTooltip(ScrollBarId::SB_f, now.f));
+    if (now.c != undone.c)
+        add(barTooltip(ScrollBarId::SB_c, now.c));
+    if (now.laenge != undone.laenge)
+        add(fill(texts::kLengthCaption, {std::to_string(now.laenge)}));
+    if (now.ende != undone.ende && now.ende != kUebergang)
+        add(std::string(texts::kEndItems[static_cast<std::size_t>(itemOf(now.ende))]));
+    if (now.richtung != undone.richtung)
+        add(std::string(texts::kDirectionItems[static_cast<std::size_t>(itemOf(now.richtung))]));
+    for (const MenuEntry &entry : menuEntries()) {
+        if (entry.number && now.*entry.number != undone.*entry.number)
+            add(now.*entry.number > 0
+                    ? std::string(entry.text) + " " + std::to_string(now.*entry.number)
+                    : fill(texts::kOptionOff, {std::string(entry.text)}));
+        else if (entry.flag && now.*entry.flag != undone.*entry.flag)
+            add(fill(now.*entry.flag ? texts::kOptionOn : texts::kOptionOff,
+                     {std::string(entry.text)}));
+    }
+    return fill(texts::kUndone, {again});
+}
+
+// f and c change the picture at the next step: until then the label and the frame disagree,
+// and a note says so, once (a screen reader hears it once, not at every position of a drag).
+// A run shows them with its next frame.
+void Form::noteUnshownChange()
+{
+    if (applying_ || loops_ > 0)
+        return;
+    const WaveState &shown = drawn().state;
+    const bool f = s.f != shown.f, c = s.c != shown.c;
+    if (!f && !c) {
+        if (unshownNoted_ && note_ == unshownNote_)
+            note({});
+        unshownNoted_ = false;
+        return;
+    }
+    const std::string what = f && c ? std::string(texts::kFrequencyAndSpeed)
+                             : f    ? std::string(barSpec(ScrollBarId::SB_f).name)
+                                    : std::string(barSpec(ScrollBarId::SB_c).name);
+    const std::string line = fill(texts::kUnshownChange, {what});
+    if (note_ != line)
+        note(line);
+    unshownNote_ = line;
+    unshownNoted_ = true;
+}
+
 EndMode Form::endMode() const
 {
     if (s.c2 > 0)
@@ -378,12 +496,17 @@ Situation Form::link() const
 void Form::restoreStart()
 {
     const Situation start = start_;
-    applyLink(start);
+    open(start, true);
 }
 
 void Form::applyLink(const Situation &link, bool asStart)
 {
-    applying_ = true;
+    open(link, asStart);
+    forgetChanges();
+}
+
+void Form::open(const Situation &link, bool asStart)
+{
     if (asStart) {
         start_ = link;
         openedWith_ = true;
@@ -391,6 +514,15 @@ void Form::applyLink(const Situation &link, bool asStart)
     s.runScale = 1;
     history_.clear();
     setRunning(false);
+    show(link, false);
+}
+
+// Sets the controls, the length, the step and the options to the situation's: those a link
+// keeps, or every one; nothing of it is a change of the user's.
+void Form::show(const Situation &link, bool everyOption)
+{
+    const bool applying = applying_;
+    applying_ = true;
     // A boundary takes the end's place; the group keeps its choice for when it is switched off.
     if (link.ende != kUebergang)
         front_.setItemIndex(RadioGroupId::RG1, itemOf(link.ende));
@@ -400,7 +532,7 @@ void Form::applyLink(const Situation &link, bool asStart)
     s.laenge = std::clamp(link.laenge, kLengthRange.minimum, kLengthRange.maximum);
     s.t = std::clamp(link.t, kStepRange.minimum, kStepRange.maximum);
     for (const MenuEntry &entry : menuEntries()) {
-        if (!entry.linkKey)
+        if (!(entry.linkKey || (everyOption && entry.flag)))
             continue;
         if (entry.number) {
             s.*entry.number = link.*entry.number;
@@ -413,7 +545,7 @@ void Form::applyLink(const Situation &link, bool asStart)
         s.c2 = 0;
     showBoundary();
     showSpeed();
-    applying_ = false;
+    applying_ = applying;
     redraw();
 }
 
@@ -448,6 +580,12 @@ void Form::redraw()
     if (s.massstab == 0)
         s.runScale = scene_->scale;
     noteSwing();
+    // The picture shows f and c now: the note that it did not goes, unless another took its place.
+    if (unshownNoted_) {
+        unshownNoted_ = false;
+        if (note_ == unshownNote_)
+            note({});
+    }
     followEigenmode();
     // Shown now, before the wait that follows.
     front_.showFrame();

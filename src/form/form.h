@@ -56,7 +56,8 @@ public:
     WaveState situationNow() const;
 
     /// Hands one input of the user to its handler, or to the front end for a command only it
-    /// can carry out. Every front end delivers its input through here.
+    /// can carry out. Every front end delivers its input through here; what it changes of the
+    /// situation is kept for "Rückgängig".
     void handle(const Input &input);
 
     // The handlers of the layout. FormCreate runs once, when the front end has built its
@@ -84,6 +85,18 @@ public:
     void stepBack();
     /// Moves the end of the medium as a click dx pixels further right would.
     void moveEnd(int dx);
+    /// "Rückgängig": takes back the last change of the situation (the end moved, the end, the
+    /// direction, an option, f or c), one change at a time, back to the program's start or the
+    /// link it was given. A run's steps are no change: the step stays where the run has taken
+    /// it, unless the change itself set it (a new end starts at step 0), and nothing has stepped
+    /// since. A slider moved, or the end moved by keys, several times in a row is one change.
+    void undo();
+    /// How many changes "Rückgängig" can take back.
+    std::size_t changesKept() const { return changes_.size(); }
+    /// What happened so far is no change to take back: the options the window remembered from
+    /// its last start.
+    void forgetChanges();
+    static constexpr std::size_t kChangesKept = 100;
     /// The file name offered for saving the frame shown, without its extension:
     /// welle-<end mode>-t<t>.
     std::string fileStem() const;
@@ -196,6 +209,14 @@ public:
     static constexpr int kQuietBetweenAnnouncements = 2000;
 
 private:
+    void dispatch(const Input &input);
+    void open(const Situation &link, bool asStart);
+    void show(const Situation &situation, bool everyOption);
+    // Keeps the situation before an input that changed it, for undo().
+    void keepChange(Input::Kind kind, std::int32_t stepBefore);
+    std::string undoneText(const Situation &undone, const Situation &now) const;
+    // While f or c differ from the frame shown, a note says when the picture follows.
+    void noteUnshownChange();
     void showFrequency();
     void showSpeed();
     void redraw();
@@ -247,6 +268,23 @@ private:
     bool applying_ = false;
     /// The second medium's speed last chosen, offered again.
     std::int32_t lastC2_ = 0;
+
+    /// One change of the situation, for undo(): the situation before it, the step right after
+    /// it, and the input that made it.
+    struct Change
+    {
+        Situation before;
+        std::int32_t stepAfter;
+        Input::Kind kind;
+    };
+    std::vector<Change> changes_;
+    /// The situation as last kept: what the next change is measured against.
+    Situation kept_ = wellen::startSituation();
+    /// Run loops going on (b_laufClick), nested ones counted: their next frame shows f and c.
+    int loops_ = 0;
+    /// The note that f or c do not show yet stands below the drawing area.
+    bool unshownNoted_ = false;
+    std::string unshownNote_;
 };
 
 } // namespace wellen

@@ -46,6 +46,7 @@ struct Input
         Scale,           ///< "Maßstab …"
         FindEigenmode,   ///< "Eigenschwingung finden": the nearest
         ChooseEigenmode, ///< "Eigenschwingung wählen …": the order asked for
+        Undo,            ///< "Rückgängig": the last change of the situation taken back
         // Commands that only a front end can carry out: files, the clipboard, its views.
         SavePicture,
         SaveSvg,
@@ -101,6 +102,7 @@ inline constexpr std::pair<Input::Kind, std::string_view> kInputNames[] = {
     {Input::Scale, "Scale"},
     {Input::FindEigenmode, "FindEigenmode"},
     {Input::ChooseEigenmode, "ChooseEigenmode"},
+    {Input::Undo, "Undo"},
     {Input::SavePicture, "SavePicture"},
     {Input::SaveSvg, "SaveSvg"},
     {Input::CopyPicture, "CopyPicture"},

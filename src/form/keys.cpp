@@ -21,6 +21,7 @@ constexpr KeyBinding kWindowKeys[] = {
     {Key::S, true, true, {Input::SaveSvg}},
     {Key::C, true, false, {Input::CopyPicture}},
     {Key::Q, true, false, {Input::Quit}},
+    {Key::Z, true, false, {Input::Undo}},
     {Key::F5, false, false, {Input::Presentation}},
     {Key::F1, false, false, {Input::Help}},
 };
@@ -47,6 +48,7 @@ constexpr KeyBinding kPresentationKeys[] = {
     {Key::C, false, true, {Input::ChangeC, -1}},
     {Key::Escape, false, false, {Input::LeavePresentation}},
     {Key::F5, false, false, {Input::LeavePresentation}},
+    {Key::Z, true, false, {Input::Undo}},
 };
 
 // Qt's codes are those of its Qt::Key (key_map.cpp checks them against Qt's own); Return and

@@ -225,6 +225,12 @@ const MenuEntry kEntries[] = {
      .text = t::kRestore,
      .input = Input::Restore,
      .separatorBefore = true},
+    // A stray tap or a slider moved too far, taken back (Strg+Z).
+    {.menu = Menu::File,
+     .position = 115,
+     .name = "rueckgaengig",
+     .text = t::kUndo,
+     .input = Input::Undo},
     {.menu = Menu::File,
      .position = 120,
      .name = "beenden",

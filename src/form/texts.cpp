@@ -1,5 +1,7 @@
 #include "form/texts.h"
 
+#include "model/wave.h"
+
 namespace wellen {
 
 namespace {
@@ -28,7 +30,9 @@ constexpr std::array<BarSpec, 3> kBars{{
      "Ausbreitungsgeschwindigkeit",
      "Weg der Welle pro Schritt in Pixeln",
      {},
-     " px je Schritt"},
+     " px je Schritt",
+     " = %1 px/s",
+     ", %1 px je Sekunde"},
     {kPauseRange.minimum, kPauseRange.maximum, 1, kPauseRange.start, "", " ms Pause je Bild",
      "Wiedergabegeschw.: ", "Wiedergabegeschwindigkeit", "Pause nach jedem Bild in Millisekunden",
      "; größere Werte spielen langsamer ab", " ms Pause"},
@@ -47,15 +51,29 @@ std::string barCaption(ScrollBarId bar, int value)
     return std::string(setting.caption) + std::to_string(value) + std::string(setting.unit);
 }
 
+namespace {
+
+// " = 2000 px/s" after c's value; nothing for the others.
+std::string perSecond(std::string_view pattern, int value)
+{
+    return pattern.empty() ? std::string()
+                           : fill(pattern, {std::to_string(kStepsPerSecond * value)});
+}
+
+} // namespace
+
 std::string barTooltip(ScrollBarId bar, int value)
 {
     const BarSpec &setting = barSpec(bar);
-    return std::string(setting.tooltip) + std::to_string(value) + std::string(setting.unit);
+    return std::string(setting.tooltip) + std::to_string(value) + std::string(setting.unit)
+           + perSecond(setting.perSecond, value);
 }
 
 std::string barValueText(ScrollBarId bar, int value)
 {
-    return std::to_string(value) + std::string(barSpec(bar).valueUnit);
+    const BarSpec &setting = barSpec(bar);
+    return std::to_string(value) + std::string(setting.valueUnit)
+           + perSecond(setting.valuePerSecond, value);
 }
 
 std::string barDescription(ScrollBarId bar)

@@ -26,6 +26,10 @@ struct BarSpec
     std::string_view description; ///< accessible description; the range follows it
     std::string_view descriptionEnd = {};
     std::string_view valueUnit = {}; ///< after the value where a screen reader reads it
+    /// For c: the value per second after it ("%1" the value times 100), in the tooltip and where
+    /// a screen reader reads it, so that c = λ · f can be checked with the numbers on the screen.
+    std::string_view perSecond = {};
+    std::string_view valuePerSecond = {};
 };
 
 /// SB_f, SB_c and SB_speed.

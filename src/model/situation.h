@@ -145,6 +145,8 @@ struct Situation
     /// the drawing area, a key); 2, f, c, the end, the direction and the options stay as the link
     /// set them too, and only the run's commands work (Zeichne, Stop, Schritt, Reset, Zurück).
     std::int32_t sperre = 0;
+
+    friend bool operator==(const Situation &, const Situation &) = default;
 };
 
 /// The situation the program starts with: the ranges' start values, step 0, every option off.

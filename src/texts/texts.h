@@ -130,6 +130,21 @@ inline constexpr std::string_view kStepsRefused
 inline constexpr std::string_view kPlaceQuestion = "An welchem Ort x (in px)?";
 inline constexpr std::string_view kQuit = "Beenden";
 inline constexpr std::string_view kRestore = "Zurück zur Ausgangssituation";
+/// "Rückgängig": said below the drawing area, what the situation is again ("Rückgängig: Länge des
+/// Wellenträgers 400 px, Knoten und Bäuche aus"), or that nothing is left to take back.
+inline constexpr std::string_view kUndo = "Rückgängig";
+inline constexpr std::string_view kUndoDescription
+    = "Nimmt die letzte Änderung zurück: Ende, Auslenkung, Frequenz, Geschwindigkeit, Länge, "
+      "Ansicht";
+inline constexpr std::string_view kUndone = "Rückgängig: %1";
+inline constexpr std::string_view kNothingToUndo = "Nichts mehr rückgängig zu machen.";
+inline constexpr std::string_view kOptionOn = "%1 ein";
+inline constexpr std::string_view kOptionOff = "%1 aus";
+/// Said below the drawing area while f or c differ from the picture (the scroll bars change
+/// them without a frame); %1 names what changed.
+inline constexpr std::string_view kUnshownChange
+    = "%1 geändert – im Bild ab dem nächsten Schritt (oder bei Reset)";
+inline constexpr std::string_view kFrequencyAndSpeed = "Frequenz und Ausbreitungsgeschwindigkeit";
 /// Said below the drawing area when a press there would move an end that a link has locked.
 inline constexpr std::string_view kEndLocked
     = "Die Länge ist im Link festgelegt: ein Klick ins Bild setzt das Ende hier nicht.";

@@ -263,6 +263,10 @@ describe('the page', () => {
     await page.locator('#bedienung').click();
     assert.equal(await page.locator('#helpDialog').isVisible(), true);
     assert.match(await page.locator('#helpText').textContent(), /Präsentation[^]*Pfeil rechts, Bild ab/);
+    // It begins with the first lesson's steps, then the reference.
+    assert.deepEqual(await page.locator('#helpText h3').evaluateAll((h) => h.slice(0, 2).map((e) => e.textContent)),
+                     ['Erste Schritte', 'Im Einzelnen']);
+    assert.match(await page.locator('#helpText ol').first().textContent(), /^Zeichne drücken[^]*c = λ · f nachrechnen/);
     await page.keyboard.press('Escape');
     assert.equal(await page.locator('#helpDialog').isVisible(), false);
     await page.keyboard.press('F10');
@@ -623,6 +627,52 @@ describe('the page', () => {
     assert.deepEqual(problems, []);
   });
 
+  // A first lesson on a Chromebook (1366 x 768, touch): a stray tap moves the end, and
+  // "Rückgängig" (its button, by touch, then Strg+Z) takes it back; a slider moved while stopped
+  // says until the next step that the picture does not show it yet. (Shown larger than its
+  // pixels, the frame is vectors: what it was drawn from is compared.)
+  test('a stray tap taken back by touch, and a slider\'s note until the next step', async () => {
+    const { page, context, problems } = await openPage(browser, { viewport: { width: 1366, height: 768 }, hasTouch: true },
+                                                       pageUrl + '#ende=fest&t=25');
+    try {
+      await page.waitForFunction(() => window.wellen.frames >= 2);
+      await idle(page);
+      const shot = (name) => process.env.WELLEN_SHOTS && page.screenshot({ path: join(process.env.WELLEN_SHOTS, name) });
+      const drawn = () => page.evaluate(() => window.wellen.drawn);
+      assert.deepEqual([(await drawn()).laenge, (await drawn()).t], [400, 25]);
+      await page.locator('#PB1').tap({ position: { x: 200, y: 150 } });
+      await idle(page);
+      assert.ok((await drawn()).laenge < 250, 'the end moved');
+      await shot('stray-tap.png');
+      await page.locator('#b_undo').tap();
+      await idle(page);
+      assert.deepEqual([(await drawn()).laenge, (await drawn()).t], [400, 25]);
+      assert.match(await page.evaluate(() => location.hash), /laenge=400&ende=fest&richtung=oben&t=25/);
+      assert.equal(await text(page, 'linkNote'), 'Rückgängig: Länge des Wellenträgers 400 px');
+      assert.equal(await page.locator('#linkNote').getAttribute('role'), 'status');
+      await shot('undone.png');
+      await page.keyboard.press('Control+z');
+      await idle(page);
+      assert.equal(await text(page, 'linkNote'), 'Nichts mehr rückgängig zu machen.');
+
+      const bar = await page.locator('#SB_c').boundingBox();
+      await page.touchscreen.tap(bar.x + bar.width - 5, bar.y + bar.height / 2); // its right arrow
+      await idle(page);
+      assert.equal(await text(page, 'L_c'), 'Ausbreitungsgeschwindigkeit : 21 px/klick');
+      assert.equal(await text(page, 'linkNote'),
+                   'Ausbreitungsgeschwindigkeit geändert – im Bild ab dem nächsten Schritt (oder bei Reset)');
+      assert.equal((await drawn()).c, 20, 'the picture as it was');
+      await shot('slider-note.png');
+      await page.locator('#b_step').tap();
+      await idle(page);
+      assert.equal(await page.locator('#linkNote').isHidden(), true);
+      assert.deepEqual([(await drawn()).c, (await drawn()).t], [21, 26]);
+    } finally {
+      await context.close();
+    }
+    assert.deepEqual(problems, []);
+  });
+
   test('only the page\'s own script runs: its policy names the script\'s hash', async () => {
     const { page, context, problems } = await openPage(browser);
     try {
@@ -861,6 +911,48 @@ describe('the page', () => {
     assert.deepEqual(overflows, []);
   }));
 
+  // A Chromebook (1366 x 768), a tablet held across and upright: with a touch screen's larger
+  // sliders no label lies on a control, and every slider stays inside its group's frame.
+  test('on a touch screen no label lies on a control and the sliders keep inside their group', async () => {
+    for (const size of [{ viewport: { width: 1366, height: 768 }, hasTouch: true },
+                        { viewport: { width: 1180, height: 820 }, deviceScaleFactor: 2, hasTouch: true },
+                        { viewport: { width: 820, height: 1180 }, deviceScaleFactor: 2, hasTouch: true }]) {
+      const { page, context, problems } = await openPage(browser, size);
+      try {
+        // Touching is not enough: 2 of the form's pixels between them, as large as it is shown.
+        const found = await page.evaluate(() => {
+          const gap = 2 * document.getElementById('Form1').getBoundingClientRect().width / 774;
+          const box = (e) => e.getBoundingClientRect();
+          const meet = (a, b) => a.left < b.right + gap && b.left < a.right + gap
+            && a.top < b.bottom + gap && b.top < a.bottom + gap;
+          const texts = [...document.querySelectorAll('#client .label, #client .group > .title, #client .item, #option')];
+          const controls = [...document.querySelectorAll('#client .scrollbar, #client button, #client input')];
+          const faults = [];
+          for (const t of texts) {
+            for (const c of controls) {
+              if (!t.contains(c) && meet(box(t), box(c))) faults.push(`${t.textContent} on ${c.id || c.name}`);
+            }
+          }
+          for (const bar of document.querySelectorAll('#client .scrollbar')) {
+            const frame = box(bar.closest('.group').querySelector('.frame'));
+            const b = box(bar);
+            if (b.top < frame.top + gap || b.bottom > frame.bottom - gap || b.left < frame.left + gap
+                || b.right > frame.right - gap) {
+              faults.push(`${bar.id} outside its group`);
+            }
+          }
+          return faults;
+        });
+        assert.deepEqual(found, [], JSON.stringify(size.viewport));
+        const bar = await page.locator('#SB_c').boundingBox();
+        assert.ok(bar.height >= 24, 'slider ' + bar.height);
+      } finally {
+        await context.close();
+      }
+      assert.deepEqual(problems, []);
+    }
+  });
+
   test('menu entries are large enough for a finger on a touch screen', () => withPage(async (page) => {
     await page.locator('#menubar .menutitle').first().tap();
     const box = await page.locator('#bildSpeichern').boundingBox();
@@ -1038,7 +1130,8 @@ describe('a lesson every student can follow', () => {
     assert.match(snapshot, /Die reflektierte Welle ist 300 px zurückgelaufen \(drei Viertel der Länge\), bis 100 px\./);
     // The sliders read their values with the unit.
     assert.equal(await page.locator('#SB_f').getAttribute('aria-valuetext'), '10 Hz');
-    assert.equal(await page.locator('#SB_c').getAttribute('aria-valuetext'), '20 px je Schritt');
+    assert.equal(await page.locator('#SB_c').getAttribute('aria-valuetext'), '20 px je Schritt, 2000 px je Sekunde');
+    assert.equal(await page.locator('#SB_c').getAttribute('title'), 'Ausbreitungsgeschwindigkeit: 20 px/klick = 2000 px/s');
     assert.equal(await page.locator('#SB_speed').getAttribute('aria-valuetext'), '1 ms Pause');
   }));
 

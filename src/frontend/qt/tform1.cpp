@@ -366,6 +366,8 @@ void TForm1::rememberViewOptions()
     if (read.outcome != Outcome::Read)
         settingsKept_.clear();
     rememberViewOptions_ = true;
+    // The options as the teacher left them are no change to take back.
+    form_.forgetChanges();
 }
 
 void TForm1::storeViewOptions()
@@ -407,6 +409,14 @@ void TForm1::showNote(const std::string &text)
     note->setText(QString::fromStdString(text));
     note->adjustSize();
     note->setVisible(!text.empty());
+    // Heard once, as the page's status line is: a note below the picture is said when it comes.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (!text.empty()) {
+        QAccessibleAnnouncementEvent event(note, note->text());
+        event.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
+        QAccessible::updateAccessibility(&event);
+    }
+#endif
 }
 
 void TForm1::showOption(wellen::Input::Kind option, bool on)

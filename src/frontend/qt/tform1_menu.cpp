@@ -167,7 +167,10 @@ void TForm1::showHelp()
         browser->setMarkdown(QString::fromUtf8(notes.readAll()));
         auto *layout = new QVBoxLayout(dialog);
         layout->addWidget(browser);
-        dialog->resize(700, 640);
+        // Never larger than the screen's free area, whatever the scaling (700 x 640 at 200 % is
+        // 1400 x 1280 pixels); a little room is left for the window's frame.
+        const QSize room = screen()->availableGeometry().size() - QSize(16, 48);
+        dialog->resize(QSize(700, 640).boundedTo(room));
         help_ = dialog;
     }
     help_->show();

@@ -12,7 +12,7 @@ export function setUpControls() {
   bars = [new ScrollBar($('SB_f'), Input.ScrollF), new ScrollBar($('SB_c'), Input.ScrollC),
           new ScrollBar($('SB_speed'), Input.ScrollSpeed)];
   const buttons = { b_lauf: Input.Lauf, b_step: Input.Step, b_reset: Input.Reset,
-                    b_ende: Input.Quit };
+                    b_ende: Input.Quit, b_undo: Input.Undo };
   for (const id in buttons) $(id).addEventListener('click', () => post(buttons[id]));
   ['RG1', 'RG2'].forEach((name, group) => {
     const g = $(name);

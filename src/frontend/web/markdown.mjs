@@ -1,5 +1,5 @@
 // The little Markdown of the operating notes (data/bedienung.md) as HTML, for the page's help:
-// headings, paragraphs, lists, tables, **bold**, *italic* and `code`. Everything is escaped
+// headings, paragraphs, lists (numbered too), tables, **bold**, *italic* and `code`. Everything is escaped
 // first, so the notes can hold no markup of their own.
 const escape = (text) => text.replace(/[&<>"']/g, (c) => `&#${c.charCodeAt(0)};`);
 const inline = (text) => escape(text)
@@ -13,10 +13,13 @@ export function markdownToHtml(markdown) {
   const lines = markdown.split('\n');
   let paragraph = [];
   let list = null;
+  let listTag = 'ul';
   const flush = () => {
     if (paragraph.length) out.push(`<p>${inline(paragraph.join(' '))}</p>`);
     paragraph = [];
-    if (list) out.push(`<ul>${list.map((item) => `<li>${inline(item)}</li>`).join('')}</ul>`);
+    if (list) {
+      out.push(`<${listTag}>${list.map((item) => `<li>${inline(item)}</li>`).join('')}</${listTag}>`);
+    }
     list = null;
   };
   for (let i = 0; i < lines.length; i++) {
@@ -34,10 +37,13 @@ export function markdownToHtml(markdown) {
       out.push('<table><tr>' + head.map((c) => `<th>${inline(c)}</th>`).join('') + '</tr>' +
                rows.map((r) => '<tr>' + r.map((c) => `<td>${inline(c)}</td>`).join('') + '</tr>').join('') +
                '</table>');
-    } else if (line.startsWith('- ')) {
+    } else if (line.startsWith('- ') || /^\d+\. /.test(line)) {
       if (paragraph.length) flush();
+      const tag = line.startsWith('- ') ? 'ul' : 'ol';
+      if (list && tag !== listTag) flush();
+      listTag = tag;
       list ??= [];
-      list.push(line.slice(2));
+      list.push(line.replace(/^(- |\d+\. )/, ''));
     } else if (list && /^\s+\S/.test(line)) {
       list[list.length - 1] += ' ' + line.trim();
     } else if (line.trim() === '') {

@@ -105,8 +105,15 @@ void putBar(const char *id, const char *label, wellen::ScrollBarId bar)
     put(prefix + ".min", std::to_string(setting.minimum));
     put(prefix + ".max", std::to_string(setting.maximum));
     put(prefix + ".position", std::to_string(setting.layoutPosition));
-    put(prefix + ".tip", std::string(setting.tooltip) + "#" + std::string(setting.unit));
-    put(prefix + ".valuetext", "#" + std::string(setting.valueUnit));
+    // "#" stands for the value, "%" for the value per second (c's, times kStepsPerSecond).
+    const auto perSecond = [](std::string_view pattern) {
+        return pattern.empty() ? std::string() : wellen::fill(pattern, {"%"});
+    };
+    put(prefix + ".tip", std::string(setting.tooltip) + "#" + std::string(setting.unit)
+                             + perSecond(setting.perSecond));
+    put(prefix + ".valuetext",
+        "#" + std::string(setting.valueUnit) + perSecond(setting.valuePerSecond));
+    put(prefix + ".persecond", std::to_string(wellen::kStepsPerSecond));
     put(prefix + ".name", setting.name);
     put(prefix + ".description", wellen::barDescription(bar));
     if (*label)
@@ -142,6 +149,8 @@ int main()
     put("restore", texts::kRestore);
     put("leavePresentation", texts::kLeavePresentation);
     put("b_reset.description", texts::kResetDescription);
+    put("undo", texts::kUndo);
+    put("undo.description", texts::kUndoDescription);
     put("RG1", texts::kGroupEnd);
     put("RG1.name", texts::kGroupEndName);
     put("RG1.description", texts::kGroupEndDescription);

@@ -46,8 +46,11 @@ export class ScrollBar {
     this.value = v;
     this.thumb.style.setProperty('--at', (v - this.min) / (this.max - this.min));
     this.element.setAttribute('aria-valuenow', v);
-    this.element.setAttribute('aria-valuetext', this.element.dataset.valuetext.replace('#', v));
-    this.element.title = this.element.dataset.tip.replace('#', v);
+    // c also per second: "20 px/klick = 2000 px/s".
+    const texts = (template) => template.replace('#', v)
+      .replace('%', v * Number(this.element.dataset.persecond || 0));
+    this.element.setAttribute('aria-valuetext', texts(this.element.dataset.valuetext));
+    this.element.title = texts(this.element.dataset.tip);
   }
 
   // The user moves the bar to v: one change per position passed.

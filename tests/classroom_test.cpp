@@ -166,6 +166,7 @@ void ClassroomTest::menuEntriesDuringARun_data()
     QTest::newRow("Animation speichern") << "animationSpeichern" << QKeySequence();
     QTest::newRow("Werte speichern") << "werteSpeichern" << QKeySequence();
     QTest::newRow("Beenden") << "beenden" << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    QTest::newRow("Rückgängig") << "rueckgaengig" << QKeySequence(Qt::CTRL | Qt::Key_Z);
     QTest::newRow("Präsentation") << "praesentation" << QKeySequence(Qt::Key_F5);
     QTest::newRow("Bedienung") << "bedienung" << QKeySequence(Qt::Key_F1);
     QTest::newRow("Über wellen") << "ueber" << QKeySequence();
@@ -226,6 +227,14 @@ void ClassroomTest::menuEntriesDuringARun()
         auto *dialog = w.form.findChild<QDialog *>("bedienungDialog");
         QVERIFY(dialog && dialog->isVisible());
         QVERIFY(dialog->findChild<QTextBrowser *>()->toPlainText().contains("Präsentation"));
+        QVERIFY(dialog->findChild<QTextBrowser *>()->toPlainText().startsWith("Erste Schritte"));
+        // At any scaling no larger than the screen's free area (offscreen: 800 x 600).
+        const QRect room = dialog->screen()->availableGeometry();
+        QVERIFY2(dialog->width() <= room.width() && dialog->height() <= room.height(),
+                 qPrintable(QStringLiteral("%1 x %2").arg(dialog->width()).arg(dialog->height())));
+    } else if (entry == "rueckgaengig") {
+        // Nothing was changed: nothing to take back, and the run went on.
+        QCOMPARE(w.form.note->text(), QStringLiteral("Nichts mehr rückgängig zu machen."));
     } else if (entry == "ueber") {
         auto *box = w.form.findChild<QMessageBox *>("ueberDialog");
         QVERIFY(box && box->isVisible());
@@ -826,6 +835,12 @@ void ClassroomTest::printPicturesAndWorksheetAsTheToolWritesThem()
     QCOMPARE(w.errors.size(), 1);
     QVERIFY2(w.errors[0].contains(QStringLiteral("festes Ende")), qPrintable(w.errors[0]));
     w.errors.clear();
+    // Nor for the beginners' worksheet, made from the frame alone.
+    w.form.action("arbeitsblattEinstieg")->trigger();
+    QVERIFY(offered.isEmpty());
+    QCOMPARE(w.errors.size(), 1);
+    QVERIFY2(w.errors[0].contains(QStringLiteral("„loses Ende“")), qPrintable(w.errors[0]));
+    w.errors.clear();
 
     QTest::mouseClick(w.form.RG1->item(wellen::itemOf(wellen::kFestesEnde)), Qt::LeftButton);
     for (int i = 0; i < 3; ++i)
@@ -864,6 +879,9 @@ void ClassroomTest::printPicturesAndWorksheetAsTheToolWritesThem()
     QCOMPARE(offered.last(), QStringLiteral("welle-festes-ende-t3-arbeitsblatt.pdf"));
     QCOMPARE(filtersOffered.last(), QStringList{"PDF-Dokument (*.pdf)"});
     QCOMPARE(contents(written), toolFile(w.dir, state, "--worksheet", "tool.pdf"));
+    w.form.action("arbeitsblattEinstieg")->trigger();
+    QCOMPARE(offered.last(), QStringLiteral("welle-festes-ende-t3-arbeitsblatt-einstieg.pdf"));
+    QCOMPARE(contents(written), toolFile(w.dir, state, "--intro-worksheet", "tool.pdf"));
     QVERIFY2(w.errors.isEmpty(), qPrintable(w.errors.join('\n')));
 }
 

@@ -1224,8 +1224,10 @@ TEST(MenuTable, OptionsAreWholeRows)
             continue;
         }
         if (!entry.option) {
-            EXPECT_FALSE(entry.linkKey || entry.settingsKey || entry.toolFlag || entry.flag)
-                << entry.name;
+            // A command; one that saves a file made from the frame alone has wellen-frame's flag.
+            EXPECT_FALSE(entry.linkKey || entry.settingsKey || entry.flag) << entry.name;
+            EXPECT_EQ(entry.toolFlag != nullptr, entry.file != nullptr) << entry.name;
+            EXPECT_EQ(entry.toolHelp != nullptr, entry.file != nullptr) << entry.name;
             continue;
         }
         EXPECT_FALSE(entry.asks) << entry.name;

@@ -4,6 +4,7 @@
 
 #include "output/pdf_file.h"
 #include "picture/glyphs.h"
+#include "picture/intro_worksheet.h"
 #include "picture/print_picture.h"
 #include "picture/resonance_curve.h"
 #include "picture/scaled_view.h"
@@ -580,6 +581,148 @@ TEST(Worksheet, TaskWithoutSumsAndSolutionWithThem)
     }
     EXPECT_NE(allText(pages[0]).find("Arbeitsblatt"), std::string::npos);
     EXPECT_NE(allText(pages[1]).find("Lösung"), std::string::npos);
+}
+
+// The beginners' worksheet for situations across the ranges: two A4 pages whose every mark lies
+// on the page, no program words on the task page, the pictures to the scale the centimetre
+// scale under them says (its crests a wavelength apart), and moments that show what the tasks
+// ask about.
+struct IntroCase
+{
+    const char *name;
+    EndMode mode;
+    Direction direction;
+    std::int32_t f, c, laenge;
+};
+
+class IntroWorksheet : public testing::TestWithParam<IntroCase>
+{ };
+
+TEST_P(IntroWorksheet, FitsThePageInWordsOfTheLessonAndToScale)
+{
+    const IntroCase &k = GetParam();
+    Situation s = test::withEnd(state(0, k.laenge, k.f, k.c), k.mode);
+    s.richtung = k.direction;
+    const auto pages = introWorksheetPages(s);
+    ASSERT_EQ(pages.size(), 2u);
+    for (const VectorPicture &page : pages) {
+        EXPECT_NEAR(page.width, 595.28, 0.01);
+        EXPECT_NEAR(page.height, 841.89, 0.01);
+        const auto inside = [&](double x, double y) {
+            return x >= 20 && x <= page.width - 20 && y >= 20 && y <= page.height - 20;
+        };
+        for (const VectorItem &item : page.items) {
+            if (const auto *line = std::get_if<VectorLine>(&item)) {
+                for (const Point &p : line->points)
+                    ASSERT_TRUE(inside(p.x, p.y)) << p.x << ", " << p.y;
+            } else if (const auto *text = std::get_if<VectorText>(&item)) {
+                ASSERT_TRUE(inside(text->x, text->y)) << text->text << " at " << text->y;
+            } else if (const auto *box = std::get_if<VectorBox>(&item)) {
+                ASSERT_TRUE(inside(box->x, box->y)
+                            && inside(box->x + box->width, box->y + box->height));
+            }
+        }
+    }
+    const std::string task = allText(pages[0]), solution = allText(pages[1]);
+    for (const char *word : {"px", "klick", "Schritt", "Lamda"})
+        EXPECT_EQ(task.find(word), std::string::npos) << word << " in\n" << task;
+    EXPECT_NE(task.find("λ = ________ cm"), std::string::npos);
+    EXPECT_NE(solution.find("Für die Lehrkraft"), std::string::npos);
+
+    // The scale: a centimetre between its numbers, the wave's crests a wavelength apart on it.
+    const double perCm = introPixelsPerCm(s);
+    EXPECT_LE((k.laenge + 10) / perCm, 17.2);
+    double zero = -1, one = -1;
+    for (const VectorItem &item : pages[0].items) {
+        if (const auto *text = std::get_if<VectorText>(&item); text && text->size == 7) {
+            if (text->text == "0" && zero < 0)
+                zero = text->x;
+            if (text->text == "1" && one < 0)
+                one = text->x;
+        }
+    }
+    EXPECT_NEAR(one - zero, 72 / 2.54, 0.01);
+    const double lambda = 100.0 * k.c / k.f;
+    const std::vector<const VectorLine *> blue = linesOf(pages[0], clBlue);
+    ASSERT_EQ(blue.empty(), k.laenge == 0);
+    std::vector<double> crests;
+    for (std::size_t i = 1; !blue.empty() && i + 1 < blue.front()->points.size(); ++i) {
+        const VectorLine *wave = blue.front();
+        const Point &p = wave->points[i];
+        if (p.y < wave->points[i - 1].y && p.y <= wave->points[i + 1].y)
+            crests.push_back(p.x);
+    }
+    if (k.laenge >= 2 * lambda) {
+        EXPECT_GE(crests.size(), 2u);
+    }
+    for (std::size_t i = 1; i < crests.size(); ++i)
+        EXPECT_NEAR(crests[i] - crests[i - 1], lambda / perCm * 72 / 2.54, 0.5);
+
+    // The moments: the front just at the end; the crest whole on its way there and whole on its
+    // way back (where it fits the medium three times); the standing wave over the whole medium,
+    // swinging both ways.
+    const IntroMoments at = introMoments(s);
+    if (k.laenge > 0) {
+        EXPECT_LE(k.c * at.wave, k.laenge);
+        EXPECT_GT(k.c * (at.wave + 1), k.laenge);
+    }
+    const double half = lambda / 2;
+    if (3 * half <= k.laenge) {
+        EXPECT_GE(k.c * at.crestThere - half, 0);
+        EXPECT_LE(k.c * at.crestThere, k.laenge);
+        EXPECT_GE(2 * k.laenge - k.c * at.crestBack, 0);
+        EXPECT_LE(2 * k.laenge - k.c * at.crestBack + half, k.laenge);
+    }
+    const double antinode = k.mode == kFestesEnde ? k.laenge - lambda / 4 : k.laenge;
+    bool up = false, down = false;
+    for (std::size_t i = 0; i < at.standing.size(); ++i) {
+        EXPECT_GE(k.c * at.standing[i], 2 * k.laenge);
+        if (i > 0) {
+            EXPECT_GT(at.standing[i], at.standing[i - 1]);
+        }
+        const double swing
+            = incidentAt(s, at.standing[i], antinode) + reflectedAt(s, at.standing[i], antinode);
+        up = up || swing > 10;
+        down = down || swing < -10;
+    }
+    if (antinode >= 0) {
+        EXPECT_TRUE(up && down);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Situations, IntroWorksheet,
+    testing::Values(IntroCase{"fixedAtTheStart", kFestesEnde, kNachOben, 10, 20, 400},
+                    IntroCase{"freeDownward", kLosesEnde, kNachUnten, 10, 20, 400},
+                    IntroCase{"longestWavelengthLongestMedium", kLosesEnde, kNachOben, 5, 40, 649},
+                    IntroCase{"shortestWavelength", kFestesEnde, kNachOben, 20, 5, 300},
+                    IntroCase{"short", kLosesEnde, kNachOben, 15, 20, 120},
+                    IntroCase{"noLength", kFestesEnde, kNachOben, 10, 20, 0}),
+    [](const testing::TestParamInfo<IntroCase> &c) { return std::string(c.param.name); });
+
+// The solution answers each task for the end shown: the wavelength and c in centimetres of the
+// page, how the crest comes back, where the medium rests, what the end does.
+TEST(IntroWorksheet, SolutionAnswersForEachEnd)
+{
+    const std::string fixed
+        = allText(introWorksheetPages(test::withEnd(state(0, 400), kFestesEnde))[1]);
+    for (const char *answer :
+         {"λ = 8 cm", "c = λ · f = 8 cm · 10 Hz = 80 cm/s", "Der Berg kommt als Tal zurück",
+          "Zwei Knoten liegen 4 cm auseinander", "Das feste Ende bleibt in Ruhe",
+          "f = 10 Hz, c = 20 px/klick (2000 px/s), Länge 400 px, festes Ende", "1 cm = 25 px"})
+        EXPECT_NE(fixed.find(answer), std::string::npos) << answer << " in\n" << fixed;
+    Situation free = test::withEnd(state(0, 350, 8, 20), kLosesEnde);
+    free.richtung = kNachUnten;
+    const std::string loose = allText(introWorksheetPages(free)[1]);
+    for (const char *answer : {"λ = 10 cm", "c = λ · f = 10 cm · 8 Hz = 80 cm/s",
+                               "Das Tal kommt als Tal zurück", "Das lose Ende schwingt"})
+        EXPECT_NE(loose.find(answer), std::string::npos) << answer << " in\n" << loose;
+    // The lesson's options change nothing of it.
+    Situation options = test::withEnd(state(31, 400), kFestesEnde);
+    options.puls = options.knoten = options.sekunden = options.linien = true;
+    options.daempfung = 10;
+    EXPECT_EQ(pdfFile(introWorksheetPages(options), "x"),
+              pdfFile(introWorksheetPages(test::withEnd(state(0, 400), kFestesEnde)), "x"));
 }
 
 // The PDF's frame: one object per page and content, the cross-reference table pointing at each

@@ -473,6 +473,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"worksheetOfTheInfiniteMedium",
                  {"--worksheet", "NEW", "--print-png", "OLD"},
                  "--worksheet shows a reflection"},
+        BadInput{"introWorksheetOfTheInfiniteMedium",
+                 {"--intro-worksheet", "NEW", "--print-png", "OLD"},
+                 "--intro-worksheet shows the reflection at an end: give --end fixed"},
         BadInput{
             "printWidthTooLarge", {"--print-png", "OLD", "--width", "4001"}, "--width must be"},
         BadInput{"sameFileTwice", {"--png", "OLD", "--svg", "OLD"}, "name the same file"},

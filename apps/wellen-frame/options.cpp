@@ -478,6 +478,12 @@ std::optional<Options> parseOptions(const std::vector<std::string> &args)
         throw UsageError{"--worksheet shows the reflection at an end; leave out --c2"};
     if (!options.worksheet.empty() && !worksheetPossible(s.ende))
         throw UsageError{"--worksheet shows a reflection: give --end fixed or --end free"};
+    // A file of the menu that cannot be made of every situation says why.
+    for (const auto &[flag, file] : options.exports) {
+        const MenuEntry *entry = exportOption(flag);
+        if (entry && entry->file->possible && !entry->file->possible(s))
+            throw UsageError{"--" + flag + " " + std::string(entry->file->toolNotPossible)};
+    }
     if (options.until >= 0 && options.gif.empty() && options.pngSeries.empty() && options.at < 0)
         throw UsageError{
             "--until is the last step of --gif, --png-series or --at; give one of them"};

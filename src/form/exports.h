@@ -1,6 +1,7 @@
 #pragma once
 
 #include "form/texts.h"
+#include "model/situation.h"
 #include "output/values_file.h"
 
 #include <string>
@@ -37,6 +38,12 @@ struct FileExport
     std::string_view nameSuffix;
     std::string_view what;
     std::string (*bytes)(const Scene &frame);
+    /// Where it cannot be made of every situation (a worksheet needs an end): whether it can be
+    /// made of the one shown, and why not, as the window and the page say it and as wellen-frame
+    /// says it.
+    bool (*possible)(const Situation &shown) = nullptr;
+    std::string_view notPossible = {};
+    std::string_view toolNotPossible = {};
 };
 
 /// A file ready to be saved: the name offered (with its extension), its type, its bytes. A

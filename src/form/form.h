@@ -126,6 +126,9 @@ public:
     /// A command of the menu's table that saves a file made from the frame shown (MenuEntry::file);
     /// no bytes for an input without one.
     ExportFile fileExport(Input::Kind command) const;
+    /// Why such a file cannot be made of the frame shown (a worksheet needs an end), or nothing
+    /// when it can.
+    std::optional<std::string> fileRefused(Input::Kind command) const;
     /// "Werte speichern": the values of the step shown, with f, c and the end as they are now,
     /// comma-separated or for German spreadsheets (the dialog offers both, comma first).
     ExportFile values(CsvStyle style = CsvStyle::Comma) const;

@@ -39,6 +39,15 @@ ExportFile Form::fileExport(Input::Kind command) const
             file.bytes(drawn())};
 }
 
+std::optional<std::string> Form::fileRefused(Input::Kind command) const
+{
+    const MenuEntry *entry = menuEntry(command);
+    if (entry == nullptr || entry->file == nullptr || entry->file->possible == nullptr
+        || entry->file->possible(drawn().state))
+        return std::nullopt;
+    return std::string(entry->file->notPossible);
+}
+
 std::optional<std::int32_t> Form::runEnd(std::string_view title, std::int32_t offered)
 {
     if (!(goesOn() && s.erreger))

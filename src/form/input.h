@@ -57,6 +57,7 @@ struct Input
         SavePrintPicture,
         SaveWorksheet,
         SaveResonanceCurve, ///< "Resonanzkurve speichern": as SVG or PNG
+        SaveIntroWorksheet,
         Presentation,
         LeavePresentation,
         Help,
@@ -112,6 +113,7 @@ inline constexpr std::pair<Input::Kind, std::string_view> kInputNames[] = {
     {Input::SavePrintPicture, "SavePrintPicture"},
     {Input::SaveWorksheet, "SaveWorksheet"},
     {Input::SaveResonanceCurve, "SaveResonanceCurve"},
+    {Input::SaveIntroWorksheet, "SaveIntroWorksheet"},
     {Input::Presentation, "Presentation"},
     {Input::LeavePresentation, "LeavePresentation"},
     {Input::Help, "Help"},

@@ -1,6 +1,7 @@
 #include "form/menu.h"
 
 #include "form/texts.h"
+#include "output/intro_worksheet_pdf.h"
 
 #include <algorithm>
 
@@ -9,6 +10,16 @@ namespace wellen {
 namespace {
 
 namespace t = texts;
+
+// The worksheet for a first lesson, made from the frame shown alone.
+constexpr FileExport kIntroWorksheet{
+    kPdfFile,
+    "-arbeitsblatt-einstieg",
+    t::kTheWorksheet,
+    &introWorksheetPdf,
+    &introWorksheetPossible,
+    t::kIntroWorksheetNeedsEnd,
+    "shows the reflection at an end: give --end fixed or --end free"};
 
 // The options first, in the order links and wellen-frame's help list them, then the commands.
 // Positions go in tens, so that an entry can be placed between two others.
@@ -219,6 +230,17 @@ const MenuEntry kEntries[] = {
      .text = t::kSaveWorksheet,
      .input = Input::SaveWorksheet,
      .asks = true},
+    {.menu = Menu::File,
+     .position = 102,
+     .name = "arbeitsblattEinstieg",
+     .text = t::kSaveIntroWorksheet,
+     .input = Input::SaveIntroWorksheet,
+     .asks = true,
+     .toolFlag = "intro-worksheet",
+     .toolHelp = "a worksheet for a first lesson (PDF, A4, the task and its solution):\n"
+                 "the wavelength read off a scale in cm, c = lambda f, a single crest\n"
+                 "reflected, the standing wave's nodes; needs --end fixed or free",
+     .file = &kIntroWorksheet},
     {.menu = Menu::File,
      .position = 110,
      .name = "ausgangssituation",

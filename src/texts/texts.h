@@ -298,6 +298,75 @@ inline constexpr std::string_view kIncidentWave = "einlaufende Welle";
 inline constexpr std::string_view kReflectedWave = "reflektierte Welle";
 inline constexpr std::string_view kMoment = "Bild %1:  Schritt %2,  %3";
 
+/// The worksheet for beginners ("Arbeitsblatt (Einstieg)"): the words of the lesson, no program
+/// words on the task page; lengths in centimetres on the page, read off the scale under a picture.
+/// A line break in a text is a new line on the page. Where a pair is given, the first is for a
+/// first displacement upward (a crest), the second for one downward (a trough).
+inline constexpr std::string_view kSaveIntroWorksheet = "Arbeitsblatt (Einstieg)";
+inline constexpr std::string_view kIntroWorksheetTitle
+    = "Arbeitsblatt zur Reflexion von Wellen (Einstieg)";
+inline constexpr std::string_view kIntroWorksheetNeedsEnd
+    = "Das Arbeitsblatt zeigt die Reflexion: bitte zuerst „festes Ende“ oder „loses Ende“ wählen.";
+inline constexpr std::string_view kIntroStart
+    = "Der Erreger links bewegt den Wellenträger auf und ab. Die Welle läuft nach rechts bis zum "
+      "%1\nund wird dort zurückgeworfen (reflektiert). Längen misst du an der Skala unter den "
+      "Bildern (in cm).";
+inline constexpr std::array<std::string_view, 2> kIntroAtTheEnd{"festen Ende", "losen Ende"};
+inline constexpr std::string_view kIntroWaveHeading = "1. Die Welle läuft";
+inline constexpr std::string_view kIntroWaveCaption
+    = "Bild 1: Die Welle hat gerade das Ende erreicht.";
+inline constexpr std::string_view kIntroMeasure
+    = "a) Miss an der Skala die Wellenlänge λ, den Abstand von einem Wellenberg zum nächsten:"
+      "    λ = ________ cm";
+inline constexpr std::string_view kIntroSpeed
+    = "b) Der Erreger schwingt %1-mal in jeder Sekunde: f = %1 Hz. Wie weit läuft die Welle im "
+      "Bild in einer Sekunde?\n    c = λ · f = ________ cm/s";
+inline constexpr std::array<std::string_view, 2> kIntroCrestHeading{"2. Ein einzelner Wellenberg",
+                                                                    "2. Ein einzelnes Wellental"};
+inline constexpr std::array<std::string_view, 2> kIntroCrestCaption{
+    "Bild 2: Der Wellenberg läuft nach rechts zum Ende. Zeichne in den gestrichelten Rahmen ein, "
+    "wie er\nnach der Reflexion aussieht, wenn er auf dem Rückweg dort ankommt.",
+    "Bild 2: Das Wellental läuft nach rechts zum Ende. Zeichne in den gestrichelten Rahmen ein, "
+    "wie es\nnach der Reflexion aussieht, wenn es auf dem Rückweg dort ankommt."};
+inline constexpr std::array<std::string_view, 2> kIntroCrestReturns{
+    "Der Berg kommt als ______________ zurück.", "Das Tal kommt als ______________ zurück."};
+inline constexpr std::string_view kIntroLater = "später";
+inline constexpr std::string_view kIntroStandingHeading = "3. Hin und zurück: die stehende Welle";
+inline constexpr std::string_view kIntroStandingCaption
+    = "Bild 3: hinlaufende und zurücklaufende Welle zusammen (ihre Summe), vier Momente kurz "
+      "nacheinander\n(die Auslenkung halb so groß gezeichnet).";
+inline constexpr std::string_view kIntroRest
+    = "a) Wo bleibt der Wellenträger in Ruhe? Markiere diese Stellen in Bild 3 mit einem Kreuz.";
+inline constexpr std::string_view kIntroNodeDistance
+    = "b) Wie weit liegen zwei solche Stellen auseinander?    ________ cm, also ________ · λ";
+inline constexpr std::string_view kIntroEnd = "c) Das Ende des Wellenträgers";
+inline constexpr std::string_view kIntroEndRests = "bleibt in Ruhe.";
+inline constexpr std::string_view kIntroEndSwings = "schwingt am stärksten.";
+inline constexpr std::string_view kIntroMeasured
+    = "a) λ = %1 cm, von einem Wellenberg zum nächsten.";
+inline constexpr std::string_view kIntroSpeedSolved = "b) c = λ · f = %1 cm · %2 Hz = %3 cm/s";
+/// The crest's return: [crest, trough] at a fixed end, then at a free one.
+inline constexpr std::array<std::string_view, 4> kIntroCrestSolved{
+    "Der Berg kommt als Tal zurück: Am festen Ende springt die Phase um (Phasensprung).",
+    "Das Tal kommt als Berg zurück: Am festen Ende springt die Phase um (Phasensprung).",
+    "Der Berg kommt als Berg zurück: Am losen Ende gibt es keinen Phasensprung.",
+    "Das Tal kommt als Tal zurück: Am losen Ende gibt es keinen Phasensprung."};
+inline constexpr std::string_view kIntroRestSolved
+    = "a) An den Knoten (K) bleibt der Wellenträger in Ruhe; an den Bäuchen (B) schwingt er am "
+      "stärksten.";
+inline constexpr std::string_view kIntroNodeDistanceSolved
+    = "b) Zwei Knoten liegen %1 cm auseinander: eine halbe Wellenlänge, λ/2.";
+inline constexpr std::array<std::string_view, 2> kIntroEndSolved{
+    "c) Das feste Ende bleibt in Ruhe: Dort ist ein Knoten.",
+    "c) Das lose Ende schwingt am stärksten, doppelt so weit wie die Welle: Dort ist ein Bauch."};
+/// For the teacher, on the solution page: the program's numbers and steps, to show each picture.
+inline constexpr std::string_view kIntroForTeacher
+    = "Für die Lehrkraft: im Programm f = %1 Hz, c = %2 px/klick (%3 px/s), Länge %4 px, %5; in "
+      "den Bildern 1 cm = %6 px.";
+inline constexpr std::string_view kIntroTeacherSteps
+    = "Bild 1 ist Schritt %1, Bild 2 mit „Einzelner Wellenberg“ Schritt %2 und %3, Bild 3 mit "
+      "„Stehende Welle weiterlaufen lassen“ die Schritte %4.";
+
 } // namespace texts
 
 /// The pattern with %1, %2, ... replaced by the values in their order; the words around them

@@ -370,12 +370,21 @@ describe('the page', () => {
     assert.match(await page.locator('#messageText').textContent(), /festes Ende/);
     await page.locator('#messageDialog .close').click();
     await idle(page);
+    await menu('arbeitsblattEinstieg');
+    await page.locator('#messageDialog').waitFor();
+    assert.match(await page.locator('#messageText').textContent(), /„loses Ende“/);
+    await page.locator('#messageDialog .close').click();
+    await idle(page);
     assert.equal(downloads, 0);
 
     await page.locator('#RG1 input').nth(1).check();
     for (let i = 0; i < 3; i++) await page.locator('#b_step').click();
     await idle(page);
     const state = ['--end', 'fixed', '--t', '3'];
+    // The beginners' worksheet, made from the frame alone: wellen-frame's PDF.
+    const intro = await saved(() => menu('arbeitsblattEinstieg'));
+    assert.equal(intro.name, 'welle-festes-ende-t3-arbeitsblatt-einstieg.pdf');
+    assert.ok(intro.bytes.equals(tool([...state, '--intro-worksheet'])), 'the page\'s beginners\' worksheet is wellen-frame\'s');
 
     await menu('druckbildSpeichern');
     assert.equal(await page.locator('#printWidth').inputValue(), '2600');

@@ -90,8 +90,12 @@ void TForm1::savePrintPicture()
 
 void TForm1::saveExport(const wellen::MenuEntry &entry)
 {
-    const wellen::ExportFile file = form_.fileExport(entry.input);
     const QString title = text(entry.text);
+    if (const std::optional<std::string> refused = form_.fileRefused(entry.input)) {
+        reportError_(title, QString::fromStdString(*refused));
+        return;
+    }
+    const wellen::ExportFile file = form_.fileExport(entry.input);
     const QString chosen
         = chooseFile(title, {filterOf(file.type)}, QString::fromStdString(file.name)).file;
     if (!chosen.isEmpty())

@@ -362,8 +362,11 @@ public:
             return page_show_dialog("aboutDialog");
         default:
             // A file made from the frame alone, as the menu's table has it.
-            if (const wellen::MenuEntry *entry = wellen::menuEntry(command); entry && entry->file)
+            if (const wellen::MenuEntry *entry = wellen::menuEntry(command); entry && entry->file) {
+                if (const std::optional<std::string> refused = form.fileRefused(command))
+                    return page_show_message(std::string(entry->text).c_str(), refused->c_str());
                 save(form.fileExport(command));
+            }
             return;
         }
     }

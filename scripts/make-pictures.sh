@@ -23,6 +23,8 @@ done
 "$frame" --end fixed --t 35 --bw --print-png docs/druckbild-festes-ende.png --width 1300
 "$frame" --end fixed --t 35 --worksheet /tmp/wellen-arbeitsblatt.pdf
 pdftoppm -r 60 -png /tmp/wellen-arbeitsblatt.pdf docs/arbeitsblatt
+"$frame" --end fixed --intro-worksheet /tmp/wellen-arbeitsblatt-einstieg.pdf
+pdftoppm -r 60 -png /tmp/wellen-arbeitsblatt-einstieg.pdf docs/arbeitsblatt-einstieg
 
 # The window: no window manager, so it sits at (0, 0) and the controls are at their layout places.
 # Pick "festes Ende", start the run and take the picture after 31 frames of 150 ms.

@@ -111,7 +111,8 @@ class Window(unittest.TestCase):
     def test_scroll_bars_are_named_by_their_captions_with_value_and_unit(self):
         for name, caption, value, text in [
                 ("Frequenz", "Frequenz : 10 Hz", 10, "10 Hz"),
-                ("Ausbreitungsgeschwindigkeit", "Ausbreitungsgeschwindigkeit : 20 px/klick", 20, "20 px je Schritt"),
+                ("Ausbreitungsgeschwindigkeit", "Ausbreitungsgeschwindigkeit : 20 px/klick", 20,
+                 "20 px je Schritt, 2000 px je Sekunde"),
                 ("Wiedergabegeschwindigkeit", "Wiedergabegeschw.", 150, "150 ms Pause")]:
             with self.subTest(name):
                 bar = self.find(pyatspi.ROLE_SLIDER, name)

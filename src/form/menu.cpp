@@ -15,7 +15,7 @@ namespace t = texts;
 constexpr FileExport kIntroWorksheet{
     kPdfFile,
     "-arbeitsblatt-einstieg",
-    t::kTheWorksheet,
+    t::kWorksheetNotSaved,
     &introWorksheetPdf,
     &introWorksheetPossible,
     t::kIntroWorksheetNeedsEnd,

@@ -620,6 +620,8 @@ void ClassroomTest::viewOptionsAreKeptBetweenStarts()
         w.form.rememberViewOptions();
         QVERIFY(w.form.form().option(wellen::Input::DistinctLines));
         QVERIFY2(!w.form.form().option(wellen::Input::Seconds), "\"ja\" is no value");
+        // The options as they were left are no change that "Rückgängig" would take back.
+        QCOMPARE(w.form.form().changesKept(), std::size_t{0});
         QVERIFY(!w.form.action("knotenUndBaeuche")->isChecked());
         w.form.action("knotenUndBaeuche")->trigger();
         w.form.action("stehendeWelle")->trigger();

@@ -24,6 +24,32 @@ async function withPage(body, contextOptions) {
   assert.deepEqual(problems, []);
 }
 
+// Where a label lies on a control, or a slider leaves its group's frame (run in the page).
+// Touching is not enough: 2 of the form's pixels between them, as large as it is shown.
+function touchLayoutFaults() {
+  const gap = 2 * document.getElementById('Form1').getBoundingClientRect().width / 774;
+  const box = (e) => e.getBoundingClientRect();
+  const meet = (a, b) => a.left < b.right + gap && b.left < a.right + gap
+    && a.top < b.bottom + gap && b.top < a.bottom + gap;
+  const texts = [...document.querySelectorAll('#client .label, #client .group > .title, #client .item, #option')];
+  const controls = [...document.querySelectorAll('#client .scrollbar, #client button, #client input')];
+  const faults = [];
+  for (const t of texts) {
+    for (const c of controls) {
+      if (!t.contains(c) && meet(box(t), box(c))) faults.push(`${t.textContent} on ${c.id || c.name}`);
+    }
+  }
+  for (const bar of document.querySelectorAll('#client .scrollbar')) {
+    const frame = box(bar.closest('.group').querySelector('.frame'));
+    const b = box(bar);
+    if (b.top < frame.top + gap || b.bottom > frame.bottom - gap || b.left < frame.left + gap
+        || b.right > frame.right - gap) {
+      faults.push(`${bar.id} outside its group`);
+    }
+  }
+  return faults;
+}
+
 describe('the page', () => {
   test('shows the window with its texts and the start frame', () => withPage(async (page) => {
     assert.equal(await page.title(), 'Ausbreitung und Reflexion von Wellen');
@@ -920,39 +946,15 @@ describe('the page', () => {
     assert.deepEqual(overflows, []);
   }));
 
-  // A Chromebook (1366 x 768), a tablet held across and upright: with a touch screen's larger
-  // sliders no label lies on a control, and every slider stays inside its group's frame.
+  // A Chromebook (1366 x 768) and a tablet held across (upright: in the narrow window's test):
+  // with a touch screen's larger sliders no label lies on a control, and every slider stays
+  // inside its group's frame.
   test('on a touch screen no label lies on a control and the sliders keep inside their group', async () => {
     for (const size of [{ viewport: { width: 1366, height: 768 }, hasTouch: true },
-                        { viewport: { width: 1180, height: 820 }, deviceScaleFactor: 2, hasTouch: true },
-                        { viewport: { width: 820, height: 1180 }, deviceScaleFactor: 2, hasTouch: true }]) {
+                        { viewport: { width: 1180, height: 820 }, deviceScaleFactor: 2, hasTouch: true }]) {
       const { page, context, problems } = await openPage(browser, size);
       try {
-        // Touching is not enough: 2 of the form's pixels between them, as large as it is shown.
-        const found = await page.evaluate(() => {
-          const gap = 2 * document.getElementById('Form1').getBoundingClientRect().width / 774;
-          const box = (e) => e.getBoundingClientRect();
-          const meet = (a, b) => a.left < b.right + gap && b.left < a.right + gap
-            && a.top < b.bottom + gap && b.top < a.bottom + gap;
-          const texts = [...document.querySelectorAll('#client .label, #client .group > .title, #client .item, #option')];
-          const controls = [...document.querySelectorAll('#client .scrollbar, #client button, #client input')];
-          const faults = [];
-          for (const t of texts) {
-            for (const c of controls) {
-              if (!t.contains(c) && meet(box(t), box(c))) faults.push(`${t.textContent} on ${c.id || c.name}`);
-            }
-          }
-          for (const bar of document.querySelectorAll('#client .scrollbar')) {
-            const frame = box(bar.closest('.group').querySelector('.frame'));
-            const b = box(bar);
-            if (b.top < frame.top + gap || b.bottom > frame.bottom - gap || b.left < frame.left + gap
-                || b.right > frame.right - gap) {
-              faults.push(`${bar.id} outside its group`);
-            }
-          }
-          return faults;
-        });
-        assert.deepEqual(found, [], JSON.stringify(size.viewport));
+        assert.deepEqual(await page.evaluate(touchLayoutFaults), [], JSON.stringify(size.viewport));
         const bar = await page.locator('#SB_c').boundingBox();
         assert.ok(bar.height >= 24, 'slider ' + bar.height);
       } finally {
@@ -1315,10 +1317,11 @@ describe('a lesson every student can follow', () => {
         const help = await page.locator('#helpDialog').boundingBox();
         assert.ok(help.x >= 0 && help.x + help.width <= size.viewport.width + 1, where + ' help');
         await page.keyboard.press('Escape');
-        // On a touch screen every slider is at least 24 px high.
+        // On a touch screen every slider is at least 24 px high, and no label lies on a control.
         if (size.hasTouch) {
           const bar = await page.locator('#SB_f').boundingBox();
           assert.ok(bar.height >= 24, where + ' slider ' + bar.height);
+          assert.deepEqual(await page.evaluate(touchLayoutFaults), [], where);
         }
       } finally {
         await context.close();

@@ -267,7 +267,8 @@ private:
     Milestone lastMilestone_ = Milestone::Travelling;
     int quietFor_ = 0;
     bool openedWith_ = false;
-    /// A link's situation is being shown: its changes of the controls are not the user's.
+    /// A situation is being shown (a link, an undo): its changes of the controls are not the
+    /// user's, and no change to take back.
     bool applying_ = false;
     /// The second medium's speed last chosen, offered again.
     std::int32_t lastC2_ = 0;

@@ -532,7 +532,7 @@ void Form::show(const Situation &link, bool everyOption)
     s.laenge = std::clamp(link.laenge, kLengthRange.minimum, kLengthRange.maximum);
     s.t = std::clamp(link.t, kStepRange.minimum, kStepRange.maximum);
     for (const MenuEntry &entry : menuEntries()) {
-        if (!(entry.linkKey || (everyOption && entry.flag)))
+        if (!(entry.linkKey || (everyOption && (entry.flag || entry.number))))
             continue;
         if (entry.number) {
             s.*entry.number = link.*entry.number;

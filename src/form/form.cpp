@@ -404,7 +404,9 @@ std::string Form::undoneText(const Situation &undone, const Situation &now) cons
 // A run shows them with its next frame.
 void Form::noteUnshownChange()
 {
-    if (applying_ || loops_ > 0)
+    // Where the eigenmode's line follows the medium (and so f and c), the line stays: it says
+    // what the new values make of the medium.
+    if (applying_ || loops_ > 0 || s.erreger || eigenmodeShown_)
         return;
     const WaveState &shown = drawn().state;
     const bool f = s.f != shown.f, c = s.c != shown.c;
@@ -801,7 +803,10 @@ void Form::switchBoundary(int value)
     setRunning(false);
     showBoundary();
     redraw();
-    note(boundaryNote() + (excluded ? " " + std::string(texts::kBoundaryExcludesSource) : ""));
+    std::string said = boundaryNote();
+    if (excluded)
+        said += " " + std::string(texts::kBoundaryExcludesSource);
+    note(said);
 }
 
 // The entry's check mark, and the group "Ende" out of use while the boundary takes its place.

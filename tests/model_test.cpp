@@ -675,6 +675,55 @@ INSTANTIATE_TEST_SUITE_P(DenserThinnerAlike, Boundary,
                                          BoundaryCase{20, 40, 8, 250, 31, kNachUnten, true},
                                          BoundaryCase{17, 30, 11, 500, 1234, kNachOben, false}));
 
+// Between a reflecting source and the end the marks stand only where a standing wave does: in
+// the first round trip as at a single reflection, at an eigenmode as it grows, damped once the
+// start has died away; never in the beats of an undamped medium off its eigenmodes, where the
+// places a single reflection would call nodes swing by about 50 px (f 10, c 20: lambda 200).
+TEST(StandingWaveMarks, BetweenTwoReflectingEndsOnlyWhereTheWavesStand)
+{
+    struct Case
+    {
+        std::int32_t laenge, daempfung, t, turned;
+        Swing swing;
+        std::int32_t from; // laenge + 1: none
+    };
+    for (const Case &k : {
+             Case{330, 0, 25, -1, Swing::FirstTrip, 160},
+             Case{330, 0, 3000, -1, Swing::Beats, 331},
+             Case{300, 0, 3000, -1, Swing::Growing, 0},
+             Case{300, 5, 150, -1, Swing::Settling, 301},  // 3000 px: 0.95^30 = 0.21 left
+             Case{330, 5, 320, -1, Swing::Settled, 0},     // 6400 px: 0.95^64 = 0.04
+             Case{330, 5, 400, 300, Swing::Settling, 331}, // turned 100 steps ago
+             Case{330, 5, 700, 300, Swing::Settled, 0},
+         }) {
+        WaveState s = startState(k.t);
+        s.laenge = k.laenge;
+        s.daempfung = k.daempfung;
+        s.erreger = true;
+        s.ende = kFestesEnde;
+        SCOPED_TRACE(testing::Message()
+                     << "L " << k.laenge << " D " << k.daempfung << " t " << k.t);
+        EXPECT_EQ(swingOf(s, k.turned), k.swing);
+        const StandingWaveMarks marks = standingWaveMarks(s, k.turned);
+        EXPECT_EQ(marks.from, k.from);
+        EXPECT_EQ(marks.nodes.empty(), k.from > k.laenge);
+    }
+    // The beats: where a node would be marked, the medium swings.
+    WaveState s = startState(3000);
+    s.laenge = 330;
+    s.erreger = true;
+    int swing = 0;
+    for (; s.t < 3200; ++s.t) {
+        Rechne(s, kFestesEnde, kNachOben);
+        swing = std::max({swing, std::abs(s.summe[130]), std::abs(s.summe[230])});
+    }
+    EXPECT_GT(swing, 25);
+    // Without the source reflecting, the marks are those of the single reflection as ever.
+    s.erreger = false;
+    s.ende = kFestesEnde;
+    EXPECT_EQ(standingWaveMarks(s).from, 0);
+}
+
 // A medium without length whose source reflects is the source alone: x = 0 moves as the source
 // does, at either end; without the source reflecting the free end doubles it as before.
 TEST(SourceReflects, AMediumWithoutLengthMovesWithTheSource)

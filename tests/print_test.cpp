@@ -327,14 +327,15 @@ TEST(PrintPicture, BoundaryFollowsItsOwnFormulas)
         const std::string text = allText(picture);
         EXPECT_NE(text.find(k.kind), std::string::npos) << text;
         EXPECT_NE(text.find(k.caption), std::string::npos) << text;
-        // A thinner medium (r > 0): the minima of the partial standing wave lie a quarter
-        // wavelength from the boundary and every half wavelength before it, the maxima between.
+        // A thinner medium (r > 0): the minima of the partial standing wave (Min, not nodes: it
+        // swings there by (1 - |r|) A) lie a quarter wavelength from the boundary and every half
+        // wavelength before it, the maxima (Max) between.
         if (k.nodes) {
             const double lambda = 100 * c / s.f;
             std::vector<double> letters;
             for (const VectorItem &item : picture.items) {
                 if (const auto *letter = std::get_if<VectorText>(&item);
-                    letter && (letter->text == "K" || letter->text == "B"))
+                    letter && (letter->text == "Min" || letter->text == "Max"))
                     letters.push_back(letter->y);
             }
             // Every quarter wavelength from the boundary down to the start (the reflected wave
@@ -353,10 +354,10 @@ TEST(PrintPicture, BoundaryFollowsItsOwnFormulas)
                 return false;
             };
             for (double x = L - lambda / 4; x >= 0; x -= lambda / 2)
-                EXPECT_TRUE(hasLetter("K", x)) << "minimum at " << x;
+                EXPECT_TRUE(hasLetter("Min", x)) << "minimum at " << x;
             // The maximum at the boundary itself stands beside it.
             for (double x = L - lambda / 2; x >= 0; x -= lambda / 2)
-                EXPECT_TRUE(hasLetter("B", x)) << "maximum at " << x;
+                EXPECT_TRUE(hasLetter("Max", x)) << "maximum at " << x;
         }
     }
 }

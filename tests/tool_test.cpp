@@ -564,9 +564,13 @@ TEST_F(FrameTool, EachOptionInEachOutput)
         onOff({"--seconds"}, {true, true, false, false, true, true, true}),
         // Lines told apart without colour: the screen's pictures; print has its own style.
         onOff({"--lines"}, {true, true, false, false, true, false, false}),
-        // A reflecting source: within the first round trip (c t = 600 < 2 L = 800) nothing
-        // changes; the worksheet shows a single reflection and says so.
-        {{"--source-reflects", "--damping", "0"}, {same, same, same, refused, same, same, same}},
+        // A reflecting source, undamped: within the first round trip (c t = 600 < 2 L = 800)
+        // the values are the single reflection's, the pictures say the mode (the source's bar,
+        // the legend's right- and left-going waves, "Erreger reflektiert, ungedämpft"); the
+        // worksheet shows a single reflection and says so. Without --damping it starts damped.
+        {{"--source-reflects", "--damping", "0"},
+         {changes, changes, changes, refused, changes, same, same}},
+        {{"--source-reflects"}, {changes, changes, changes, refused, changes, changes, changes}},
         // Damping: every picture and every value.
         onOff({"--damping", "10"}, {true, true, true, true, true, true, true}),
     };

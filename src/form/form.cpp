@@ -562,6 +562,12 @@ std::string Form::presentationInfo() const
         info += " · c₂ = " + std::to_string(s.c2) + std::string(barSpec(ScrollBarId::SB_c).unit);
     if (option(Input::StandingWave))
         info += " · " + std::string(texts::kStandingWaveGoesOn);
+    // The mode beyond a single reflection, and the scale the picture is drawn at.
+    const Situation now = situationNow();
+    if (const std::string mode = modeText(now); !mode.empty())
+        info += " · " + mode;
+    if (!drawn().empty() && drawn().scale > 1)
+        info += " · " + fill(texts::kScaleNote, {std::to_string(drawn().scale)});
     return info;
 }
 
@@ -575,8 +581,10 @@ void Form::redraw()
     Loesche(canvas_);
     const EndMode mode = endMode();
     const Direction shown = direction();
-    if (!history_.rows(s, mode, shown))
+    if (!history_.rows(s, mode, shown)) {
         Rechne(s, mode, shown);
+        s.sourceTurnedAt = -1;
+    }
     Zeichne(canvas_, s, mode, *scene_);
     // The picture's scale holds still for the rest of the run, unless the waves outgrow it.
     if (s.massstab == 0)

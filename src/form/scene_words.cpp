@@ -136,9 +136,12 @@ std::string Form::frameDescription() const
             text += "Von " + px(back) + " bis zum Ende bildet sich " + standing + ". ";
     }
     if (w.knoten && mode != kUnendlichLang) {
-        const StandingWaveMarks marks = standingWaveMarks(w);
+        const StandingWaveMarks marks = standingWaveMarks(w, w.sourceTurnedAt);
         if (w.puls)
             text += std::string(texts::kNoStandingWaveNote) + ". ";
+        else if (marks.from <= w.laenge && mode == kUebergang)
+            text += "Minima bei " + places(marks.nodes) + "; Maxima bei " + places(marks.antinodes)
+                    + ". ";
         else if (marks.from <= w.laenge)
             text += "Knoten bei " + places(marks.nodes) + "; Bäuche bei " + places(marks.antinodes)
                     + ". ";

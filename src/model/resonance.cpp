@@ -84,6 +84,25 @@ std::vector<Eigenfrequency> eigenfrequencies(const Situation &s, double lowest, 
     return found;
 }
 
+bool bothEndsReflect(const Situation &s)
+{
+    return s.erreger && (s.ende == kFestesEnde || s.ende == kLosesEnde) && s.laenge > 0;
+}
+
+Swing swingOf(const Situation &s, std::int32_t turned)
+{
+    const std::int64_t trip = 2 * std::int64_t{s.laenge};
+    if (turned < 0 && std::int64_t{s.c} * s.t <= trip)
+        return Swing::FirstTrip;
+    if (s.daempfung == 0)
+        return eigenmodeAt(s) > 0 ? Swing::Growing : Swing::Beats;
+    // What the start or the turn set going loses a(2L) on every round trip since.
+    // That is a(path travelled since) = (1 - D / 100)^(c (t - turned) / 100).
+    const double path = static_cast<double>(s.c) * (s.t - std::max(turned, 0));
+    const double left = std::pow(1.0 - s.daempfung / 100.0, path / 100.0);
+    return left <= 0.05 ? Swing::Settled : Swing::Settling;
+}
+
 double eigenmodeLength(const Situation &s, int n)
 {
     const double lambda = double{kStepsPerSecond} * s.c / s.f;

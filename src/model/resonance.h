@@ -29,6 +29,23 @@ struct Eigenfrequency
 };
 std::vector<Eigenfrequency> eigenfrequencies(const Situation &s, double lowest, double highest);
 
+/// How the waves between a reflecting source and the end stand at the situation's step, the
+/// source having sent its frequency since step `turned` (-1: since the start, the closed sums):
+/// in the first round trip as at a single reflection; after it, undamped, they grow in phase at
+/// an eigenmode and beat off it (no standing wave); damped, they settle into a steady standing
+/// wave once what the start or the turn set going has died away to 5 % (a(2L) per round trip).
+enum class Swing {
+    FirstTrip, ///< c t <= 2 L and no turn: the single reflection's standing wave forms
+    Growing,   ///< undamped at an eigenmode: the standing wave grows by 2 A a period
+    Beats,     ///< undamped off the eigenmodes: beats, no standing wave
+    Settling,  ///< damped, not yet settled
+    Settled,   ///< damped and settled: a steady standing wave
+};
+Swing swingOf(const Situation &s, std::int32_t turned = -1);
+/// Whether the reflecting source takes part here: it reflects, and the medium has an end (not a
+/// boundary) and a length.
+bool bothEndsReflect(const Situation &s);
+
 /// The lengths at which the medium resonates for its f and c, the other way round: L_n = n λ/2
 /// at a fixed end, (2n - 1) λ/4 at a free one, λ = 100 c / f exactly (not rounded).
 double eigenmodeLength(const Situation &s, int n);

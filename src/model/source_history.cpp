@@ -153,6 +153,10 @@ bool SourceHistory::rows(WaveState &s, EndMode mode, Direction direction)
         step(frequencyAfter(t_));
     s.ende = mode;
     s.richtung = direction;
+    for (const auto &[at, turned] : turns_) {
+        if (at <= s.t)
+            s.sourceTurnedAt = at;
+    }
     for (int x = 0; x <= s.laenge; ++x) {
         s.einlaufend[x] = rounded(right_[static_cast<std::size_t>(x)]);
         s.reflektiert[s.laenge - x] = rounded(left_[static_cast<std::size_t>(x)]);

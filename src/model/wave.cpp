@@ -1,5 +1,6 @@
 #include "model/wave.h"
 
+#include "model/resonance.h"
 #include "model/sine_table.h"
 
 #include <algorithm>
@@ -310,19 +311,24 @@ double reflectedFront(const Situation &s, double t)
     return 2.0 * s.laenge - incidentFront(s, t);
 }
 
-StandingWaveMarks standingWaveMarks(const Situation &s)
+StandingWaveMarks standingWaveMarks(const Situation &s, std::int32_t turned)
 {
     const EndMode mode = s.ende;
     StandingWaveMarks marks;
     const std::int64_t front = std::int64_t{s.c} * s.t;
     // A single crest forms no standing wave: it passes each place once; nor does a boundary
-    // that reflects nothing (c2 = c).
+    // that reflects nothing (c2 = c), nor waves between two reflecting ends that beat or have
+    // not settled yet.
     const double r = reflectionFactor(s);
-    if (mode == kUnendlichLang || front <= s.laenge || s.puls || r == 0.0) {
+    const Swing swing = bothEndsReflect(s) ? swingOf(s, turned) : Swing::FirstTrip;
+    if (mode == kUnendlichLang || front <= s.laenge || s.puls || r == 0.0 || swing == Swing::Beats
+        || swing == Swing::Settling) {
         marks.from = s.laenge + 1; // nothing formed yet
         return marks;
     }
     marks.from = static_cast<std::int32_t>(std::max<std::int64_t>(2 * s.laenge - front, 0));
+    if (swing != Swing::FirstTrip)
+        marks.from = 0;
     // From the end: k quarter wavelengths; even k are nodes at a fixed end, antinodes at a free
     // one.
     const double quarter = 25.0 * s.c / s.f;

@@ -41,6 +41,9 @@ struct WaveState : Situation
     Row summe{};       ///< superposition at position x
     /// With the boundary: the transmitted wave at position x, from laenge to kLastPosition.
     Row durchgehend{};
+    /// Where the source reflects and kept its history: the step it last turned to the
+    /// frequency it sends; -1 where it has sent it from the start.
+    std::int32_t sourceTurnedAt = -1;
 };
 
 /// With `puls`, a wave has a value only within the half period the source made: where
@@ -122,14 +125,16 @@ double transmittedFront(const Situation &s, double t);
 /// crest, which passes each place once and forms none), the places of its
 /// nodes and antinodes, rounded to whole pixels: at a fixed end a node at the end and then every
 /// lambda / 2, antinodes half way between; at a free end the other way round. Nearest the end
-/// first.
+/// first. Where the source reflects too, after the first round trip only where the waves stand
+/// (swingOf, resonance.h: growing at an eigenmode or settled, over the whole medium; never
+/// while they beat or settle); `turned` is the step the source last turned to its frequency.
 struct StandingWaveMarks
 {
     std::int32_t from = 0; ///< where the standing wave begins; the marks lie in from..laenge
     std::vector<std::int32_t> nodes;
     std::vector<std::int32_t> antinodes;
 };
-StandingWaveMarks standingWaveMarks(const Situation &s);
+StandingWaveMarks standingWaveMarks(const Situation &s, std::int32_t turned = -1);
 
 /// Half the distance between the envelope's lines at place x of the standing wave: 2 x 50 times
 /// |sin| (fixed end) or |cos| (free end) of 2 pi (laenge - x) / lambda; at a boundary, where the

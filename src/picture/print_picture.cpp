@@ -1,6 +1,7 @@
 #include "picture/print_picture.h"
 
 #include "picture/glyphs.h"
+#include "picture/scene.h"
 #include "texts/texts.h"
 
 #include <algorithm>
@@ -302,6 +303,17 @@ VectorPicture printPicture(const Scene &scene, PrintOptions options)
     picture.items.emplace_back(
         VectorText{10, kAreaHeight + 17,
                    parameterText(scene.state) + "   " + timeText(scene.state.t), clBlack, 11});
+    // A second line names the mode beyond a single reflection and the scale of the curves
+    // where it is not 1 : 1.
+    std::string mode = modeText(scene.state);
+    if (scene.scale > 1)
+        mode
+            += (mode.empty() ? "" : "   ") + fill(texts::kScaleNote, {std::to_string(scene.scale)});
+    if (!mode.empty()) {
+        picture.height += kPrintCaptionLine;
+        picture.items.emplace_back(
+            VectorText{10, kAreaHeight + 17 + kPrintCaptionLine, mode, clBlack, 11});
+    }
     return picture;
 }
 

@@ -71,6 +71,8 @@ std::string germanNumber(double value, int decimals);
 
 /// Height of the caption band below the print picture.
 inline constexpr double kPrintCaptionHeight = 26.0;
+/// The caption's second line, where it has one (the mode and the scale).
+inline constexpr double kPrintCaptionLine = 14.0;
 
 /// The frame of this scene as a picture for print: the drawing area's layout, the curves from
 /// the continuous waves, a legend showing each curve's line, and below the area a caption line

@@ -3,6 +3,7 @@
 
 #include "picture/scene.h"
 
+#include "model/resonance.h"
 #include "picture/glyphs.h"
 #include "picture/raster_canvas.h"
 #include "texts/texts.h"
@@ -161,10 +162,10 @@ private:
 };
 
 // Where the standing wave has formed: its envelope, dotted, and the letters K (node) and B
-// (antinode) under the rest line.
+// (antinode) under the rest line; at a boundary, whose standing wave is partial, Min and Max.
 void describeStandingWaveMarks(Builder &out, const WaveState &s)
 {
-    const StandingWaveMarks marks = standingWaveMarks(s);
+    const StandingWaveMarks marks = standingWaveMarks(s, s.sourceTurnedAt);
     if (marks.from > s.laenge)
         return; // not formed yet
     out.pen(clGray);
@@ -182,14 +183,25 @@ void describeStandingWaveMarks(Builder &out, const WaveState &s)
     }
     out.font(clBlack);
     out.brush(clCream);
-    for (const auto &[places, letter] : {std::pair{&marks.nodes, t::kNodeLetter},
-                                         std::pair{&marks.antinodes, t::kAntinodeLetter}}) {
+    const bool partial = s.ende == kUebergang;
+    // Min and Max in one row where a quarter wavelength holds them apart, else Max a row lower
+    // (half a wavelength apart); closer still, the ticks alone (the scene's words still name
+    // the places).
+    const double room = static_cast<double>(textWidth(t::kMaximumLetter)) + 4;
+    const double quarter = 25.0 * s.c / s.f;
+    const bool named = !partial || 2 * quarter >= room;
+    const int lower = partial && quarter < room ? 12 : 0;
+    for (const auto &[places, letter] :
+         {std::pair{&marks.nodes, partial ? t::kMinimumLetter : t::kNodeLetter},
+          std::pair{&marks.antinodes, partial ? t::kMaximumLetter : t::kAntinodeLetter}}) {
         for (std::int32_t x : *places) {
             out.mark(SceneMarkTick{x});
             out.move(x, kRestRow - 3);
             out.line(x, kRestRow + 4);
-            out.text(TextRole::Letter, markLabelLeft(x, textWidth(letter), s), kRestRow + 6,
-                     std::string(letter));
+            if (named)
+                out.text(TextRole::Letter, markLabelLeft(x, textWidth(letter), s),
+                         kRestRow + 6 + (places == &marks.antinodes ? lower : 0),
+                         std::string(letter));
         }
     }
 }
@@ -243,6 +255,16 @@ void describeSecondMedium(Builder &out, const WaveState &s)
 
 } // namespace
 
+std::string modeText(const Situation &s)
+{
+    const std::string damping
+        = s.daempfung > 0 ? fill(t::kModeDamping, {std::to_string(s.daempfung)}) : std::string();
+    if (bothEndsReflect(s))
+        return std::string(t::kModeSourceReflects) + ", "
+               + (damping.empty() ? std::string(t::kModeUndamped) : damping);
+    return damping;
+}
+
 void describeFrame(const WaveState &state, Scene &scene)
 {
     if (&state != &scene.state)
@@ -261,9 +283,11 @@ void describeFrame(const WaveState &state, Scene &scene)
     out.font(clBlack);
     out.text(TextRole::Step, 10, 10, std::to_string(s.t));
     out.text(TextRole::Wavelength, 80, 10, fill(t::kWavelengthCaption, {std::to_string(lamda)}));
+    // Between two reflecting ends the curves are the right- and the left-going wave.
+    const bool bothReflect = bothEndsReflect(s);
     const std::tuple<int, Wave, std::string_view> legend[]
-        = {{200, Wave::Incident, t::kLegendIncident},
-           {280, Wave::Reflected, t::kLegendReflected},
+        = {{200, Wave::Incident, bothReflect ? t::kLegendRightGoing : t::kLegendIncident},
+           {280, Wave::Reflected, bothReflect ? t::kLegendLeftGoing : t::kLegendReflected},
            {350, Wave::Sum, t::kLegendSum}};
     if (bounded && !s.linien) {
         for (const auto &[x, wave, word] : legend) {
@@ -307,6 +331,11 @@ void describeFrame(const WaveState &state, Scene &scene)
         out.brush(mode == kFestesEnde ? clGray : clCream);
         out.rect(s.laenge, 30, s.laenge + 10, 230);
     }
+    // The source end, where it reflects too: a bar at the left edge, under the curves.
+    if (bothReflect) {
+        for (int x = 0; x < 3; ++x)
+            out.drawnLine(x, 30, x, 229, clGray);
+    }
     if (bounded) {
         out.font(clBlack);
         out.brush(clCream);
@@ -328,6 +357,13 @@ void describeFrame(const WaveState &state, Scene &scene)
                  std::string(t::kNoStandingWaveNote));
     } else if (s.knoten && bounded) {
         describeStandingWaveMarks(out, s);
+    }
+    // The mode beyond a single reflection, top right (under the note where there is one).
+    if (const std::string words = modeText(s); !words.empty()) {
+        out.font(clBlack);
+        out.brush(clCream);
+        out.text(TextRole::Mode, kAreaWidth - 8 - textWidth(words),
+                 s.knoten && bounded && s.puls ? 24 : 10, words);
     }
 
     // Where the waves grow beyond the area (at resonance), the picture's vertical scale steps

@@ -23,6 +23,7 @@ enum class TextRole : std::uint8_t {
     Length,       ///< "Länge des Wellenträgers 400 px"
     Time,         ///< "t = 0,31 s   c = 2000 px/s"
     Note,         ///< top right: why the marks asked for are not there
+    Mode,         ///< top right: "Erreger reflektiert, Dämpfung 5 %"
     Scale,        ///< bottom right: "Maßstab 1 : 5"
     Letter,       ///< K or B under a node or an antinode
     Label,        ///< any other mark's words, which every picture shows where the frame does
@@ -181,5 +182,9 @@ int markLabelLeft(int x, int width, const Situation &s);
 
 /// The step count as time, one step being 1/100 s: "t = 0,31 s".
 std::string secondsText(std::int32_t t);
+/// The mode the waves are in beyond a single reflection, in words: "Erreger reflektiert,
+/// Dämpfung 5 %" (or "…, ungedämpft") where the source reflects too, "Dämpfung 3 %" where only
+/// the damping is on; empty otherwise.
+std::string modeText(const Situation &s);
 
 } // namespace wellen

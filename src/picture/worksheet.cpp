@@ -66,6 +66,11 @@ VectorPicture page(const Situation &s, const WorksheetSteps &steps, bool solutio
         VectorLine{{{kMargin + 332, y + 2}, {kPageWidth - kMargin, y + 2}}, {clBlack, 0.6, {}}});
     y += 24;
     sheet.items.emplace_back(VectorText{kMargin, y, parameterText(s), clBlack, 9.5});
+    // The damping, where the waves lose amplitude on their way, on a line of its own.
+    if (const std::string mode = modeText(s); !mode.empty()) {
+        y += 13;
+        sheet.items.emplace_back(VectorText{kMargin, y, mode, clBlack, 9.5});
+    }
     y += 16;
     sheet.items.emplace_back(VectorText{
         kMargin, y, std::string(solution ? texts::kWorksheetSolved : texts::kWorksheetTask),

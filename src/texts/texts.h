@@ -226,6 +226,14 @@ inline constexpr std::string_view kWavelengthCaption = "Lamda = c / f = %1 px";
 inline constexpr std::string_view kLegendIncident = "einlaufend";
 inline constexpr std::string_view kLegendReflected = "reflektiert";
 inline constexpr std::string_view kLegendSum = "Summe";
+/// Where the source reflects too, the curves are the right- and the left-going wave.
+inline constexpr std::string_view kLegendRightGoing = "nach rechts";
+inline constexpr std::string_view kLegendLeftGoing = "nach links";
+/// Top right in the picture, in the print caption and the presentation's line: the source that
+/// reflects, and the damping.
+inline constexpr std::string_view kModeSourceReflects = "Erreger reflektiert";
+inline constexpr std::string_view kModeUndamped = "ungedämpft";
+inline constexpr std::string_view kModeDamping = "Dämpfung %1 %";
 inline constexpr std::string_view kLengthCaption = "Länge des Wellenträgers %1 px";
 /// "Zeit in Sekunden": the time and c per second.
 inline constexpr std::string_view kTimeCaption = "%1   c = %2 px/s";
@@ -242,6 +250,10 @@ inline constexpr std::string_view kNoStandingWaveNote
 inline constexpr std::string_view kScaleNote = "Maßstab 1 : %1";
 inline constexpr std::string_view kNodeLetter = "K";
 inline constexpr std::string_view kAntinodeLetter = "B";
+/// At a boundary the partial standing wave has no nodes: its least and largest swings, marked
+/// where a single end would have its nodes and antinodes.
+inline constexpr std::string_view kMinimumLetter = "Min";
+inline constexpr std::string_view kMaximumLetter = "Max";
 
 /// A picture for print: its caption line, f, c (also in px/s), λ (for a single crest its width),
 /// the medium and its end, and the time.

@@ -812,8 +812,10 @@ void Form::switchBoundary(int value)
     showBoundary();
     redraw();
     std::string said = boundaryNote();
-    if (excluded)
-        said += " " + std::string(texts::kBoundaryExcludesSource);
+    if (excluded) {
+        said += ' ';
+        said += texts::kBoundaryExcludesSource;
+    }
     note(said);
 }
 

@@ -6,13 +6,17 @@
 #                                   the bare roots install the rest themselves)
 #   scripts/install-deps.sh docs    also what scripts/make-pictures.sh needs
 #   scripts/install-deps.sh bench   also what bench/gif-size.sh compares with (gifsicle)
+#   scripts/install-deps.sh release also what scripts/release.sh needs and what CI's comparison
+#                                   of two releases shows differences with (diffoscope)
+# With WELLEN_WINDOWS=0 the tests leave out the Windows tool, and its cross compiler, wine and
+# wixl are not installed (./test.sh in CI's bare roots).
 set -euo pipefail
 
 profile=${1:-test}
 case "$profile" in
-  run | test | fresh | docs | bench) ;;
+  run | test | fresh | docs | bench | release) ;;
   --fresh | --docs) profile=${profile#--} ;; # the older spelling
-  *) echo "usage: scripts/install-deps.sh [run|test|fresh|docs|bench]" >&2; exit 2 ;;
+  *) echo "usage: scripts/install-deps.sh [run|test|fresh|docs|bench|release]" >&2; exit 2 ;;
 esac
 
 packages=(
@@ -46,11 +50,19 @@ elif [ "$for_tests" = 1 ]; then
     librsvg2-bin                # rsvg-convert: the tests rasterize the SVG pictures
     poppler-utils               # pdftotext, pdftoppm, pdfinfo: the tests read the worksheets
   )
+  if [ "${WELLEN_WINDOWS:-1}" != 0 ] || [ "$profile" = release ]; then
+    packages+=(
+      g++-mingw-w64-x86-64-posix  # wellen-frame.exe, cross-built for Windows
+      wixl zip                    # the Windows package: its MSI and its zip
+      wine wine64                 # the Windows tool's and the MSI's tests
+    )
+  fi
 fi
 # scripts/make-pictures.sh also drives the window and takes screenshots.
 case "$profile" in
   docs) packages+=(xdotool imagemagick) ;;
   bench) packages+=(gifsicle) ;;
+  release) packages+=(diffoscope-minimal) ;;
 esac
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then

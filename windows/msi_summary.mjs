@@ -17,6 +17,7 @@ if (!/^[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}$/i.test(code ?? '')) fail(`not 
 if (!/^[0-9]+$/.test(epoch ?? '')) fail(`not a time: ${epoch}`);
 const bytes = readFileSync(file);
 const text = bytes.toString('latin1');
+// eslint-disable-next-line no-control-regex -- the summary's bytes, as they stand in the file
 const summary = /\x1e\0\0\0\x27\0\0\0\{[0-9A-F-]{36}\}\0\0\x40\0\0\0[^]{8}\x40\0\0\0[^]{8}/g;
 const found = [...text.matchAll(summary)];
 if (found.length !== 1) fail(`${file}: ${found.length} summaries with a package code, not one`);

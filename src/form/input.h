@@ -55,6 +55,7 @@ struct Input
         SavePrintPicture,
         SaveWorksheet,
         SaveResonanceCurve, ///< "Resonanzkurve speichern": as SVG or PNG
+        ShareLink, ///< "Link teilen …"
         Presentation,
         LeavePresentation,
         Help,
@@ -108,6 +109,7 @@ inline constexpr std::pair<Input::Kind, std::string_view> kInputNames[] = {
     {Input::SavePrintPicture, "SavePrintPicture"},
     {Input::SaveWorksheet, "SaveWorksheet"},
     {Input::SaveResonanceCurve, "SaveResonanceCurve"},
+    {Input::ShareLink, "ShareLink"},
     {Input::Presentation, "Presentation"},
     {Input::LeavePresentation, "LeavePresentation"},
     {Input::Help, "Help"},

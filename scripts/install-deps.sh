@@ -25,6 +25,7 @@ packages=(
   libgif-dev zlib1g-dev       # animated GIFs and PNG files
   fonts-liberation2           # Liberation Sans: the window font and the source of the picture's glyphs
   libfontconfig-dev           # the window starts reading the fonts early
+  libqrcodegen-dev            # "Link teilen": the link as a QR code
   qt6-translations-l10n       # Qt's own German texts in file dialogs and message boxes
 )
 # Every purpose but building and running and the roots' debootstrap includes the tests'.
@@ -49,6 +50,7 @@ elif [ "$for_tests" = 1 ]; then
     libfreetype-dev             # renders the glyphs when they are regenerated and checked
     librsvg2-bin                # rsvg-convert: the tests rasterize the SVG pictures
     poppler-utils               # pdftotext, pdftoppm, pdfinfo: the tests read the worksheets
+    zbar-tools                  # zbarimg: the tests read the QR codes back
   )
   if [ "${WELLEN_WINDOWS:-1}" != 0 ] || [ "$profile" = release ]; then
     packages+=(
@@ -67,7 +69,7 @@ esac
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
   echo "install-deps: this system has no apt. Please install by hand: a C++20 compiler, CMake 3.25+," \
-       "Qt 6 (Core, Gui, Widgets) with its translations, giflib, zlib, fontconfig and the Liberation" \
+       "Qt 6 (Core, Gui, Widgets) with its translations, giflib, zlib, fontconfig, qrcodegen and the Liberation" \
        "Sans font; for the tests also GoogleTest, Google Benchmark, Xvfb with xauth and xwininfo," \
        "rsvg-convert (librsvg), poppler-utils, Emscripten, Node.js and the browsers." >&2
   exit 1

@@ -2,7 +2,7 @@
 
 #include "texts/texts.h"
 
-#include <qrcodegen/qrcodegen.hpp>
+#include <qrcodegen/qrcodegen.h>
 
 #include <algorithm>
 #include <cctype>
@@ -11,20 +11,24 @@ namespace wellen {
 
 QrCode qrCode(std::string_view text)
 {
-    const std::vector<std::uint8_t> bytes(text.begin(), text.end());
-    QrCode result;
-    try {
-        // Bytes as they are (UTF-8): a link's characters beyond the alphanumeric set need the
-        // byte mode anyway; the library picks the smallest version that holds them.
-        const qrcodegen::QrCode code = qrcodegen::QrCode::encodeBinary(bytes, qrcodegen::QrCode::Ecc::MEDIUM);
-        result.size = code.getSize();
-        result.dark.reserve(static_cast<std::size_t>(result.size * result.size));
-        for (int y = 0; y < result.size; ++y) {
-            for (int x = 0; x < result.size; ++x)
-                result.dark.push_back(code.getModule(x, y));
-        }
-    } catch (const qrcodegen::data_too_long &) {
+    // The bytes as they are, in byte mode (a link's characters beyond the alphanumeric set need
+    // it anyway); the library picks the smallest version that holds them, and its buffers are
+    // those of the largest.
+    std::vector<std::uint8_t> buffer(qrcodegen_BUFFER_LEN_MAX);
+    std::vector<std::uint8_t> code(qrcodegen_BUFFER_LEN_MAX);
+    if (text.size() > buffer.size())
         return {};
+    std::copy(text.begin(), text.end(), buffer.begin());
+    if (!qrcodegen_encodeBinary(buffer.data(), text.size(), code.data(), qrcodegen_Ecc_MEDIUM,
+                                qrcodegen_VERSION_MIN, qrcodegen_VERSION_MAX, qrcodegen_Mask_AUTO,
+                                false))
+        return {};
+    QrCode result;
+    result.size = qrcodegen_getSize(code.data());
+    result.dark.reserve(static_cast<std::size_t>(result.size * result.size));
+    for (int y = 0; y < result.size; ++y) {
+        for (int x = 0; x < result.size; ++x)
+            result.dark.push_back(qrcodegen_getModule(code.data(), x, y));
     }
     return result;
 }

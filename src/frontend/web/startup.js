@@ -10,6 +10,7 @@ import { bindKeys } from './keys.js';
 import { setUpMenu } from './menu.js';
 import { setUpPresentationControls } from './presentation.js';
 import { offerOffline } from './offline.js';
+import { setUpShare } from './share.js';
 
 // The WebAssembly is inside this file, deflated and in base64: read from there, without a fetch,
 // which the page's security policy forbids. The script stands in the page's head, so that the
@@ -115,6 +116,7 @@ function setUp() {
   bindKeys(setup.keys, setup.presentationKeys);
   setUpMenu();
   setUpPresentationControls();
+  setUpShare();
 
   // A new start, in the situation the page was opened with (a link's), else as the program starts.
   $('restart').addEventListener('click', () => {

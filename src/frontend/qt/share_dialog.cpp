@@ -152,6 +152,7 @@ void ShareDialog::refresh()
     qr_->setAccessibleDescription(QString::fromStdString(link));
     qr_->setVisible(code.size > 0);
     link_->setText(QString::fromStdString(link));
+    link_->setCursorPosition(0);
     link_->setVisible(known);
     copy_->setVisible(known);
 }

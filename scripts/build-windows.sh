@@ -2,7 +2,9 @@
 # Builds wellen-frame.exe for 64-bit Windows with Debian's MinGW-w64 (in build-windows/) and,
 # with --page, the Windows package around it and the page: an MSI for a school's IT (wixl) and a
 # zip for a teacher without administrator rights, both named with the version.
-#   scripts/build-windows.sh [--page FILE --out DIR]     (after scripts/install-deps.sh release)
+#   scripts/build-windows.sh [--page FILE --out DIR] [--tool FILE]
+#   --tool FILE  package this wellen-frame.exe (as built already) instead of building it
+# (after scripts/install-deps.sh release)
 # The same sources give the same bytes: the program holds no time or build folder, and the
 # package's times and identifiers come from SOURCE_DATE_EPOCH (default: the commit's time) and
 # the version.
@@ -10,19 +12,23 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 page=
 out=
+tool=
 while [ $# -gt 0 ]; do
   case "$1" in
     --page) page=$(realpath "$2"); shift 2 ;;
     --out) out=$(realpath "$2"); shift 2 ;;
-    *) echo "usage: scripts/build-windows.sh [--page FILE --out DIR]" >&2; exit 2 ;;
+    --tool) tool=$(realpath "$2"); shift 2 ;;
+    *) echo "usage: scripts/build-windows.sh [--page FILE --out DIR] [--tool FILE]" >&2; exit 2 ;;
   esac
 done
 
-cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=windows/mingw-w64.cmake \
-  -DCMAKE_BUILD_TYPE=Release -DWELLEN_WERROR=ON >/dev/null
-cmake --build build-windows -j "$(nproc)"
-tool=build-windows/apps/wellen-frame/wellen-frame.exe
-echo "build-windows: $(stat -c %s "$tool") bytes in $tool"
+if [ -z "$tool" ]; then
+  cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=windows/mingw-w64.cmake \
+    -DCMAKE_BUILD_TYPE=Release -DWELLEN_WERROR=ON >/dev/null
+  cmake --build build-windows -j "$(nproc)"
+  tool=build-windows/apps/wellen-frame/wellen-frame.exe
+  echo "build-windows: $(stat -c %s "$tool") bytes in $tool"
+fi
 [ -n "$page" ] || exit 0
 [ -n "$out" ] || { echo "build-windows: --page needs --out" >&2; exit 2; }
 

@@ -3,11 +3,13 @@
 # package (MSI and zip), the source archive, SHA256SUMS and the release notes, every file named
 # with the version of the changelog's newest entry. Built twice, in other folders and at other
 # times, each file is the same bytes: every time in them is the commit's (SOURCE_DATE_EPOCH).
-#   scripts/release.sh [--out DIR] [--build DIR] [--page FILE] [--only PARTS]
+#   scripts/release.sh [--out DIR] [--build DIR] [--page FILE] [--windows-tool FILE] [--only PARTS]
 #   --out DIR    where the release goes (default dist/; it is made anew)
 #   --build DIR  package the desktop programs of this configured and built Release folder (as
 #                ./test.sh leaves build/) instead of building them afresh from the source archive
 #   --page FILE  the page as built already (build-web/wellen.html) instead of building it
+#   --windows-tool FILE  the Windows tool as built already (build-windows/apps/wellen-frame/
+#                wellen-frame.exe) instead of cross-building it
 #   --only PARTS a comma-separated choice of page,web,deb,windows,source (default: all)
 # Without --build and --page everything is built from the source archive, unpacked in a
 # temporary folder: what a release holds is what its source archive builds. Needs what
@@ -19,14 +21,16 @@ top=$PWD
 out=dist
 build=
 page=
+windows_tool=
 only=page,web,deb,windows,source
 while [ $# -gt 0 ]; do
   case "$1" in
     --out) out=$2; shift 2 ;;
     --build) build=$(realpath "$2"); shift 2 ;;
     --page) page=$(realpath "$2"); shift 2 ;;
+    --windows-tool) windows_tool=$(realpath "$2"); shift 2 ;;
     --only) only=$2; shift 2 ;;
-    *) echo "usage: scripts/release.sh [--out DIR] [--build DIR] [--page FILE] [--only PARTS]" >&2
+    *) echo "usage: scripts/release.sh [--out DIR] [--build DIR] [--page FILE] [--windows-tool FILE] [--only PARTS]" >&2
        exit 2 ;;
   esac
 done
@@ -109,7 +113,8 @@ fi
 # The Windows package: wellen-frame.exe cross-built, the MSI and the zip around it and the page.
 if wants windows; then
   echo "release: building the Windows package"
-  "$source_tree/scripts/build-windows.sh" --page "$page" --out "$out" >/dev/null
+  "$source_tree/scripts/build-windows.sh" --page "$page" --out "$out" \
+    ${windows_tool:+--tool "$windows_tool"} >/dev/null
 fi
 
 # The release notes: the changelog's newest entry.

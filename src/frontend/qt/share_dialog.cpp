@@ -1,6 +1,6 @@
 #include "frontend/qt/share_dialog.h"
 
-#include "form/texts.h"
+#include "texts/texts.h"
 #include "frontend/qt/qt_text.h"
 
 #include <QApplication>

@@ -1,8 +1,9 @@
 // "Link teilen …" in the page: the program makes the link and its QR code (the form's situation
 // on the page's address) and checks an address the teacher types; the page shows them, and
 // knows the address: its own when it is served, else the one set once in this dialog (kept by
-// the browser where it keeps anything for a file, else for this visit).
-import { $ } from './page.js';
+// the browser where it keeps anything for a file, else for this visit: status.storageRefused
+// then names why). A catch names its error: Debian 12's Emscripten cannot read one that does not.
+import { $, status } from './page.js';
 import { Input, post } from './queue.js';
 import { pageShowDialog } from './dialogs.js';
 
@@ -57,6 +58,7 @@ export function pageShareAddress() {
   try {
     return localStorage.getItem(kKept) || kept;
   } catch (error) {
+    status.storageRefused = error.name;
     return kept;
   }
 }
@@ -67,6 +69,7 @@ export function pageKeepShareAddress(address) {
     localStorage.setItem(kKept, address);
   } catch (error) {
     // This visit keeps it.
+    status.storageRefused = error.name;
   }
 }
 

@@ -2,16 +2,16 @@
 
 #include "form/keys.h"
 #include "form/menu.h"
+#include "form/state_link.h"
 #include "form/texts.h"
 #include "frontend/qt/frame_image.h"
 #include "frontend/qt/key_map.h"
 #include "frontend/qt/paint_box.h"
 #include "frontend/qt/presentation_view.h"
-#include "frontend/qt/radio_group.h"
 #include "frontend/qt/qt_text.h"
+#include "frontend/qt/radio_group.h"
 #include "frontend/qt/share_dialog.h"
 #include "frontend/qt/tform1.h"
-#include "form/state_link.h"
 #include "frontend/qt/translations.h"
 #include "mouse_events.h"
 #include "picture/frame.h"
@@ -1022,7 +1022,8 @@ void ClassroomTest::shareLinkAsQrCode()
         w.form.action("linkTeilen")->trigger();
         auto *dialog = w.form.findChild<ShareDialog *>("linkTeilenDialog");
         QVERIFY(dialog && dialog->isVisible());
-        QCOMPARE(dialog->findChild<QLabel *>("hinweis")->text(), text(wellen::texts::share::kNeedsAddress));
+        QCOMPARE(dialog->findChild<QLabel *>("hinweis")->text(),
+                 text(wellen::texts::share::kNeedsAddress));
         QVERIFY(!dialog->findChild<QrView *>("qrCode")->isVisible());
 
         answer(QStringLiteral("javascript:alert(1)"));
@@ -1058,7 +1059,8 @@ void ClassroomTest::shareLinkAsQrCode()
     Window next;
     next.form.action("linkTeilen")->trigger();
     auto *again = next.form.findChild<ShareDialog *>("linkTeilenDialog");
-    QVERIFY(again->findChild<QLineEdit *>("link")->text().startsWith("https://schule.example/wellen/#f=10"));
+    QVERIFY(again->findChild<QLineEdit *>("link")->text().startsWith(
+        "https://schule.example/wellen/#f=10"));
     QVERIFY(again->findChild<QLineEdit *>("link")->text().contains("&t=0&"));
 }
 

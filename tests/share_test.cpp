@@ -1,7 +1,7 @@
 // The shared link and its QR code: each code, drawn as the window and the page draw it (modules)
 // and as its SVG, is read back by zbarimg as exactly the link; page addresses are checked.
-#include "texts/texts.h"
 #include "share/share_link.h"
+#include "texts/texts.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +26,8 @@ protected:
     static std::string decoded(const fs::path &image)
     {
         const char *zbarimg = std::getenv("WELLEN_ZBARIMG");
-        const std::string command = std::string(zbarimg ? zbarimg : "zbarimg") + " --raw -q '"
-                                    + image.string() + "'";
+        const std::string command
+            = std::string(zbarimg ? zbarimg : "zbarimg") + " --raw -q '" + image.string() + "'";
         std::string text;
         if (FILE *out = popen(command.c_str(), "r")) {
             char buffer[4096];
@@ -51,7 +51,8 @@ protected:
             for (int px = 0; px < side; ++px) {
                 const int x = px / scale - wellen::kQrQuietZone;
                 const int y = py / scale - wellen::kQrQuietZone;
-                const bool dark = x >= 0 && y >= 0 && x < code.size && y < code.size && code.at(x, y);
+                const bool dark
+                    = x >= 0 && y >= 0 && x < code.size && y < code.size && code.at(x, y);
                 image += dark ? "1 " : "0 ";
             }
             image += '\n';
@@ -70,8 +71,9 @@ TEST_F(ShareTest, everyCodeReadsBackAsItsLink)
     const std::string links[] = {
         wellen::sharedLink("https://schule.example/wellen/", kFragment),
         // Every option and number a link can hold, on a long address.
-        wellen::sharedLink("https://lernplattform.schule.example/kurse/physik-10b/material/wellen/index.html",
-                           kFragment + "&linien=1&erreger=1&daempfung=5&sperre=1"),
+        wellen::sharedLink(
+            "https://lernplattform.schule.example/kurse/physik-10b/material/wellen/index.html",
+            kFragment + "&linien=1&erreger=1&daempfung=5&sperre=1"),
         // Characters beyond ASCII, as percent escapes.
         wellen::sharedLink("https://schule.example/übungen/wellen.html", "ende=lose&t=20"),
     };
@@ -84,8 +86,8 @@ TEST_F(ShareTest, everyCodeReadsBackAsItsLink)
         const fs::path png = dir / ("code" + std::to_string(i) + ".png");
         std::ofstream(svg) << wellen::qrSvg(code, 6);
         const char *rsvg = std::getenv("WELLEN_RSVG_CONVERT");
-        const std::string command = std::string(rsvg ? rsvg : "rsvg-convert") + " -o '" + png.string()
-                                    + "' '" + svg.string() + "'";
+        const std::string command = std::string(rsvg ? rsvg : "rsvg-convert") + " -o '"
+                                    + png.string() + "' '" + svg.string() + "'";
         ASSERT_EQ(std::system(command.c_str()), 0);
         EXPECT_EQ(decoded(png), link);
         ++i;

@@ -19,8 +19,8 @@ std::vector<std::string> windowsArguments()
     wchar_t **arguments = CommandLineToArgvW(GetCommandLineW(), &count);
     std::vector<std::string> result;
     for (int i = 1; arguments && i < count; ++i) {
-        const int size = WideCharToMultiByte(CP_UTF8, 0, arguments[i], -1, nullptr, 0, nullptr,
-                                             nullptr);
+        const int size
+            = WideCharToMultiByte(CP_UTF8, 0, arguments[i], -1, nullptr, 0, nullptr, nullptr);
         std::string argument(size > 0 ? static_cast<std::size_t>(size) : 1, '\0');
         if (size > 0)
             WideCharToMultiByte(CP_UTF8, 0, arguments[i], -1, argument.data(), size, nullptr,

@@ -66,14 +66,16 @@ std::string reasonOf(DWORD error)
         break;
     }
     char *text = nullptr;
-    const DWORD size = FormatMessageA(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, error, MAKELANGID(LANG_ENGLISH, SUBLANG_DEFAULT), reinterpret_cast<char *>(&text),
-        0, nullptr);
-    std::string reason = size > 0 && text ? std::string(text, size) : "error " + std::to_string(error);
+    const DWORD size = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM
+                                          | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                      nullptr, error, MAKELANGID(LANG_ENGLISH, SUBLANG_DEFAULT),
+                                      reinterpret_cast<char *>(&text), 0, nullptr);
+    std::string reason
+        = size > 0 && text ? std::string(text, size) : "error " + std::to_string(error);
     if (text)
         LocalFree(text);
-    while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' || reason.back() == '.'))
+    while (!reason.empty()
+           && (reason.back() == '\n' || reason.back() == '\r' || reason.back() == '.'))
         reason.pop_back();
     return reason;
 }
@@ -215,9 +217,9 @@ bool StagedFiles::commit()
     for (const Staged &staged : staged_) {
         if (!staged.temporary.empty())
             continue;
-        const HANDLE file = CreateFileW(wide(staged.target).c_str(), GENERIC_WRITE,
-                                        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                                        0, nullptr);
+        const HANDLE file
+            = CreateFileW(wide(staged.target).c_str(), GENERIC_WRITE,
+                          FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
         DWORD error = file == INVALID_HANDLE_VALUE ? GetLastError() : 0;
         if (file != INVALID_HANDLE_VALUE) {
             if (!writeAll(file, staged.bytes.data(), staged.bytes.size()))

@@ -73,7 +73,9 @@ PageAddress checkPageAddress(std::string_view typed)
     std::string lower(typed);
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-    const std::size_t scheme = lower.starts_with("https://") ? 8 : lower.starts_with("http://") ? 7 : 0;
+    const std::size_t scheme = lower.starts_with("https://")  ? 8
+                               : lower.starts_with("http://") ? 7
+                                                              : 0;
     if (scheme == 0)
         return {{}, std::string(texts::kShareNotWeb)};
     // A host: something before the path, and no character that a link cannot carry as it is.

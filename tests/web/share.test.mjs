@@ -21,8 +21,13 @@ async function scanned(page, name) {
   writeFileSync(file, await page.locator('#shareQr').screenshot());
   return execFileSync(zbarimg, ['--raw', '-q', file], { encoding: 'utf8' }).trim();
 }
-const fragment = (page) => page.evaluate(() => location.hash.slice(1));
+// The situation's fragment, once the page has written the whole of it into its address.
+async function fragment(page) {
+  await page.waitForFunction(() => location.hash.includes('richtung='));
+  return page.evaluate(() => location.hash.slice(1));
+}
 async function share(page) {
+  await fragment(page);
   await page.evaluate(() => document.getElementById('linkTeilen').click());
   await page.waitForFunction(() => document.getElementById('shareDialog').open);
 }

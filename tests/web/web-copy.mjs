@@ -14,7 +14,7 @@ import { extname, join, normalize } from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
-import { engineNames, startEngine, until } from './engines.mjs';
+import { engineNames, startEngine } from './engines.mjs';
 
 const copy = process.env.WELLEN_WEB_COPY ?? 'build-web/wellen-web';
 const pageFile = process.env.WELLEN_PAGE ?? 'build-web/wellen.html';
@@ -62,6 +62,7 @@ function schoolServer() {
       port = server.address().port;
     },
     async stop() {
+      if (!server) return;
       server.closeAllConnections();
       await new Promise((resolve) => server.close(resolve));
       server = null;
@@ -70,19 +71,27 @@ function schoolServer() {
 }
 
 const shownVersion = (tab) => tab.evaluate(() => document.getElementById('licence')?.textContent ?? '');
-const reload = (tab) => tab.evaluate(() => { setTimeout(() => location.reload(), 0); return true; });
-// The page has started and drawn the link's step; a page that is still being replaced answers
-// nothing, and is asked again.
-async function started(tab, what) {
+// The page opened again; until then the old one is marked, so that it is not taken for the new.
+const reload = (tab) => tab.evaluate(() => {
+  window.replaced = true;
+  setTimeout(() => location.reload(), 0);
+  return true;
+});
+// Waits until fn(arg) is true in the page. A page that is being replaced answers nothing (an
+// error, or in WebKit no answer for a while): it is asked again.
+async function settled(tab, fn, arg, what) {
   const deadline = Date.now() + 30000;
   for (;;) {
-    try {
-      if (await tab.evaluate(() => document.readyState === 'complete' && window.wellen?.drawn?.t === 30)) return;
-    } catch { /* the page is being replaced */ }
+    const answer = await Promise.race([tab.evaluate(fn, arg).catch(() => false),
+                                       new Promise((resolve) => setTimeout(() => resolve(false), 5000))]);
+    if (answer) return;
     assert.ok(Date.now() < deadline, 'timed out waiting for ' + what);
-    await new Promise((resolve) => setTimeout(resolve, 50));
+    await new Promise((resolve) => setTimeout(resolve, 100));
   }
 }
+// The page has started and drawn the link's step.
+const started = (tab, what) => settled(tab, () => !window.replaced && document.readyState === 'complete' &&
+                                              window.wellen?.drawn?.t === 30, null, what);
 
 test('the copy is the page with what installing needs, and nothing else changed', () => {
   const page = readFileSync(pageFile, 'utf8');
@@ -139,7 +148,7 @@ for (const engine of engines) {
     try {
       const tab = await browser.open(server.url + '#ende=fest&t=30', { width: 1280, height: 800 });
       await started(tab, 'the page over http');
-      await until(tab, () => !!navigator.serviceWorker?.controller, null, 'the service worker', 30000);
+      await settled(tab, () => !!navigator.serviceWorker?.controller, null, 'the service worker');
       assert.match(await shownVersion(tab), new RegExp(`wellen ${version}`));
       assert.deepEqual(await tab.problems().then((p) => p.filter((x) => !x.startsWith('request: '))), []);
 
@@ -149,22 +158,20 @@ for (const engine of engines) {
       await started(tab, 'the page without its server');
       assert.deepEqual(await tab.evaluate(() => window.wellen.problems), []);
 
-      // A new version on the server: the next start with the network finds it, and the one
-      // after shows it.
+      // A new version on the server: the next start with the network keeps it in place of the
+      // old one, and the start after that shows it, with the network or without.
       await server.start(join(work, 'next'));
-      const deadline = Date.now() + 30000;
-      while (!(await shownVersion(tab)).includes(`wellen ${nextVersion}`)) {
-        assert.ok(Date.now() < deadline, 'the new version replaced the old one; asked: ' + server.requests.slice(-12).join(' '));
-        await reload(tab);
-        await started(tab, 'the page after a reload');
-        await new Promise((resolve) => setTimeout(resolve, 2000));
-      }
+      await reload(tab);
+      await started(tab, 'the page with its server again');
+      await settled(tab, (v) => caches.keys().then((names) => names.length === 1 && names[0].includes(` ${v} `)),
+                    nextVersion, 'the new version kept in place of the old one');
       await server.stop();
       await reload(tab);
       await started(tab, 'the new version without its server');
       assert.match(await shownVersion(tab), new RegExp(`wellen ${nextVersion}`));
       await tab.close();
     } finally {
+      await server.stop();
       await browser.close();
     }
   });

@@ -1,7 +1,7 @@
 #include "frontend/qt/share_dialog.h"
 
-#include "texts/texts.h"
 #include "frontend/qt/qt_text.h"
+#include "texts/texts.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -35,7 +35,8 @@ QString keptAddress()
 
 } // namespace
 
-QrView::QrView(QWidget *parent) : QWidget(parent)
+QrView::QrView(QWidget *parent)
+    : QWidget(parent)
 {
     setAccessibleName(text(texts::share::kQrName));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -68,7 +69,8 @@ void QrView::paintEvent(QPaintEvent *)
     // Whole device pixels per module: a reader sees clean edges at any screen density.
     const double dpr = devicePixelRatioF();
     const int modules = code_.size + 2 * wellen::kQrQuietZone;
-    const int perModule = std::max(1, static_cast<int>(std::min(width(), height()) * dpr) / modules);
+    const int perModule
+        = std::max(1, static_cast<int>(std::min(width(), height()) * dpr) / modules);
     QImage shown = image(perModule);
     shown.setDevicePixelRatio(dpr);
     const QSizeF size = QSizeF(shown.size()) / dpr;
@@ -76,9 +78,13 @@ void QrView::paintEvent(QPaintEvent *)
 }
 
 ShareDialog::ShareDialog(QWidget *parent)
-    : QDialog(parent), note_(new QLabel(this)), qr_(new QrView(this)), link_(new QLineEdit(this)),
-      copy_(new QPushButton(text(texts::share::kCopy), this)), address_(new QLabel(this)),
-      copied_(new QLabel(this))
+    : QDialog(parent)
+    , note_(new QLabel(this))
+    , qr_(new QrView(this))
+    , link_(new QLineEdit(this))
+    , copy_(new QPushButton(text(texts::share::kCopy), this))
+    , address_(new QLabel(this))
+    , copied_(new QLabel(this))
 {
     setObjectName(QStringLiteral("linkTeilenDialog"));
     setWindowTitle(text(texts::kShareLink));
@@ -160,9 +166,9 @@ void ShareDialog::refresh()
 void ShareDialog::askAddress()
 {
     bool ok = false;
-    const QString typed = QInputDialog::getText(this, text(texts::share::kSetAddress).remove(QStringLiteral(" …")),
-                                                text(texts::share::kAddressQuestion), QLineEdit::Normal,
-                                                keptAddress(), &ok);
+    const QString typed = QInputDialog::getText(
+        this, text(texts::share::kSetAddress).remove(QStringLiteral(" …")),
+        text(texts::share::kAddressQuestion), QLineEdit::Normal, keptAddress(), &ok);
     if (!ok)
         return;
     const wellen::PageAddress checked = wellen::checkPageAddress(typed.toStdString());

@@ -18,7 +18,11 @@ class QrView : public QWidget
 
 public:
     explicit QrView(QWidget *parent = nullptr);
-    void setCode(const wellen::QrCode &code) { code_ = code; update(); }
+    void setCode(const wellen::QrCode &code)
+    {
+        code_ = code;
+        update();
+    }
     const wellen::QrCode &code() const { return code_; }
     /// The code as the view draws it, at `pixelsPerModule`, with its quiet zone.
     QImage image(int pixelsPerModule) const;

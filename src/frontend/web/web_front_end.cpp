@@ -130,7 +130,7 @@ EM_JS(int, page_take_link, (char *buffer, int size), {
 // own when served, else the one set; empty when none), keeping a checked one, and the dialog.
 EM_JS(int, page_share_typed, (char *buffer, int size), {
     const text = pageShareTyped();
-    if (text === null)
+    if (text == = null)
         return 0;
     stringToUTF8(text, buffer, size);
     return 1;
@@ -452,13 +452,14 @@ private:
         const std::string address = takenText(page_share_address).value_or("");
         const bool served = page_share_served();
         const std::string link
-            = address.empty() ? "" : wellen::sharedLink(address, wellen::stateFragment(form.link()));
+            = address.empty() ? ""
+                              : wellen::sharedLink(address, wellen::stateFragment(form.link()));
         const wellen::QrCode code = link.empty() ? wellen::QrCode() : wellen::qrCode(link);
         if (note.empty())
-            note = address.empty() ? share::kNeedsAddress
+            note = address.empty()  ? share::kNeedsAddress
                    : code.size == 0 ? share::kTooLong
                                     : share::kIntro;
-        const std::string shown = served ? std::string(share::kServedHere)
+        const std::string shown = served            ? std::string(share::kServedHere)
                                   : address.empty() ? std::string("–")
                                                     : address;
         page_show_share(link.c_str(), code.size > 0 ? wellen::qrSvg(code, 8).c_str() : "",

@@ -130,7 +130,7 @@ EM_JS(int, page_take_link, (char *buffer, int size), {
 // own when served, else the one set; empty when none), keeping a checked one, and the dialog.
 EM_JS(int, page_share_typed, (char *buffer, int size), {
     const text = pageShareTyped();
-    if (text == = null)
+    if (typeof text != 'string')
         return 0;
     stringToUTF8(text, buffer, size);
     return 1;

@@ -15,8 +15,8 @@
 #                       three tests run side by side, as they mostly wait for browsers,
 #                       WELLEN_TEST_JOBS=3, and a test that fails runs once more, WELLEN_RETRY=1)
 #   WELLEN_SKIP_TESTS   passed on to ./test.sh: the tests it names are left out
-#   WELLEN_FRESH_RELEASE=1  after ./test.sh, the release's Debian package, page and source
-#                       archive as scripts/release.sh makes them from the root's build, into
+#   WELLEN_FRESH_RELEASE=1  after ./test.sh, the release's Debian package and source archive (and
+#                       the page) as scripts/release.sh makes them from the root's build, into
 #                       $WELLEN_FRESH_DIR/release/SUITE (CI compares them with this machine's)
 #   WELLEN_FRESH_INSTALL_DEB=FILE  after ./test.sh, this Debian package (built elsewhere, as soon
 #                       as it is there; up to 20 minutes) installed in the root with apt, and

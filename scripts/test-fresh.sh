@@ -200,9 +200,11 @@ if [ "$status" -eq 0 ] && [ "${WELLEN_FRESH_RELEASE:-0}" = 1 ]; then
 fi
 if [ "$status" -eq 0 ] && [ -n "${WELLEN_FRESH_INSTALL_DEB:-}" ]; then
   # (FILE.none says that it will not come.)
-  for ((i = 0; i < 240 && ! -f "$WELLEN_FRESH_INSTALL_DEB"; i++)); do
-    [ -e "$WELLEN_FRESH_INSTALL_DEB.none" ] && break
+  waited=0
+  while [ ! -f "$WELLEN_FRESH_INSTALL_DEB" ] && [ ! -e "$WELLEN_FRESH_INSTALL_DEB.none" ] \
+        && [ "$waited" -lt 1200 ]; do
     sleep 5
+    waited=$((waited + 5))
   done
   if cp "$WELLEN_FRESH_INSTALL_DEB" "$root/root/wellen.deb" 2>/dev/null; then
     echo "test-fresh: installing $(basename "$WELLEN_FRESH_INSTALL_DEB") in the $suite"

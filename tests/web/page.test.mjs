@@ -563,14 +563,9 @@ describe('the page', () => {
         else assert.match(shown, note);
         assert.equal(await page.evaluate(() => window.pwned), undefined);
         assert.equal(await page.locator('#linkNote *').count(), 0, 'the note is text');
-<<<<<<< HEAD
-        // The program's script, and the page's own image of the resonance curve.
-        assert.equal(await page.locator('img:not(#resonanceImage), script:not([type="application/octet-stream"])').count(), 1, 'only the program');
-=======
-        // (The one image is the share dialog's QR code, hidden.)
-        assert.equal(await page.locator('img:not(#shareQr), script:not([type="application/octet-stream"])').count(), 1, 'only the program');
-        assert.equal(await page.locator('img').count(), 1, 'no image of the link');
->>>>>>> dac543c (Tests of the web copy: a reload waits for the new page (the old one was taken for it), a new version is awaited in the browser's caches, the server stopped on a failure too; the share test waits for the whole fragment in the address; the page test's one image is the share dialog's; README: where teachers get the page and how to use it on each device, the releases, the Windows tool; formatted)
+        // The program's script; the page's own images: the resonance curve's, and the share
+        // dialog's QR code (hidden).
+        assert.equal(await page.locator('img:not(#resonanceImage):not(#shareQr), script:not([type="application/octet-stream"])').count(), 1, 'only the program');
         // Still usable, and the address follows the change.
         await page.locator('#b_step').click();
         await idle(page);

@@ -34,6 +34,7 @@ cases=(
   "over-time|--end free --at 400 --csv t.csv"
   "pulse-sheet|--end free --pulse --nodes --worksheet s.pdf --bw --print-svg s.svg"
   "series|--end fixed --t 36 --until 40 --png-series bild"
+  "resonance|--end fixed --source-reflects --t 300 --resonance-svg r.svg --csv r.csv"
 )
 for entry in "${cases[@]}"; do
   name=${entry%%|*}

@@ -11,6 +11,12 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <mutex>
 #include <string>
 #include <utility>
 
@@ -38,6 +44,30 @@ std::string folderOf(const std::string &path)
     if (slash == std::string::npos)
         return ".";
     return path.substr(0, slash + 1);
+}
+
+// The system's error number that a Windows error stands for (the window and the page word a
+// failure by it), 0 where there is none.
+int errnoOf(DWORD error)
+{
+    switch (error) {
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return ENOSPC;
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_DRIVE:
+        return ENOENT;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+        return EACCES;
+    case ERROR_WRITE_PROTECT:
+        return EROFS;
+    case ERROR_FILENAME_EXCED_RANGE:
+        return ENAMETOOLONG;
+    default:
+        return 0;
+    }
 }
 
 // The reasons as the Linux tool words them, so that a message reads the same on both systems;
@@ -130,7 +160,71 @@ Kind kindOf(const std::wstring &name, bool &exists)
     return type == FILE_TYPE_CHAR || type == FILE_TYPE_PIPE ? Kind::Stream : Kind::File;
 }
 
+// The staged temporaries not yet in place, for a signal to remove: Windows runs a signal's
+// handler on a thread of its own (Ctrl+C), so the list is locked.
+std::mutex stagedLock;
+std::vector<std::wstring> *stagedNow = nullptr;
+
+void registerStaged(const std::string &temporary)
+{
+    const std::lock_guard<std::mutex> lock(stagedLock);
+    if (!stagedNow)
+        stagedNow = new std::vector<std::wstring>();
+    stagedNow->push_back(wide(temporary));
+}
+
+void unregisterStaged(const std::string &temporary)
+{
+    const std::lock_guard<std::mutex> lock(stagedLock);
+    if (!stagedNow)
+        return;
+    const std::wstring name = wide(temporary);
+    stagedNow->erase(std::remove(stagedNow->begin(), stagedNow->end(), name), stagedNow->end());
+}
+
+void removeStagedAndEnd(int signal)
+{
+    {
+        const std::lock_guard<std::mutex> lock(stagedLock);
+        if (stagedNow) {
+            for (const std::wstring &name : *stagedNow)
+                DeleteFileW(name.c_str());
+        }
+    }
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
 } // namespace
+
+std::string resolvedPath(const std::string &file)
+{
+    std::error_code error;
+    const std::filesystem::path path = std::filesystem::u8path(file);
+    const std::filesystem::path resolved
+        = std::filesystem::weakly_canonical(std::filesystem::absolute(path, error), error);
+    const std::u8string name
+        = (error ? std::filesystem::absolute(path).lexically_normal() : resolved).u8string();
+    return std::string(name.begin(), name.end());
+}
+
+bool sameFile(const std::string &a, const std::string &b)
+{
+    // Names on Windows are the same file whatever their case.
+    return CompareStringOrdinal(wide(resolvedPath(a)).c_str(), -1, wide(resolvedPath(b)).c_str(),
+                                -1, TRUE)
+           == CSTR_EQUAL;
+}
+
+void removeStagedFilesOnSignals(std::initializer_list<int> ending)
+{
+    for (const int signal : ending) {
+        void (*before)(int) = std::signal(signal, removeStagedAndEnd);
+        // An ignored signal stays ignored.
+        if (before == SIG_IGN)
+            std::signal(signal, SIG_IGN);
+    }
+}
 
 StagedFiles::~StagedFiles()
 {
@@ -139,12 +233,13 @@ StagedFiles::~StagedFiles()
 
 bool StagedFiles::fail(const std::string &file, int error)
 {
-    return fail(file, reasonOf(static_cast<DWORD>(error)));
+    failure_ = {file, reasonOf(static_cast<DWORD>(error)), errnoOf(static_cast<DWORD>(error))};
+    return false;
 }
 
 bool StagedFiles::fail(const std::string &file, std::string reason)
 {
-    failure_ = {file, std::move(reason)};
+    failure_ = {file, std::move(reason), 0};
     return false;
 }
 
@@ -158,7 +253,7 @@ bool StagedFiles::write(const std::string &file, std::string_view bytes)
 bool StagedFiles::write(const std::string &file,
                         const std::function<std::string(const ByteSink &)> &produce)
 {
-    Staged staged{file, file, {}, {}};
+    Staged staged{file, file, {}, {}, nullptr};
     const std::wstring target = wide(file);
     if (target.empty())
         return fail(file, "Invalid argument");
@@ -176,6 +271,8 @@ bool StagedFiles::write(const std::string &file,
         && (GetFileAttributesW(target.c_str()) & FILE_ATTRIBUTE_READONLY))
         return fail(file, "Permission denied");
 
+    if (kind == Kind::Stream && targets_ == Targets::RegularFilesOnly)
+        return fail(file, "not a regular file");
     if (kind == Kind::Stream) {
         const ByteSink keep = [&staged](const char *data, std::size_t size) {
             staged.bytes.append(data, size);
@@ -191,6 +288,7 @@ bool StagedFiles::write(const std::string &file,
     const HANDLE handle = makeTemporary(staged.target, staged.temporary);
     if (handle == INVALID_HANDLE_VALUE)
         return fail(file, static_cast<int>(GetLastError()));
+    registerStaged(staged.temporary);
     DWORD error = 0;
     const ByteSink sink = [handle, &error](const char *data, std::size_t size) {
         if (error == 0 && !writeAll(handle, data, size))
@@ -205,6 +303,7 @@ bool StagedFiles::write(const std::string &file,
         error = GetLastError();
     if (error != 0 || !reason.empty()) {
         DeleteFileW(wide(staged.temporary).c_str());
+        unregisterStaged(staged.temporary);
         return error != 0 ? fail(file, static_cast<int>(error)) : fail(file, reason);
     }
     staged_.push_back(std::move(staged));
@@ -279,6 +378,7 @@ bool StagedFiles::commit()
             discard();
             return fail(name, static_cast<int>(error));
         }
+        unregisterStaged(staged.temporary);
         replaced.push_back({&staged, kept, existed});
     }
     for (const Replaced &r : replaced) {
@@ -292,8 +392,10 @@ bool StagedFiles::commit()
 void StagedFiles::discard()
 {
     for (const Staged &staged : staged_) {
-        if (!staged.temporary.empty())
+        if (!staged.temporary.empty()) {
             DeleteFileW(wide(staged.temporary).c_str());
+            unregisterStaged(staged.temporary);
+        }
     }
     staged_.clear();
 }

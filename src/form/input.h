@@ -55,7 +55,7 @@ struct Input
         SavePrintPicture,
         SaveWorksheet,
         SaveResonanceCurve, ///< "Resonanzkurve speichern": as SVG or PNG
-        ShareLink, ///< "Link teilen …"
+        ShareLink,          ///< "Link teilen …"
         Presentation,
         LeavePresentation,
         Help,

@@ -500,8 +500,10 @@ describe('the page', () => {
     // The scale the run has grown to is named in the page's record of the frame, as --scale.
     const flags = await page.evaluate(() => window.wellen.drawn.flags);
     assert.ok(flags.includes('--source-reflects'), flags.join(' '));
+    // (The record names the damping too, 0 here, whenever the source reflects.)
+    assert.ok(flags.includes('--damping'), flags.join(' '));
     assert.equal(await shownFrame(page), toolFrame(['--end', 'fixed', '--length', '300', ...flags,
-      '--damping', '0', '--t', String(t)]));
+      '--t', String(t)]));
     assert.deepEqual(await page.evaluate(() => window.wellen.problems), []);
   }));
 

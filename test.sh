@@ -14,6 +14,8 @@
 #                          and measured on a developer's machine)
 #   WELLEN_SKIP_TESTS=RE   the tests whose names match RE are left out (ctest -E; the bare Debian 12
 #                          system of CI, whose browsers are those this machine tests in full)
+#   WELLEN_WINDOWS=0       the Windows tool is not cross-built nor tested under wine (the bare
+#                          systems of CI: this machine builds and tests it, and CI's release)
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh test
@@ -30,6 +32,8 @@ skip=()
 [ -n "${WELLEN_SKIP_TESTS:-}" ] && skip=(-E "$WELLEN_SKIP_TESTS")
 bench=ON
 [ "${WELLEN_BENCH:-1}" = 0 ] && bench=OFF
+windows=ON
+[ "${WELLEN_WINDOWS:-1}" = 0 ] && windows=OFF
 
 # The sanitizers find the same faults at -O1 (as their authors advise) with line tables for the
 # stack traces: a quarter less compiling than -O2 with full debug information.
@@ -50,9 +54,10 @@ if [ "${WELLEN_SANITIZER:-1}" = only ]; then
 fi
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DWELLEN_BUILD_TESTS=ON -DWELLEN_BUILD_BENCH=$bench \
-  -DWELLEN_WERROR=ON -DWELLEN_REQUIRE_ALL_TESTS=ON
+  -DWELLEN_WERROR=ON -DWELLEN_REQUIRE_ALL_TESTS=ON -DWELLEN_WINDOWS_TESTS=$windows
 cmake --build build -j "$jobs"
 scripts/build-web.sh
+[ "$windows" = ON ] && scripts/build-windows.sh --page build-web/wellen.html --out build-windows
 echo "test.sh: the Release build and the page built after $SECONDS s"
 sanitizing=
 if [ "${WELLEN_SANITIZER:-1}" != 0 ]; then

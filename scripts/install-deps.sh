@@ -6,13 +6,17 @@
 #                                   the bare roots install the rest themselves)
 #   scripts/install-deps.sh docs    also what scripts/make-pictures.sh needs
 #   scripts/install-deps.sh bench   also what bench/gif-size.sh compares with (gifsicle)
+#   scripts/install-deps.sh release also what scripts/release.sh needs and what CI's comparison
+#                                   of two releases shows differences with (diffoscope)
+# With WELLEN_WINDOWS=0 the tests leave out the Windows tool, and its cross compiler, wine and
+# wixl are not installed (./test.sh in CI's bare roots).
 set -euo pipefail
 
 profile=${1:-test}
 case "$profile" in
-  run | test | fresh | docs | bench) ;;
+  run | test | fresh | docs | bench | release) ;;
   --fresh | --docs) profile=${profile#--} ;; # the older spelling
-  *) echo "usage: scripts/install-deps.sh [run|test|fresh|docs|bench]" >&2; exit 2 ;;
+  *) echo "usage: scripts/install-deps.sh [run|test|fresh|docs|bench|release]" >&2; exit 2 ;;
 esac
 
 packages=(
@@ -21,6 +25,7 @@ packages=(
   libgif-dev zlib1g-dev       # animated GIFs and PNG files
   fonts-liberation2           # Liberation Sans: the window font and the source of the picture's glyphs
   libfontconfig-dev           # the window starts reading the fonts early
+  libqrcodegen-dev            # "Link teilen": the link as a QR code
   qt6-translations-l10n       # Qt's own German texts in file dialogs and message boxes
 )
 # Every purpose but building and running and the roots' debootstrap includes the tests'.
@@ -45,17 +50,26 @@ elif [ "$for_tests" = 1 ]; then
     libfreetype-dev             # renders the glyphs when they are regenerated and checked
     librsvg2-bin                # rsvg-convert: the tests rasterize the SVG pictures
     poppler-utils               # pdftotext, pdftoppm, pdfinfo: the tests read the worksheets
+    zbar-tools                  # zbarimg: the tests read the QR codes back
   )
+  if [ "${WELLEN_WINDOWS:-1}" != 0 ] || [ "$profile" = release ]; then
+    packages+=(
+      g++-mingw-w64-x86-64-posix  # wellen-frame.exe, cross-built for Windows
+      wixl zip                    # the Windows package: its MSI and its zip
+      wine wine64                 # the Windows tool's and the MSI's tests
+    )
+  fi
 fi
 # scripts/make-pictures.sh also drives the window and takes screenshots.
 case "$profile" in
   docs) packages+=(xdotool imagemagick) ;;
   bench) packages+=(gifsicle) ;;
+  release) packages+=(diffoscope-minimal) ;;
 esac
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
   echo "install-deps: this system has no apt. Please install by hand: a C++20 compiler, CMake 3.25+," \
-       "Qt 6 (Core, Gui, Widgets) with its translations, giflib, zlib, fontconfig and the Liberation" \
+       "Qt 6 (Core, Gui, Widgets) with its translations, giflib, zlib, fontconfig, qrcodegen and the Liberation" \
        "Sans font; for the tests also GoogleTest, Google Benchmark, Xvfb with xauth and xwininfo," \
        "rsvg-convert (librsvg), poppler-utils, Emscripten, Node.js and the browsers." >&2
   exit 1

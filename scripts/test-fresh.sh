@@ -15,6 +15,12 @@
 #                       three tests run side by side, as they mostly wait for browsers,
 #                       WELLEN_TEST_JOBS=3, and a test that fails runs once more, WELLEN_RETRY=1)
 #   WELLEN_SKIP_TESTS   passed on to ./test.sh: the tests it names are left out
+#   WELLEN_FRESH_RELEASE=1  after ./test.sh, the release's Debian package and source archive (and
+#                       the page) as scripts/release.sh makes them from the root's build, into
+#                       $WELLEN_FRESH_DIR/release/SUITE (CI compares them with this machine's)
+#   WELLEN_FRESH_INSTALL_DEB=FILE  after ./test.sh, this Debian package (built elsewhere, as soon
+#                       as it is there; up to 20 minutes) installed in the root with apt, and
+#                       both programs started
 # The built page is copied to $WELLEN_FRESH_DIR/pages/SUITE.html, so that pages built with each
 # system's Emscripten can be compared (tests/web/pages-agree.mjs).
 set -euo pipefail
@@ -61,7 +67,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-env_in=(HOME=/root LANG=C.UTF-8 TERM=dumb PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin)
+# The Windows tool is cross-built and tested under wine on the machine itself (and in CI's
+# release): the roots prove the install of the program, the page and their tests.
+env_in=(HOME=/root LANG=C.UTF-8 TERM=dumb PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
+        WELLEN_WINDOWS=0)
 extra_cas=(/usr/local/share/ca-certificates/*.crt)
 [ -e "${extra_cas[0]}" ] && env_in+=(NODE_EXTRA_CA_CERTS=/etc/ssl/certs/ca-certificates.crt)
 for v in http_proxy https_proxy no_proxy HTTP_PROXY HTTPS_PROXY NO_PROXY CI; do
@@ -181,6 +190,32 @@ if [ "$status" -eq 0 ]; then
   if [ "$status" -eq 0 ]; then
     echo "test-fresh: ${test_command[*]} in the same $suite"
     in_root bash -c 'cd /root/wellen && "$@"' test "${test_command[@]}" || status=$?
+  fi
+fi
+if [ "$status" -eq 0 ] && [ "${WELLEN_FRESH_RELEASE:-0}" = 1 ]; then
+  rm -rf "$work/release/$suite"
+  in_root bash -c 'cd /root/wellen && scripts/release.sh --only deb,page,source --build build \
+    --page build-web/wellen.html --out /root/release >/dev/null' || status=$?
+  mkdir -p "$work/release" && cp -r "$root/root/release" "$work/release/$suite" || status=1
+fi
+if [ "$status" -eq 0 ] && [ -n "${WELLEN_FRESH_INSTALL_DEB:-}" ]; then
+  # (FILE.none says that it will not come.)
+  waited=0
+  while [ ! -f "$WELLEN_FRESH_INSTALL_DEB" ] && [ ! -e "$WELLEN_FRESH_INSTALL_DEB.none" ] \
+        && [ "$waited" -lt 1200 ]; do
+    sleep 5
+    waited=$((waited + 5))
+  done
+  if cp "$WELLEN_FRESH_INSTALL_DEB" "$root/root/wellen.deb" 2>/dev/null; then
+    echo "test-fresh: installing $(basename "$WELLEN_FRESH_INSTALL_DEB") in the $suite"
+    in_root bash -c 'export DEBIAN_FRONTEND=noninteractive
+      apt-get install -y -qq --no-install-recommends /root/wellen.deb >/dev/null \
+        && /usr/bin/wellen-frame --version && QT_QPA_PLATFORM=offscreen /usr/bin/wellen --version \
+        && /usr/bin/wellen-frame --end fixed --t 31 --png /tmp/installed.png && test -s /tmp/installed.png' \
+      || { echo "test-fresh: the package did not install or run in the $suite" >&2; status=1; }
+  else
+    echo "test-fresh: no package $WELLEN_FRESH_INSTALL_DEB to install" >&2
+    status=1
   fi
 fi
 tested=$SECONDS

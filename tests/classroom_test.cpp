@@ -2,12 +2,15 @@
 
 #include "form/keys.h"
 #include "form/menu.h"
+#include "form/state_link.h"
 #include "form/texts.h"
 #include "frontend/qt/frame_image.h"
 #include "frontend/qt/key_map.h"
 #include "frontend/qt/paint_box.h"
 #include "frontend/qt/presentation_view.h"
+#include "frontend/qt/qt_text.h"
 #include "frontend/qt/radio_group.h"
+#include "frontend/qt/share_dialog.h"
 #include "frontend/qt/tform1.h"
 #include "frontend/qt/translations.h"
 #include "mouse_events.h"
@@ -29,6 +32,7 @@
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QProcess>
@@ -155,6 +159,7 @@ private slots:
     void svgIsTheFrameShown();
     void windowKeysAsTheFormBindsThem();
     void boundaryBetweenMedia();
+    void shareLinkAsQrCode();
 };
 
 void ClassroomTest::menuEntriesDuringARun_data()
@@ -1015,6 +1020,68 @@ void ClassroomTest::windowKeysAsTheFormBindsThem()
         });
         QCOMPARE(shown, entry);
     }
+}
+
+// "Link teilen …": until the page's address is set, the dialog says why there is no link; a
+// refused address changes nothing; once set (and kept for the next start) the link is the
+// situation's on that address, and its QR code, as the dialog draws it, reads back as the link.
+void ClassroomTest::shareLinkAsQrCode()
+{
+    QSettings(QStringLiteral("wellen"), QStringLiteral("wellen")).remove("teilen");
+    const auto answer = [](const QString &typed) {
+        QTimer::singleShot(0, [typed] {
+            auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->setTextValue(typed);
+            dialog->accept();
+        });
+    };
+    {
+        Window w;
+        QTest::mouseClick(w.form.b_step, Qt::LeftButton);
+        w.form.action("linkTeilen")->trigger();
+        auto *dialog = w.form.findChild<ShareDialog *>("linkTeilenDialog");
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(dialog->findChild<QLabel *>("hinweis")->text(),
+                 text(wellen::texts::share::kNeedsAddress));
+        QVERIFY(!dialog->findChild<QrView *>("qrCode")->isVisible());
+
+        answer(QStringLiteral("javascript:alert(1)"));
+        dialog->findChild<QPushButton *>("adresseFestlegen")->click();
+        QCOMPARE(w.errors, QStringList{"Link teilen: " + text(wellen::texts::kShareNotWeb)});
+        QVERIFY(!dialog->findChild<QrView *>("qrCode")->isVisible());
+    }
+    Window w;
+    QTest::mouseClick(w.form.b_step, Qt::LeftButton);
+    w.form.action("linkTeilen")->trigger();
+    auto *dialog = w.form.findChild<ShareDialog *>("linkTeilenDialog");
+    answer(QStringLiteral(" https://schule.example/wellen/#alt "));
+    dialog->findChild<QPushButton *>("adresseFestlegen")->click();
+    const QString link = QStringLiteral("https://schule.example/wellen/#")
+                         + QString::fromStdString(wellen::stateFragment(w.form.form().link()));
+    QVERIFY(link.contains("t=1"));
+    QCOMPARE(dialog->findChild<QLineEdit *>("link")->text(), link);
+    auto *qr = dialog->findChild<QrView *>("qrCode");
+    QVERIFY(qr->isVisible());
+    // Large enough for the back of the room: the code takes most of the dialog.
+    QVERIFY2(qr->width() >= 300 && qr->height() >= 300, qPrintable(QString::number(qr->height())));
+    QCOMPARE(qr->accessibleDescription(), link);
+    const QString png = w.dir.filePath("qr.png");
+    QVERIFY(qr->grab().save(png));
+    QProcess zbarimg;
+    zbarimg.start(QString::fromUtf8(qgetenv("WELLEN_ZBARIMG")), {"--raw", "-q", png});
+    QVERIFY(zbarimg.waitForFinished(30000));
+    QCOMPARE(QString::fromUtf8(zbarimg.readAllStandardOutput()).trimmed(), link);
+    dialog->findChild<QPushButton *>("linkKopieren")->click();
+    QCOMPARE(QApplication::clipboard()->text(), link);
+
+    // The address is kept: a new start's dialog shows the link at once, for its own situation.
+    Window next;
+    next.form.action("linkTeilen")->trigger();
+    auto *again = next.form.findChild<ShareDialog *>("linkTeilenDialog");
+    QVERIFY(again->findChild<QLineEdit *>("link")->text().startsWith(
+        "https://schule.example/wellen/#f=10"));
+    QVERIFY(again->findChild<QLineEdit *>("link")->text().contains("&t=0&"));
 }
 
 #include "classroom_test.moc"

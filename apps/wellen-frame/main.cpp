@@ -17,11 +17,16 @@
 #include "picture/resonance_curve.h"
 #include "picture/svg_canvas.h"
 #include "picture/worksheet.h"
-#include "print_png/print_png.h"
 #include "texts/texts.h"
+
+#ifdef WELLEN_WINDOWS
+#include "windows_console.h"
+#else
+#include "print_png/print_png.h"
 
 #include <QGuiApplication>
 #include <QString>
+#endif
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -210,6 +215,7 @@ std::string worksheetPdf(const Options &options)
                            wellen::texts::kWorksheetTitle);
 }
 
+#ifndef WELLEN_WINDOWS
 // Text needs Qt's fonts, and those a GUI application; one without a screen will do.
 struct OffscreenQt
 {
@@ -230,6 +236,7 @@ void writeVectorPng(const wellen::VectorPicture &picture, int width, const std::
         throw WriteError{"cannot write '" + file + "': the PNG could not be encoded"};
     write(files, file, png.toStdString());
 }
+#endif
 
 int run(const Options &options)
 {
@@ -243,6 +250,7 @@ int run(const Options &options)
                                         options.csvStyle);
     else if (!options.csv.empty())
         csv = wellen::valuesCsv(state, options.csvStyle);
+#ifndef WELLEN_WINDOWS
     std::unique_ptr<OffscreenQt> qt;
     if (!options.printPng.empty() || !options.resonancePng.empty()) {
         // Qt's notes about the environment (no runtime folder, say) are not the tool's to print.
@@ -252,6 +260,7 @@ int run(const Options &options)
         });
         qt = std::make_unique<OffscreenQt>();
     }
+#endif
     // Every file is made and staged first; standard output gets its part next, and only then
     // are the files put in place: a failure anywhere before leaves every old file as it was.
     try {
@@ -264,17 +273,21 @@ int run(const Options &options)
             write(files, options.printSvg,
                   wellen::vectorSvg(wellen::printPicture(
                       *frame, {.blackAndWhite = options.situation.schwarzweiss})));
+#ifndef WELLEN_WINDOWS
         if (!options.printPng.empty())
             writeVectorPng(
                 wellen::printPicture(*frame, {.blackAndWhite = options.situation.schwarzweiss}),
                 options.width >= 0 ? options.width : wellen::kPrintWidthDefault, options.printPng,
                 files);
+#endif
         if (!options.resonanceSvg.empty())
             write(files, options.resonanceSvg,
                   wellen::vectorSvg(wellen::resonanceCurve(state, state.f)));
+#ifndef WELLEN_WINDOWS
         if (!options.resonancePng.empty())
             writeVectorPng(wellen::resonanceCurve(state, state.f), 1300, options.resonancePng,
                            files);
+#endif
         if (!options.worksheet.empty())
             write(files, options.worksheet, worksheetPdf(options));
         for (const auto &[flag, file] : options.exports) {
@@ -306,9 +319,18 @@ int main(int argc, char **argv)
 {
     // Stopped by Ctrl+C, a closed terminal, kill or a reader that went away: what is staged goes
     // with the process. A file beyond the size limit fails as a write that fails, said in words.
+#ifdef WELLEN_WINDOWS
+    // Windows knows only these of the signals (Ctrl+C, and a request to end).
+    wellen::removeStagedFilesOnSignals({SIGINT, SIGTERM});
+    (void)argc;
+    (void)argv;
+    wellen::frame_tool::setUpWindowsConsole();
+    const std::vector<std::string> args = wellen::frame_tool::windowsArguments();
+#else
     wellen::removeStagedFilesOnSignals({SIGINT, SIGTERM, SIGHUP, SIGPIPE});
     std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string> args(argv + 1, argv + argc);
+#endif
     if (std::find(args.begin(), args.end(), "--version") != args.end())
         return print("wellen-frame " WELLEN_VERSION "\n");
     std::optional<Options> options;
@@ -322,5 +344,15 @@ int main(int argc, char **argv)
     }
     if (!options)
         return print(wellen::frame_tool::usageText());
+#ifdef WELLEN_WINDOWS
+    // The PNG of a picture for print is drawn by Qt's painter, which the Windows tool is built
+    // without.
+    if (!options->printPng.empty() || !options->resonancePng.empty()) {
+        std::cerr << "wellen-frame: --print-png and --resonance-png are not available in the "
+                     "Windows version; --print-svg and --resonance-svg write the same pictures "
+                     "as SVG\n";
+        return 2;
+    }
+#endif
     return run(*options);
 }

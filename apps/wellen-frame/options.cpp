@@ -20,6 +20,13 @@
 #include <system_error>
 #include <utility>
 
+#ifdef _WIN32
+// Windows has no symbolic links here to tell from files, nor inode numbers: every name of the
+// series is compared with the outputs by its resolved name, as links are elsewhere.
+#define lstat stat
+#define S_ISLNK(mode) ((void)(mode), true)
+#endif
+
 namespace wellen::frame_tool {
 
 namespace {
@@ -374,7 +381,7 @@ void refuseSharedOutputs(const Options &options)
          it.increment(error)) {
         const fs::path &path = it->path();
         struct stat st = {};
-        if (!inSeries(path) || lstat(path.c_str(), &st) != 0)
+        if (!inSeries(path) || lstat(path.string().c_str(), &st) != 0)
             continue;
         for (const Output &output : others) {
             if (S_ISLNK(st.st_mode) ? sameFile(path.string(), output.resolved)

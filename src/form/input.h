@@ -58,6 +58,7 @@ struct Input
         SaveWorksheet,
         SaveResonanceCurve, ///< "Resonanzkurve speichern": as SVG or PNG
         SaveIntroWorksheet,
+        ShareLink, ///< "Link teilen …"
         Presentation,
         LeavePresentation,
         Help,
@@ -114,6 +115,7 @@ inline constexpr std::pair<Input::Kind, std::string_view> kInputNames[] = {
     {Input::SaveWorksheet, "SaveWorksheet"},
     {Input::SaveResonanceCurve, "SaveResonanceCurve"},
     {Input::SaveIntroWorksheet, "SaveIntroWorksheet"},
+    {Input::ShareLink, "ShareLink"},
     {Input::Presentation, "Presentation"},
     {Input::LeavePresentation, "LeavePresentation"},
     {Input::Help, "Help"},

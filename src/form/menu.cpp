@@ -253,6 +253,13 @@ const MenuEntry kEntries[] = {
      .name = "rueckgaengig",
      .text = t::kUndo,
      .input = Input::Undo},
+    // The situation's link as text and as a QR code, for the students' devices.
+    {.menu = Menu::File,
+     .position = 116,
+     .name = "linkTeilen",
+     .text = t::kShareLink,
+     .input = Input::ShareLink,
+     .asks = true},
     {.menu = Menu::File,
      .position = 120,
      .name = "beenden",

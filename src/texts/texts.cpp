@@ -25,8 +25,10 @@ std::string_view failureReason(int error)
     switch (error) {
     case ENOSPC:
         return "Der Datenträger ist voll.";
+#ifdef EDQUOT // (Windows has no quotas of this kind)
     case EDQUOT:
         return "Der zugeteilte Speicherplatz ist aufgebraucht.";
+#endif
     case EACCES:
     case EPERM:
         return "Keine Berechtigung, hier zu schreiben.";

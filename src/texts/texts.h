@@ -111,6 +111,7 @@ inline constexpr std::string_view kSaveValuesOverTime = "Werte über die Zeit sp
 inline constexpr std::string_view kSavePrintPicture = "Druckbild speichern";
 inline constexpr std::string_view kPrintBlackAndWhite = "für Schwarzweißdruck";
 inline constexpr std::string_view kSaveWorksheet = "Arbeitsblatt";
+inline constexpr std::string_view kShareLink = "Link teilen";
 /// Asked before a picture for print is saved as PNG.
 inline constexpr std::string_view kWidthQuestion = "Breite des Bildes in Pixeln?";
 inline constexpr std::string_view kWorksheetNeedsEnd
@@ -378,6 +379,32 @@ inline constexpr std::string_view kIntroForTeacher
 inline constexpr std::string_view kIntroTeacherSteps
     = "Bild 1 ist Schritt %1, Bild 2 mit „Einzelner Wellenberg“ Schritt %2 und %3, Bild 3 mit "
       "„Stehende Welle weiterlaufen lassen“ die Schritte %4.";
+/// "Link teilen …": the situation's link as text and as a QR code, for the page's address.
+namespace share {
+inline constexpr std::string_view kIntro
+    = "Dieser Link öffnet die Seite in der gezeigten Situation. Zum Scannen mit Handy oder "
+      "Tablet:";
+inline constexpr std::string_view kLinkLabel = "Link";
+inline constexpr std::string_view kCopy = "Link kopieren";
+inline constexpr std::string_view kCopied = "Der Link ist in der Zwischenablage.";
+inline constexpr std::string_view kAddressLabel = "Adresse der Seite:";
+inline constexpr std::string_view kSetAddress = "Adresse festlegen …";
+inline constexpr std::string_view kQrName = "QR-Code des Links";
+/// Shown, from a file or in the window, until the teacher has set the page's address.
+inline constexpr std::string_view kNeedsAddress
+    = "Noch keine Adresse der Seite festgelegt. Ein Link öffnet die Seite auf anderen Geräten "
+      "nur unter der Adresse, unter der die Schule sie im Netz bereitstellt (etwa "
+      "https://schule.example/wellen/). Einmal festgelegt, wird sie gemerkt.";
+inline constexpr std::string_view kAddressQuestion
+    = "Adresse, unter der die Seite im Netz steht (https://…):";
+inline constexpr std::string_view kServedHere = "die Adresse, unter der diese Seite geöffnet ist";
+inline constexpr std::string_view kTooLong = "Der Link ist zu lang für einen QR-Code.";
+} // namespace share
+inline constexpr std::string_view kShareNoAddress = "Es ist keine Adresse eingegeben.";
+inline constexpr std::string_view kShareNotWeb
+    = "Die Adresse muss mit https:// oder http:// beginnen.";
+inline constexpr std::string_view kShareBadAddress
+    = "Das ist keine Adresse einer Seite im Netz (ohne Leerzeichen, mit einem Servernamen).";
 
 } // namespace texts
 

@@ -31,6 +31,11 @@ export default [
     },
   },
   {
+    // The school's web copy's service worker.
+    files: ['src/frontend/web/web-copy/*.js'],
+    languageOptions: { sourceType: 'script', globals: globals.serviceworker },
+  },
+  {
     files: ['**/*.mjs'],
     languageOptions: { sourceType: 'module', globals: { ...globals.node } },
   },

@@ -604,8 +604,9 @@ describe('the page', () => {
         else assert.match(shown, note);
         assert.equal(await page.evaluate(() => window.pwned), undefined);
         assert.equal(await page.locator('#linkNote *').count(), 0, 'the note is text');
-        // The program's script, and the page's own image of the resonance curve.
-        assert.equal(await page.locator('img:not(#resonanceImage), script:not([type="application/octet-stream"])').count(), 1, 'only the program');
+        // The program's script; the page's own images: the resonance curve's, and the share
+        // dialog's QR code (hidden).
+        assert.equal(await page.locator('img:not(#resonanceImage):not(#shareQr), script:not([type="application/octet-stream"])').count(), 1, 'only the program');
         // Still usable, and the address follows the change.
         await page.locator('#b_step').click();
         await idle(page);

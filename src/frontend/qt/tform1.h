@@ -159,6 +159,7 @@ private:
     void leavePresentation();
     void showHelp();
     void showAbout();
+    void shareLink();
     void setAccessibleTexts();
     void prepareFirstShow();
 
@@ -167,6 +168,7 @@ private:
     PresentationView *presentation_ = nullptr;
     ResonanceView *resonance_ = nullptr;
     QWidget *help_ = nullptr;
+    class ShareDialog *share_ = nullptr;
     std::function<void(int)> wait_;
     AskSaveFile askSaveFile_;
     AskPlace askPlace_;

@@ -11,6 +11,7 @@
 #include "frontend/qt/paint_box.h"
 #include "frontend/qt/presentation_view.h"
 #include "frontend/qt/qt_text.h"
+#include "frontend/qt/share_dialog.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -127,6 +128,8 @@ void TForm1::runCommand(wellen::Input::Kind command)
         return showHelp();
     case wellen::Input::About:
         return showAbout();
+    case wellen::Input::ShareLink:
+        return shareLink();
     default:
         // A file made from the frame alone, as the menu's table has it.
         if (const wellen::MenuEntry *entry = wellen::menuEntry(command); entry && entry->file)
@@ -189,4 +192,17 @@ void TForm1::showAbout()
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
     box->show();
+}
+
+void TForm1::shareLink()
+{
+    if (!share_) {
+        share_ = new ShareDialog(this);
+        if (reportError_)
+            share_->setReportError(reportError_);
+    }
+    share_->showLink(wellen::stateFragment(form_.link()));
+    share_->show();
+    share_->raise();
+    share_->activateWindow();
 }

@@ -190,6 +190,14 @@ int main()
     put("savingAnimation", texts::kSavingAnimation);
     put("close", texts::kClose);
     put("aboutText", texts::kAboutText);
+    put("shareLink", texts::kShareLink);
+    put("share.qrName", texts::share::kQrName);
+    put("share.linkLabel", texts::share::kLinkLabel);
+    put("share.copy", texts::share::kCopy);
+    put("share.copied", texts::share::kCopied);
+    put("share.addressLabel", texts::share::kAddressLabel);
+    put("share.setAddress", texts::share::kSetAddress);
+    put("share.addressQuestion", texts::share::kAddressQuestion);
     put("licenceText", texts::kLicenceText);
     put("ended", texts::kEnded);
     put("restart", texts::kRestart);

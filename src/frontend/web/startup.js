@@ -9,6 +9,8 @@ import { setUpFrame } from './frame.js';
 import { bindKeys } from './keys.js';
 import { setUpMenu } from './menu.js';
 import { setUpPresentationControls } from './presentation.js';
+import { offerOffline } from './offline.js';
+import { setUpShare } from './share.js';
 
 // The WebAssembly is inside this file, deflated and in base64: read from there, without a fetch,
 // which the page's security policy forbids. The script stands in the page's head, so that the
@@ -33,6 +35,7 @@ const formRead = new Promise((resolve) => {
   document.documentElement.classList.toggle('touch', matchMedia('(pointer: coarse)').matches || navigator.maxTouchPoints > 0);
   fit();
   setUpFrame();
+  offerOffline();
   // A new size or screen density, or a form grown for its texts: the frame drawn again for it,
   // unless a handler runs (its next frame will be; until the program has started, one does).
   const refit = () => {
@@ -113,6 +116,7 @@ function setUp() {
   bindKeys(setup.keys, setup.presentationKeys);
   setUpMenu();
   setUpPresentationControls();
+  setUpShare();
 
   // A new start, in the situation the page was opened with (a link's), else as the program starts.
   $('restart').addEventListener('click', () => {

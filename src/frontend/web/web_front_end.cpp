@@ -16,6 +16,7 @@
 #include "picture/scaled_view.h"
 #include "picture/vector_picture.h"
 #include "picture/worksheet.h"
+#include "share/share_link.h"
 
 #include "browser_vectors.h"
 
@@ -125,6 +126,27 @@ EM_JS(int, page_take_link, (char *buffer, int size), {
     HEAPU8[buffer + length] = 0;
     return 1;
 });
+// "Link teilen …": an address typed in the dialog (1, or 0 when none), the page's address (its
+// own when served, else the one set; empty when none), keeping a checked one, and the dialog.
+EM_JS(int, page_share_typed, (char *buffer, int size), {
+    const text = pageShareTyped();
+    if (typeof text != 'string')
+        return 0;
+    stringToUTF8(text, buffer, size);
+    return 1;
+});
+EM_JS(int, page_share_address, (char *buffer, int size), {
+    stringToUTF8(pageShareAddress(), buffer, size);
+    return 1;
+});
+EM_JS(bool, page_share_served, (), { return pageShareServed(); });
+EM_JS(void, page_keep_share_address, (const char *address),
+      { pageKeepShareAddress(UTF8ToString(address)); });
+EM_JS(void, page_show_share,
+      (const char *link, const char *svg, const char *note, const char *address, bool served), {
+          pageShowShare(UTF8ToString(link), UTF8ToString(svg), UTF8ToString(note),
+                        UTF8ToString(address), served);
+      });
 EM_JS(void, page_show_link_note, (const char *note), { pageShowLinkNote(UTF8ToString(note)); });
 EM_JS(void, page_announce, (const char *text), { pageAnnounce(UTF8ToString(text)); });
 EM_JS(void, page_show_message, (const char *title, const char *text),
@@ -360,6 +382,8 @@ public:
             return page_show_dialog("helpDialog");
         case wellen::Input::About:
             return page_show_dialog("aboutDialog");
+        case wellen::Input::ShareLink:
+            return shareLink();
         default:
             // A file made from the frame alone, as the menu's table has it.
             if (const wellen::MenuEntry *entry = wellen::menuEntry(command); entry && entry->file) {
@@ -385,6 +409,7 @@ public:
         case wellen::Input::SavePrintPicture:
         case wellen::Input::SaveWorksheet:
         case wellen::Input::SaveResonanceCurve:
+        case wellen::Input::ShareLink:
         case wellen::Input::Presentation:
         case wellen::Input::LeavePresentation:
         case wellen::Input::Help:
@@ -405,6 +430,45 @@ private:
     bool presenting_ = false;
 
     int sinceResonance_ = 0;
+
+    // A text the page hands over (an address): nothing when it has none.
+    static std::optional<std::string> takenText(int (*take)(char *buffer, int size))
+    {
+        std::vector<char> buffer(4096);
+        if (!take(buffer.data(), static_cast<int>(buffer.size())))
+            return std::nullopt;
+        return std::string(buffer.data());
+    }
+
+    // "Link teilen …": an address just typed is checked first, and kept when it is one.
+    void shareLink()
+    {
+        namespace share = wellen::texts::share;
+        std::string note;
+        if (const std::optional<std::string> typed = takenText(page_share_typed)) {
+            const wellen::PageAddress checked = wellen::checkPageAddress(*typed);
+            if (checked.error.empty())
+                page_keep_share_address(checked.address.c_str());
+            else
+                note = checked.error;
+        }
+        const std::string address = takenText(page_share_address).value_or("");
+        const bool served = page_share_served();
+        const std::string link
+            = address.empty() ? ""
+                              : wellen::sharedLink(address, wellen::stateFragment(form.link()));
+        const wellen::QrCode code = link.empty() ? wellen::QrCode() : wellen::qrCode(link);
+        if (note.empty())
+            note = address.empty()  ? share::kNeedsAddress
+                   : code.size == 0 ? share::kTooLong
+                                    : share::kIntro;
+        const std::string shown = served            ? std::string(share::kServedHere)
+                                  : address.empty() ? std::string("–")
+                                                    : address;
+        page_show_share(link.c_str(), code.size > 0 ? wellen::qrSvg(code, 8).c_str() : "",
+                        note.c_str(), shown.c_str(), served);
+    }
+
     // The presentation's line: f, c and the standing wave's option change without a frame.
     void showInfo() { page_show_info(form.presentationInfo().c_str()); }
 

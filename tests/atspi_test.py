@@ -166,6 +166,38 @@ class Window(unittest.TestCase):
         wait_until(lambda: self.focused() == "festes Ende", "the focus on festes Ende")
         self.act(self.find(pyatspi.ROLE_RADIO_BUTTON, "unendlich lang"))
 
+    def test_the_drawing_area_tells_each_mode_briefly_and_in_full(self):
+        """After a step the news (where Qt cannot announce, at the description's start) and the
+        whole scene: the end, the reflecting source with its damping, the single crest."""
+        area = self.find(None, "Zeichenfläche")
+        self.assertIsNotNone(area)
+
+        def description():
+            Atspi.Accessible.clear_cache(area)
+            return area.description
+
+        fixed = self.find(pyatspi.ROLE_RADIO_BUTTON, "festes Ende")
+        self.act(fixed)
+        wait_until(lambda: has(fixed, pyatspi.STATE_CHECKED), "festes Ende checked")
+        for option, news, scene in [
+                (None, "Schritt 1: die Welle ist bis 20 px gekommen.", "Festes Ende bei 400 px. Schritt 1."),
+                ("Reflexion auch am Erreger", "Schritt 1: die Welle ist bis 20 px gekommen.",
+                 "Festes Ende bei 400 px. Erreger reflektiert, Dämpfung 5 %. Schritt 1."),
+                ("Einzelner Wellenberg", "Schritt 1: der Wellenberg ist bis 20 px gekommen.",
+                 "Der Wellenberg läuft nach rechts, seine Front bei 20 px")]:
+            with self.subTest(option or "festes Ende"):
+                if option:
+                    self.act(self.find(None, option))
+                self.act(self.find(pyatspi.ROLE_PUSH_BUTTON, "Reset"))
+                wait_until(lambda: "Schritt 0." in description(), "step 0")
+                self.act(self.find(pyatspi.ROLE_PUSH_BUTTON, "Schritt"))
+                wait_until(lambda: scene in description(), scene)
+                if self.qt < (6, 8):
+                    self.assertTrue(description().startswith(news), description())
+        for option in ["Einzelner Wellenberg", "Reflexion auch am Erreger"]:
+            self.act(self.find(None, option))
+        self.act(self.find(pyatspi.ROLE_RADIO_BUTTON, "unendlich lang"))
+
     def test_f10_opens_the_menu_and_closes_it(self):
         self.find(pyatspi.ROLE_PUSH_BUTTON, "Schritt").queryComponent().grabFocus()
         wait_until(lambda: self.focused() == "Schritt", "the focus on Schritt")

@@ -38,6 +38,8 @@ public:
     bool closed = false;
     /// What "Stehende Welle weiterlaufen lassen" shows.
     std::vector<std::string> announced;
+    std::vector<int> announcedAt; ///< the milliseconds waited in all when each was said
+    int waited = 0;
     std::vector<int> asked;    ///< the numbers offered by askNumber
     std::optional<int> answer; ///< its answer; nullopt: cancelled
     std::string note;
@@ -90,6 +92,7 @@ public:
     void wait(int milliseconds) override
     {
         waits.push_back(milliseconds);
+        waited += milliseconds;
         if (onWait)
             onWait();
     }
@@ -112,7 +115,11 @@ public:
         note = text;
         notes.push_back(text);
     }
-    void announce(const std::string &text) override { announced.push_back(text); }
+    void announce(const std::string &text) override
+    {
+        announced.push_back(text);
+        announcedAt.push_back(waited);
+    }
     std::optional<int> askNumber(const std::string &, const std::string &, int, int,
                                  int offered) override
     {

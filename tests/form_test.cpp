@@ -419,34 +419,112 @@ TEST_F(FormTest, TheReflectionLessonInWords)
     EXPECT_EQ(pulse.find("Knoten bei"), std::string::npos) << pulse;
 }
 
-// What a screen reader hears during a run: each moment once, as it comes (the end reached,
-// back at the start, the run over), the scene between at most every two seconds; after a
-// command the scene at once.
-TEST_F(FormTest, AnnouncesTheMomentsOfARun)
+// What a screen reader hears, in each mode: short news (25 words at most) of what changed, each
+// moment of the run once and in order, how far it has come at most every two seconds and never
+// two announcements sooner than that during a run (what comes meanwhile waits), Stop and the
+// run's end said at once; after a command what the frame shows now.
+TEST_F(FormTest, AnnouncesBrieflyWhatChanges)
 {
-    ui.user({Input::Mode, itemOf(kFestesEnde)});
-    ui.setPosition(ScrollBarId::SB_speed, 100); // 100 ms a frame: the scene every 20 frames
-    ui.announced.clear();
-    ui.user({Input::Lauf});
-    ASSERT_EQ(s().t, 40);
-    std::vector<std::string> moments;
-    for (const std::string &text : ui.announced) {
-        for (const char *moment :
-             {"Die Welle erreicht das feste Ende und wird mit Phasensprung",
-              "Die reflektierte Welle erreicht den Anfang", "Der Lauf ist zu Ende."}) {
-            if (text.starts_with(moment))
-                moments.emplace_back(moment);
+    struct Case
+    {
+        const char *name;
+        std::vector<Input> setup;
+        int answer; // for a dialog of the setup
+        int stopAt; // the step at which Zeichne stops the run; 0: it ends by itself
+        std::vector<std::string> heard; // in this order, each within one announcement
+        std::vector<std::string> never;
+    };
+    const std::string fixedEnd = "Die Welle erreicht das feste Ende: Reflexion mit Phasensprung.";
+    for (const Case &c : {
+             Case{"fixed end",
+                  {{Input::Mode, itemOf(kFestesEnde)}},
+                  0,
+                  0,
+                  {fixedEnd, "Der Lauf ist zu Ende, Schritt 40."},
+                  {"Angehalten"}},
+             Case{"free end, stopped",
+                  {{Input::Mode, itemOf(kLosesEnde)}},
+                  0,
+                  25,
+                  {"Die Welle erreicht das lose Ende: Reflexion ohne Phasensprung.",
+                   "Angehalten bei Schritt 25."},
+                  {"Der Lauf ist zu Ende"}},
+             Case{"single crest",
+                  {{Input::Mode, itemOf(kFestesEnde)}, {Input::Pulse, 1}},
+                  0,
+                  0,
+                  {fixedEnd, "Der reflektierte Wellenberg erreicht den Anfang.",
+                   "Der Lauf ist zu Ende"},
+                  {}},
+             Case{"boundary",
+                  {{Input::Boundary, 1}},
+                  10,
+                  0,
+                  {"r = -0,33 wird reflektiert, τ = 0,67 läuft weiter.", "Der Lauf ist zu Ende"},
+                  {}},
+             Case{"resonance, damped",
+                  {{Input::Mode, itemOf(kFestesEnde)},
+                   {Input::MoveEnd, -100},
+                   {Input::SourceReflects, 1}},
+                  0,
+                  700,
+                  {fixedEnd, "Am Erreger wird die Welle wieder reflektiert", "Maßstab jetzt 1 : 5.",
+                   "Resonanz bei der 3. Eigenschwingung", "eingeschwungen",
+                   "Angehalten bei Schritt 700."},
+                  {"Der Lauf ist zu Ende", "Schwebung"}},
+             Case{"beats, undamped",
+                  {{Input::Mode, itemOf(kFestesEnde)},
+                   {Input::MoveEnd, -70},
+                   {Input::SourceReflects, 1},
+                   {Input::Damping}},
+                  0,
+                  400,
+                  {"Am Erreger wird die Welle wieder reflektiert", "Schwebungen",
+                   "Angehalten bei Schritt 400."},
+                  {"Der Lauf ist zu Ende", "Resonanz"}},
+         }) {
+        SCOPED_TRACE(c.name);
+        FakeFrontEnd u;
+        u.form.FormCreate();
+        u.answer = c.answer;
+        for (const Input &input : c.setup)
+            u.user(input);
+        u.setPosition(ScrollBarId::SB_speed, 20);
+        u.form.SB_speedChange();
+        u.announced.clear();
+        u.announcedAt.clear();
+        u.onWait = [&] {
+            if (c.stopAt > 0 && u.form.state().t == c.stopAt)
+                u.post({Input::Lauf});
+        };
+        u.user({Input::Lauf});
+        u.onWait = nullptr;
+        std::size_t next = 0;
+        for (std::size_t i = 0; i < u.announced.size(); ++i) {
+            const std::string &said = u.announced[i];
+            const auto words
+                = static_cast<std::size_t>(std::count(said.begin(), said.end(), ' ')) + 1;
+            EXPECT_LE(words, 25u) << said;
+            while (next < c.heard.size() && said.find(c.heard[next]) != std::string::npos)
+                ++next;
+            for (const std::string &wrong : c.never)
+                EXPECT_EQ(said.find(wrong), std::string::npos) << said;
+            // Never sooner than two seconds after the one before, but for Stop and the end
+            // (the front end says those one after the other).
+            if (i > 0 && u.announcedAt[i] != u.announcedAt.back()) {
+                EXPECT_GE(u.announcedAt[i] - u.announcedAt[i - 1], Form::kQuietBetweenAnnouncements)
+                    << said;
+            }
         }
+        EXPECT_EQ(next, c.heard.size())
+            << "not heard: " << (next < c.heard.size() ? c.heard[next] : "")
+            << "\nheard: " << testing::PrintToString(u.announced);
+        // After a command, what the frame shows now, at once.
+        u.announced.clear();
+        u.user({Input::Reset});
+        ASSERT_EQ(u.announced.size(), 1u);
+        EXPECT_NE(u.announced[0].find("Schritt 0: "), std::string::npos) << u.announced[0];
     }
-    EXPECT_EQ(moments, (std::vector<std::string>{
-                           "Die Welle erreicht das feste Ende und wird mit Phasensprung",
-                           "Der Lauf ist zu Ende."}))
-        << "at step 40 the reflected front is back at the start and the run is over at once";
-    EXPECT_LE(ui.announced.size(), 2u + 40u * 100u / Form::kQuietBetweenAnnouncements + 1u);
-    ui.announced.clear();
-    ui.user({Input::Reset});
-    ASSERT_EQ(ui.announced.size(), 1u);
-    EXPECT_TRUE(ui.announced[0].starts_with("Festes Ende bei 400 px. Schritt 0."));
 }
 
 // The record of the frame shown, f and c moved since without a redraw: drawing it again gives
@@ -939,9 +1017,9 @@ TEST_F(FormTest, TheBoundaryInWords)
           "Die durchgehende Welle (τ = 0,67) ist bis 500 px gekommen.",
           "bildet sich eine teilweise stehende Welle.", "Im zweiten Medium 100 px."})
         EXPECT_NE(said.find(part), std::string::npos) << part << "\nin: " << said;
-    EXPECT_EQ(ui.form.milestoneText(Form::Milestone::AtTheEnd),
-              "Die Welle erreicht den Übergang: ein Teil wird reflektiert, ein Teil läuft im "
-              "zweiten Medium weiter.");
+    EXPECT_EQ(
+        ui.form.milestoneText(Form::Milestone::AtTheEnd),
+        "Die Welle erreicht den Übergang: r = -0,33 wird reflektiert, τ = 0,67 läuft weiter.");
 }
 
 // The boundary in a link: ende=uebergang with its c2, written and read back the same; what does

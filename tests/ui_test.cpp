@@ -609,7 +609,7 @@ void UiTest::accessibleInterfaceOfTheWindow()
     QAccessibleInterface *area = of(w.form.PB1);
     QCOMPARE(area->text(QAccessible::Name), QStringLiteral("Zeichenfläche"));
     QVERIFY(area->state().focusable);
-    QVERIFY2(area->text(QAccessible::Description).startsWith("Festes Ende bei 400 px. Schritt 0."),
+    QVERIFY2(area->text(QAccessible::Description).contains("Festes Ende bei 400 px. Schritt 0."),
              qPrintable(area->text(QAccessible::Description)));
 
     // The options in the menu are checkable, and say whether they are on.
@@ -886,7 +886,7 @@ void UiTest::accessibleTexts()
 void UiTest::drawingAreaDescribesTheFrame()
 {
     Window w;
-    QVERIFY2(w.form.PB1->accessibleDescription().startsWith(QStringLiteral(
+    QVERIFY2(w.form.PB1->accessibleDescription().contains(QStringLiteral(
                  "Unendlich langer Wellenträger. Schritt 0. Die Welle hat noch nicht "
                  "begonnen. Wellenlänge 200 px.")),
              qPrintable(w.form.PB1->accessibleDescription()));
@@ -895,7 +895,7 @@ void UiTest::drawingAreaDescribesTheFrame()
     w.form.SB_f->setValue(8);
     w.click(w.form.b_step);
     QTest::mouseClick(w.form.PB1, Qt::LeftButton, Qt::NoModifier, {321, 100});
-    QVERIFY2(w.form.PB1->accessibleDescription().startsWith(
+    QVERIFY2(w.form.PB1->accessibleDescription().contains(
                  QStringLiteral("Festes Ende bei 321 px. Schritt 1. Die einlaufende Welle ist bis "
                                 "15 px gekommen (5 % der Länge). Wellenlänge 188 px.")),
              qPrintable(w.form.PB1->accessibleDescription()));

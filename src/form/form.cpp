@@ -211,7 +211,15 @@ bool Form::wavesChangeWith(const MenuEntry &entry)
 
 void Form::b_laufClick()
 {
-    setRunning(!s.laeuft);
+    if (s.laeuft) {
+        // Stopped: said at once, with what was still waiting.
+        setRunning(false);
+        stopped_ = false;
+        hold(News::Moment, fill(texts::kStoppedAt, {std::to_string(s.t)}));
+        sayAll();
+        return;
+    }
+    setRunning(true);
     // Every value is read afresh before each frame: handlers run during the event processing
     // below may have stopped the run, moved the end or changed the speed. A second click there
     // runs this handler nested; it either stops this loop or, if the run was already stopped in
@@ -224,6 +232,9 @@ void Form::b_laufClick()
         front_.processEvents();
     }
     --loops_;
+    // The run's end, said even where the last announcement has not had its time.
+    if (s.laeuft && !closed_ && !mayStep())
+        sayAll();
 }
 
 void Form::b_stepClick()
@@ -634,24 +645,93 @@ void Form::noteSwing()
         at->amplitude = overThePeriod;
 }
 
-// Said to a screen reader after each frame drawn: the scene after a command; during a run the
-// moments that matter as they come, and the scene at most every two seconds.
+// Said to a screen reader after each frame drawn, briefly (the whole scene is the drawing
+// area's description, on request): after a step or a command what the frame shows now; during a
+// run the moments that matter as they come and, at most every two seconds, how far it has come.
+// Nothing said during a run follows the one before sooner than that: what comes meanwhile waits
+// and is said with what follows.
 void Form::tell()
 {
     Milestone now = milestone(drawn().state);
-    if (now == Milestone::RunOver && option(Input::StandingWave))
+    if (now == Milestone::RunOver && goesOn())
         now = Milestone::BackAtStart; // the run goes on
     const bool reached = now > lastMilestone_;
     lastMilestone_ = now;
-    if (!reached && s.laeuft && quietFor_ < kQuietBetweenAnnouncements)
+    if (reached)
+        hold(News::Moment, milestoneText(now));
+    if (drawn().scale != toldScale_) {
+        hold(News::Scale, fill(texts::kScaleNow, {std::to_string(drawn().scale)}));
+        toldScale_ = drawn().scale;
+    }
+    if (!s.laeuft) {
+        const std::string first = stopped_ ? std::string(texts::kStopped) : std::string();
+        stopped_ = false;
+        hold(News::Progress, progressText());
+        return sayPending(first);
+    }
+    if (pending_.empty() && quietFor_ >= kQuietBetweenAnnouncements)
+        hold(News::Progress, progressText());
+    if (quietFor_ >= kQuietBetweenAnnouncements)
+        sayPending({}, false);
+}
+
+// News waiting to be said: a newer scale or progress takes the place of the older one.
+void Form::hold(News kind, std::string text)
+{
+    if (text.empty())
         return;
-    front_.announce(reached ? milestoneText(now) + " " + frameDescription() : frameDescription());
+    if (kind != News::Moment)
+        std::erase_if(pending_, [kind](const auto &item) { return item.first == kind; });
+    pending_.emplace_back(kind, std::move(text));
+}
+
+// What waits, said as one announcement of at most kMostWords words (after `first`, a word or
+// two): during a run the oldest first, the rest waiting for the next turn; at its end (or a
+// command's frame) the newest, the older left out (the whole scene stays the drawing area's
+// description).
+void Form::sayPending(const std::string &first, bool newest)
+{
+    const auto words = [](const std::string &text) {
+        return text.empty() ? 0 : std::count(text.begin(), text.end(), ' ') + 1;
+    };
+    std::string text;
+    if (newest) {
+        for (auto item = pending_.rbegin(); item != pending_.rend(); ++item) {
+            if (!text.empty() && words(item->second) + words(text) > kMostWords)
+                break;
+            text = joined(item->second, text);
+        }
+        pending_.clear();
+    } else {
+        std::size_t taken = 0;
+        for (; taken < pending_.size(); ++taken) {
+            if (!text.empty() && words(pending_[taken].second) + words(text) > kMostWords)
+                break;
+            text = joined(text, pending_[taken].second);
+        }
+        pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(taken));
+    }
+    text = joined(first, text);
+    if (text.empty())
+        return;
+    front_.announce(text);
     quietFor_ = 0;
+}
+
+// Everything that waits, in order, as few announcements as it takes: the front end says them one
+// after the other.
+void Form::sayAll()
+{
+    while (!pending_.empty())
+        sayPending({}, false);
 }
 
 void Form::wait()
 {
     quietFor_ += s.pause;
+    // What waited for the last announcement's time is said once that has passed.
+    if (!pending_.empty() && quietFor_ >= kQuietBetweenAnnouncements)
+        sayPending({}, false);
     front_.wait(s.pause);
 }
 
@@ -840,6 +920,9 @@ std::string Form::boundaryNote() const
 
 void Form::setRunning(bool running)
 {
+    // Stopped while it could still go on (a run over by itself only shows "Stop" still).
+    if (s.laeuft && !running && mayStep())
+        stopped_ = true;
     s.laeuft = running;
     front_.setCaption(CaptionId::b_lauf, std::string(running ? texts::kStop : texts::kZeichne));
 }

@@ -210,6 +210,8 @@ public:
     std::string milestoneText(Milestone reached) const;
     /// During a run the scene is announced at most this often (milliseconds of waits).
     static constexpr int kQuietBetweenAnnouncements = 2000;
+    /// An announcement says at most this many words (numbers counted as words).
+    static constexpr int kMostWords = 25;
 
 private:
     void dispatch(const Input &input);
@@ -224,6 +226,15 @@ private:
     void showSpeed();
     void redraw();
     void tell();
+    /// What a screen reader is to hear, waiting for the last announcement to have had its time.
+    enum class News { Moment, Scale, Progress };
+    void hold(News kind, std::string text);
+    void sayPending(const std::string &first = {}, bool newest = true);
+    void sayAll();
+    /// The frame shown, in brief: "Schritt 25: die Welle ist bis 500 px gekommen." and, where
+    /// the source reflects, how the waves stand and how far the medium swings.
+    std::string progressText() const;
+    std::int32_t largestSwing() const;
     void wait();
     void setRunning(bool running);
     bool mayStep() const;
@@ -266,6 +277,10 @@ private:
     Situation start_ = wellen::startSituation();
     Milestone lastMilestone_ = Milestone::Travelling;
     int quietFor_ = 0;
+    /// To be said once the last announcement has had its time, in order.
+    std::vector<std::pair<News, std::string>> pending_;
+    std::int32_t toldScale_ = 1; ///< the picture's scale last said
+    bool stopped_ = false;       ///< the run was stopped by a command that then draws a frame
     bool openedWith_ = false;
     /// A situation is being shown (a link, an undo): its changes of the controls are not the
     /// user's, and no change to take back.

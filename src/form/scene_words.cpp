@@ -5,6 +5,8 @@
 #include "form/form.h"
 
 #include "form/texts.h"
+#include "model/place_values.h"
+#include "model/resonance.h"
 #include "picture/print_picture.h"
 #include "picture/scene.h"
 
@@ -49,6 +51,39 @@ std::string places(const std::vector<std::int32_t> &xs)
     return text + " px";
 }
 
+// Between two reflecting ends, how the waves stand, in words: the eigenmode, whether the swing
+// grows, beats or has settled.
+std::string swingWords(const WaveState &w)
+{
+    Situation asked = w;
+    const int n = eigenmodeAt(asked);
+    const std::string mode
+        = n > 0 ? "Resonanz bei der " + std::to_string(n) + ". Eigenschwingung" : std::string();
+    switch (swingOf(w, w.sourceTurnedAt)) {
+    case Swing::Growing:
+        return mode + ": die stehende Welle schaukelt sich ohne Dämpfung immer weiter auf";
+    case Swing::Beats:
+        return "keine Eigenschwingung: ohne Dämpfung überlagern sich die Wellen zu Schwebungen, "
+               "keine stehende Welle";
+    case Swing::Settling:
+        return (n > 0 ? mode + ", die Schwingung" : std::string("Die Schwingung"))
+               + " schwingt sich noch ein";
+    case Swing::Settled:
+        return (n > 0 ? mode + ": eingeschwungen" : "eingeschwungen, keine Eigenschwingung")
+               + std::string(", eine stehende Welle");
+    case Swing::FirstTrip:
+        break;
+    }
+    return {};
+}
+
+std::string capitalized(std::string text)
+{
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
+        text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return text;
+}
+
 } // namespace
 
 Form::Milestone Form::milestone(const Situation &s)
@@ -82,10 +117,32 @@ std::string Form::frameDescription() const
                            ? "Übergang in " + medium + " Medium bei " + px(length)
                                  + ", dort c₂ = " + std::to_string(w.c2) + " px/klick. "
                            : "Unendlich langer Wellenträger. ";
+    if (const std::string words = modeText(w); !words.empty())
+        text += words + ". ";
     text += "Schritt " + std::to_string(w.t);
     if (w.sekunden)
         text += ", " + secondsText(w.t);
     text += ". ";
+    // Between two reflecting ends, once the waves have come back to the source: what goes back
+    // and forth, how it stands, how far the medium swings, at what scale.
+    if (bothEndsReflect(w) && (front > 2 * length || w.sourceTurnedAt >= 0)) {
+        text += "Die Wellen laufen zwischen Erreger und Ende hin und her: blau die nach rechts, "
+                "grün die nach links laufende Welle, rot ihre Summe. ";
+        text += capitalized(swingWords(w)) + ". ";
+        text += "Der Wellenträger schwingt bis " + px(largestSwing()) + " weit";
+        text += drawn().scale > 1
+                    ? ", gezeichnet im Maßstab 1 : " + std::to_string(drawn().scale) + ". "
+                    : ". ";
+        if (w.knoten) {
+            const StandingWaveMarks marks = standingWaveMarks(w, w.sourceTurnedAt);
+            if (marks.from <= w.laenge)
+                text += "Knoten bei " + places(marks.nodes) + "; Bäuche bei "
+                        + places(marks.antinodes) + ". ";
+            else if (!w.puls)
+                text += "Keine Knoten markiert: es steht noch keine stehende Welle. ";
+        }
+        return text + "Wellenlänge " + px(wavelength(w.f, w.c)) + ".";
+    }
     const std::string what = w.puls ? "Der Wellenberg" : "Die einlaufende Welle";
     if (front == 0) {
         text += w.puls ? "Der Erreger ruht noch. " : "Die Welle hat noch nicht begonnen. ";
@@ -146,6 +203,8 @@ std::string Form::frameDescription() const
             text += "Knoten bei " + places(marks.nodes) + "; Bäuche bei " + places(marks.antinodes)
                     + ". ";
     }
+    if (drawn().scale > 1)
+        text += "Gezeichnet im Maßstab 1 : " + std::to_string(drawn().scale) + ". ";
     text += "Wellenlänge " + px(wavelength(w.f, w.c)) + ".";
     if (mode == kUebergang)
         text += " Im zweiten Medium " + px(secondWavelength(w)) + ".";
@@ -154,26 +213,75 @@ std::string Form::frameDescription() const
 
 std::string Form::milestoneText(Milestone reached) const
 {
-    const EndMode mode = drawn().state.ende;
+    const WaveState &w = drawn().state;
+    const EndMode mode = w.ende;
     switch (reached) {
     case Milestone::AtTheEnd:
         if (mode == kUebergang)
-            return "Die Welle erreicht den Übergang: ein Teil wird reflektiert, ein Teil läuft im "
-                   "zweiten Medium weiter.";
-        return mode == kFestesEnde ? "Die Welle erreicht das feste Ende und wird mit Phasensprung "
-                                     "reflektiert."
-                                   : "Die Welle erreicht das lose Ende und wird ohne Phasensprung "
-                                     "reflektiert.";
+            return "Die Welle erreicht den Übergang: r = " + germanNumber(reflectionFactor(w), 2)
+                   + " wird reflektiert, τ = " + germanNumber(transmissionFactor(w), 2)
+                   + " läuft weiter.";
+        return mode == kFestesEnde
+                   ? "Die Welle erreicht das feste Ende: Reflexion mit Phasensprung."
+                   : "Die Welle erreicht das lose Ende: Reflexion ohne Phasensprung.";
     case Milestone::BackAtStart:
-        return s.puls ? "Der reflektierte Wellenberg erreicht den Anfang."
-                      : "Die reflektierte Welle erreicht den Anfang: die stehende Welle hat sich "
-                        "gebildet.";
+        if (bothEndsReflect(w))
+            return "Am Erreger wird die Welle wieder reflektiert: die Wellen laufen hin und her.";
+        return w.puls ? "Der reflektierte Wellenberg erreicht den Anfang."
+                      : "Die reflektierte Welle erreicht den Anfang: die stehende Welle steht.";
     case Milestone::RunOver:
-        return "Der Lauf ist zu Ende.";
+        return fill(texts::kRunOver, {std::to_string(w.t)});
     case Milestone::Travelling:
         break;
     }
     return {};
+}
+
+// The medium's largest swing: over the last period where the source reflects (the resonance
+// curve's points), else in the frame shown.
+std::int32_t Form::largestSwing() const
+{
+    if (!lastSwings_.empty())
+        return *std::max_element(lastSwings_.begin(), lastSwings_.end());
+    const WaveState &w = drawn().state;
+    const int last = hasEnd(w.ende) ? w.laenge : kLastPosition;
+    std::int32_t largest = 0;
+    for (int x = 0; x <= last; ++x)
+        largest = std::max(largest, std::abs(valuesAt(w, x).auslenkung));
+    return largest;
+}
+
+std::string Form::progressText() const
+{
+    const WaveState &w = drawn().state;
+    const EndMode mode = w.ende;
+    const std::int64_t front = std::int64_t{w.c} * w.t;
+    const std::int64_t length = w.laenge;
+    std::string text = "Schritt " + std::to_string(w.t) + ": ";
+    const std::string what = w.puls ? "der Wellenberg" : "die Welle";
+    if (bothEndsReflect(w) && (front > 2 * length || w.sourceTurnedAt >= 0))
+        text += swingWords(w) + "; größte Auslenkung " + px(largestSwing());
+    else if (front == 0)
+        text += w.puls ? "der Erreger ruht noch" : "die Welle hat noch nicht begonnen";
+    else if (mode == kUnendlichLang || front <= length)
+        text += what + " ist bis " + px(front) + " gekommen";
+    else if (front < 2 * length)
+        text += std::string(w.puls ? "der reflektierte Wellenberg" : "die reflektierte Welle")
+                + " ist bis " + px(2 * length - front) + " zurückgelaufen";
+    else if (w.puls)
+        text += "der reflektierte Wellenberg hat den Anfang erreicht";
+    else if (mode == kUebergang && reflectionFactor(w) == 0.0)
+        text += "nichts wird reflektiert";
+    else
+        text += mode == kUebergang ? "die teilweise stehende Welle steht über den ganzen "
+                                     "Wellenträger"
+                                   : "die stehende Welle steht über den ganzen Wellenträger";
+    if (mode == kUebergang && front > length)
+        text += ", die durchgehende ist bis "
+                + px(static_cast<std::int64_t>(
+                    std::min(transmittedFront(w, w.t), double{kLastPosition})))
+                + " gekommen";
+    return text + ".";
 }
 
 } // namespace wellen

@@ -20,6 +20,15 @@ std::string fill(std::string_view pattern, std::initializer_list<std::string> va
     return out;
 }
 
+std::string joined(const std::string &first, const std::string &second)
+{
+    if (first.empty())
+        return second;
+    if (second.empty())
+        return first;
+    return first + " " + second;
+}
+
 std::string_view failureReason(int error)
 {
     switch (error) {

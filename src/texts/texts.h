@@ -99,6 +99,13 @@ inline constexpr std::string_view kGroupEndDescription
 inline constexpr std::string_view kGroupDirectionDescription
     = "Richtung der ersten Auslenkung: nach oben oder nach unten";
 
+/// What a screen reader hears during a run, briefly (the whole scene is the drawing area's
+/// description).
+inline constexpr std::string_view kStopped = "Angehalten.";
+inline constexpr std::string_view kStoppedAt = "Angehalten bei Schritt %1.";
+inline constexpr std::string_view kScaleNow = "Maßstab jetzt 1 : %1.";
+inline constexpr std::string_view kRunOver = "Der Lauf ist zu Ende, Schritt %1.";
+
 /// The menu: titles, and each entry's text by the name of its action.
 inline constexpr std::string_view kMenuFile = "Datei";
 inline constexpr std::string_view kMenuView = "Ansicht";
@@ -411,6 +418,8 @@ inline constexpr std::string_view kShareBadAddress
 /// The pattern with %1, %2, ... replaced by the values in their order; the words around them
 /// stay where a language puts them.
 std::string fill(std::string_view pattern, std::initializer_list<std::string> values);
+/// Two sentences one after the other, either of them possibly empty.
+std::string joined(const std::string &first, const std::string &second);
 
 /// Why a file could not be written, in German, for the system's common errors (errno): a full
 /// disk, no permission, a missing folder, a read-only disk and a few more; empty for the rest,

@@ -1124,11 +1124,15 @@ describe('a lesson every student can follow', () => {
     await page.locator('#b_lauf').click();
     await idle(page);
     await page.waitForFunction(() => window.wellen.drawn.t === 40);
-    const heard = (await page.evaluate(() => window.heard)).join(' | ');
-    assert.match(heard, /Die Welle erreicht das feste Ende und wird mit Phasensprung reflektiert\./);
-    assert.match(heard, /Der Lauf ist zu Ende\./);
-    assert.match(heard, /Über den ganzen Wellenträger hat sich eine stehende Welle gebildet\./);
-    assert.match(heard, /Knoten bei 400, 300, 200, 100 und 0 px; Bäuche bei 350, 250, 150 und 50 px\./);
+    // Short news, the whole scene on request: the end's moment and the run's end are heard (the
+    // last may wait a second for the one before), the marks are in the drawing area's name.
+    await page.waitForFunction(() => window.heard.join(' | ').includes('Der Lauf ist zu Ende, Schritt 40.'));
+    const heard = await page.evaluate(() => window.heard);
+    assert.match(heard.join(' | '), /Die Welle erreicht das feste Ende: Reflexion mit Phasensprung\./);
+    for (const said of heard) assert.ok(said.split(' ').length <= 25, said);
+    const scene = await page.locator('#PB1').getAttribute('aria-label');
+    assert.match(scene, /Über den ganzen Wellenträger hat sich eine stehende Welle gebildet\./);
+    assert.match(scene, /Knoten bei 400, 300, 200, 100 und 0 px; Bäuche bei 350, 250, 150 und 50 px\./);
     // Schritt back: the scene at once, the phase jump in words, the fronts' places.
     await page.keyboard.press('Control+ArrowLeft');
     await page.keyboard.press('Control+ArrowLeft');
@@ -1145,6 +1149,39 @@ describe('a lesson every student can follow', () => {
     assert.equal(await page.locator('#SB_c').getAttribute('aria-valuetext'), '20 px je Schritt, 2000 px je Sekunde');
     assert.equal(await page.locator('#SB_c').getAttribute('title'), 'Ausbreitungsgeschwindigkeit: 20 px/klick = 2000 px/s');
     assert.equal(await page.locator('#SB_speed').getAttribute('aria-valuetext'), '1 ms Pause');
+    // Each mode, from a link and a step: what is heard, and what the drawing area's name says
+    // of the whole scene.
+    const modes = [
+      { link: 'ende=fest&laenge=300&erreger=1&t=600', heard: /^Schritt 601: Resonanz bei der 3\. Eigenschwingung: eingeschwungen/,
+        scene: /Erreger reflektiert, Dämpfung 5 %\..*Die Wellen laufen zwischen Erreger und Ende hin und her.*gezeichnet im Maßstab 1 : \d+/ },
+      { link: 'ende=fest&laenge=330&erreger=1&daempfung=0&knoten=1&t=3000', heard: /Schwebungen, keine stehende Welle; größte Auslenkung \d+ px\./,
+        scene: /Erreger reflektiert, ungedämpft\..*Keine Knoten markiert/ },
+      { link: 'ende=uebergang&c2=10&t=19', heard: /r = -0,33 wird reflektiert, τ = 0,67 läuft weiter\..*Schritt 20:/,
+        scene: /Übergang in ein dichteres Medium bei 400 px/ },
+      { link: 'ende=fest&puls=1&knoten=1&t=39', heard: /Der reflektierte Wellenberg erreicht den Anfang\./,
+        scene: /Einzelner Wellenberg: keine stehende Welle/ },
+      { link: 'ende=lose&daempfung=3&t=30', heard: /^Schritt 31: die reflektierte Welle ist bis \d+ px zurückgelaufen\.$/,
+        scene: /^Zeichenfläche: Loses Ende bei 400 px\. Dämpfung 3 %\. Schritt 31\./ },
+    ];
+    for (const mode of modes) {
+      // (The page writes its own situation into the address 0.4 s after a change: the link is
+      // given again until it is taken.)
+      await page.waitForFunction((fragment) => {
+        const t = Number(fragment.match(/t=(\d+)/)[1]);
+        if (window.wellen.drawn.t === t && location.hash.includes('&t=' + t)) return true;
+        location.hash = fragment;
+        return false;
+      }, mode.link, { polling: 300 });
+      await idle(page);
+      await page.evaluate(() => { window.heard = []; });
+      await page.locator('#b_step').click();
+      await page.waitForFunction((pattern) => window.heard.some((said) => new RegExp(pattern).test(said)),
+        mode.heard.source, { timeout: 5000 }).catch(() => {});
+      const said = await page.evaluate(() => window.heard);
+      assert.ok(said.some((text) => mode.heard.test(text)), mode.link + ': ' + said.join(' | '));
+      for (const text of said) assert.ok(text.split(' ').length <= 25, text);
+      assert.match(await page.locator('#PB1').getAttribute('aria-label'), mode.scene, mode.link);
+    }
   }));
 
   // WCAG 1.4.12: with the spacing a reading stylesheet forces, at the form's size, on a laptop and

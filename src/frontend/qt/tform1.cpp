@@ -273,18 +273,22 @@ void TForm1::showFrame()
         resonance_->refresh();
 }
 
-// The scene for a screen reader: the drawing area's description (read when it has the focus),
-// and where Qt can, an announcement. The form says it after commands and at the moments of a
-// run, not with every frame.
-void TForm1::announce(const std::string &scene)
+// News for a screen reader, and the whole scene as the drawing area's description (read when it
+// has the focus), brought up to date with it. Where Qt can announce (from 6.8), the news is an
+// announcement; before, it leads the description, whose change a screen reader reads out for
+// the focused area. The form says it after commands and at the moments of a run, not with every
+// frame.
+void TForm1::announce(const std::string &news)
 {
-    const QString said = QString::fromStdString(scene);
-    PB1->setAccessibleDescription(said + QLatin1Char(' ')
-                                  + QString::fromStdString(wellen::drawingAreaHint()));
+    const QString scene = QString::fromStdString(form_.frameDescription()) + QLatin1Char(' ')
+                          + QString::fromStdString(wellen::drawingAreaHint());
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent event(PB1, said);
+    PB1->setAccessibleDescription(scene);
+    QAccessibleAnnouncementEvent event(PB1, QString::fromStdString(news));
     event.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
     QAccessible::updateAccessibility(&event);
+#else
+    PB1->setAccessibleDescription(QString::fromStdString(news) + QLatin1Char(' ') + scene);
 #endif
 }
 

@@ -32,9 +32,26 @@ export function pageFrameShown(description, drawn) {
   document.dispatchEvent(new CustomEvent('wellen-frame', { detail: status.frames }));
 }
 
-// What a screen reader is to say, politely: the scene after a command, a moment of a run.
+// What a screen reader is to say, politely: what a command showed, a moment of a run. Each
+// stays a second at least before the next takes its place (the program says them during a run
+// no sooner than that, but those of a run's end or of quick keys come together); of those that
+// wait, the two newest are kept.
+const heard = { queue: [], shownAt: -Infinity, timer: 0 };
 export function pageAnnounce(text) {
-  $('announce').textContent = text;
+  heard.queue.push(text);
+  if (heard.queue.length > 2) heard.queue.shift();
+  sayNext();
+}
+function sayNext() {
+  if (heard.timer || heard.queue.length === 0) return;
+  const wait = heard.shownAt + 1000 - performance.now();
+  if (wait > 0) {
+    heard.timer = setTimeout(() => { heard.timer = 0; sayNext(); }, wait);
+    return;
+  }
+  $('announce').textContent = heard.queue.shift();
+  heard.shownAt = performance.now();
+  sayNext();
 }
 
 // What the program did not take of a link, in one line below the drawing area, as text.

@@ -3,6 +3,7 @@
 
 #include "frontend/qt/paint_box.h"
 #include "frontend/qt/tform1.h"
+#include "model/source_history.h"
 #include "model/wave.h"
 #include "picture/frame.h"
 #include "picture/raster_canvas.h"
@@ -99,6 +100,36 @@ void BM_RedrawBouncing(benchmark::State &bench)
     }
 }
 BENCHMARK(BM_RedrawBouncing)->ArgNames({"L", "D"})->ArgsProduct({{1, 400}, {0, 5}});
+
+// The redraw cycle of a run after the generator was turned (the medium's own waves, stepped in
+// time), at step 100000 of a run turned at step 1000, and a step back there (from the last kept
+// step). Compare with BM_RedrawCycle.
+void BM_RedrawAfterTurn(benchmark::State &bench)
+{
+    wellen::WaveState s = heavyState(1000);
+    s.erreger = true;
+    s.daempfung = 5;
+    s.ende = wellen::kFestesEnde;
+    wellen::SourceHistory history;
+    if (!history.turn(s, s.f - 1))
+        bench.SkipWithError("no history");
+    s.f -= 1;
+    s.t = 100000;
+    wellen::RasterCanvas canvas;
+    history.rows(s, wellen::kFestesEnde, wellen::kNachOben);
+    const bool back = bench.range(0) == 1;
+    for (auto _ : bench) {
+        s.t += back ? -1 : 1;
+        if (back && s.t < 99000)
+            s.t = 100000; // (not timed apart: one jump forward in a thousand)
+        wellen::Loesche(canvas);
+        if (!history.rows(s, wellen::kFestesEnde, wellen::kNachOben))
+            bench.SkipWithError("no history");
+        wellen::Zeichne(canvas, s, wellen::kFestesEnde);
+        benchmark::DoNotOptimize(canvas.pixels());
+    }
+}
+BENCHMARK(BM_RedrawAfterTurn)->ArgName("back")->Arg(0)->Arg(1);
 
 // The real window running "Zeichne" with a 1 ms wait: the time per frame beyond that wait.
 void BM_AnimationFrame(benchmark::State &bench)

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -962,6 +963,32 @@ TEST(SourceHistory, SteppedWithoutATurnTheWavesAreTheSums)
         ASSERT_TRUE(history.rows(again, k.mode, k.direction));
         EXPECT_EQ(again.summe, back.summe);
     }
+}
+
+// A step back long after a turn is as cheap as a few steps on (from a kept step), and gives
+// exactly the rows the way forward gave, also behind turns made after the kept step.
+TEST(SourceHistory, StepsBackFarAfterATurnExactly)
+{
+    WaveState s = resonator(10, 20, 300, kFestesEnde, 5, 100);
+    SourceHistory history;
+    ASSERT_TRUE(history.turn(s, 11));
+    std::map<std::int32_t, Row> forward;
+    for (s.t = 100; s.t <= 1400; ++s.t) {
+        if (s.t == 700) {
+            ASSERT_TRUE(history.turn(s, 12));
+        }
+        ASSERT_TRUE(history.rows(s, kFestesEnde, kNachOben));
+        forward[s.t] = s.summe;
+    }
+    for (const std::int32_t back : {1399, 1100, 701, 699, 640, 357, 356, 100}) {
+        s.t = back;
+        ASSERT_TRUE(history.rows(s, kFestesEnde, kNachOben));
+        EXPECT_EQ(s.summe, forward[back]) << back;
+    }
+    // And on again from there.
+    s.t = 1400;
+    ASSERT_TRUE(history.rows(s, kFestesEnde, kNachOben));
+    EXPECT_EQ(s.summe, forward[1400]);
 }
 
 // A turn acts on what the source sends from then on: the frame of the step it is made at stays,

@@ -1,5 +1,6 @@
 #include "model/source_history.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace wellen {
@@ -42,6 +43,7 @@ bool SourceHistory::keepsHistory(const Situation &s)
 
 void SourceHistory::clear()
 {
+    kept_.clear();
     turns_.clear();
     first_ = 0;
     right_.clear();
@@ -66,11 +68,14 @@ bool SourceHistory::turn(const WaveState &s, std::int32_t f)
     // The waves up to this step are as they were; from it on the source sends f (turns made
     // after it, before a step back, are no longer its history).
     if (s.t < t_)
-        start();
+        rewind(s.t);
     while (t_ < s.t)
         step(frequencyAfter(t_));
     while (!turns_.empty() && turns_.back().first >= s.t)
         turns_.pop_back();
+    // What was kept beyond this step followed the turns just given up.
+    while (!kept_.empty() && kept_.back().t > s.t)
+        kept_.pop_back();
     turns_.emplace_back(s.t, f);
     return true;
 }
@@ -92,6 +97,21 @@ void SourceHistory::start()
     }
     t_ = first_;
     phase_ = omegaOf(s.f) * first_;
+    kept_.clear();
+}
+
+// The waves at the latest kept step not after t, or else at the first turn: going back costs at
+// most kKeptEvery steps, unless it goes back beyond all that is kept.
+void SourceHistory::rewind(std::int32_t t)
+{
+    auto k
+        = std::find_if(kept_.rbegin(), kept_.rend(), [t](const Kept &kept) { return kept.t <= t; });
+    if (k == kept_.rend())
+        return start();
+    t_ = k->t;
+    phase_ = k->phase;
+    right_ = k->right;
+    left_ = k->left;
 }
 
 std::int32_t SourceHistory::frequencyAfter(std::int32_t t) const
@@ -133,6 +153,12 @@ void SourceHistory::step(std::int32_t f)
     left_.swap(left);
     phase_ += omega;
     ++t_;
+    // Kept now and then, so that a step back is as cheap as a few steps on; the oldest go.
+    if ((t_ - first_) % kKeptEvery == 0 && (kept_.empty() || kept_.back().t < t_)) {
+        if (kept_.size() == kMostKept)
+            kept_.pop_front();
+        kept_.push_back({t_, phase_, right_, left_});
+    }
 }
 
 bool SourceHistory::rows(WaveState &s, EndMode mode, Direction direction)
@@ -146,9 +172,9 @@ bool SourceHistory::rows(WaveState &s, EndMode mode, Direction direction)
         clear();
         return false;
     }
-    // Back in time: the waves again from the first turn.
+    // Back in time: the waves again from the last kept step before.
     if (s.t < t_)
-        start();
+        rewind(s.t);
     while (t_ < s.t)
         step(frequencyAfter(t_));
     s.ende = mode;

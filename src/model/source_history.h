@@ -3,6 +3,7 @@
 #include "model/wave.h"
 
 #include <cstdint>
+#include <deque>
 #include <utility>
 #include <vector>
 
@@ -45,6 +46,7 @@ public:
 
 private:
     void start();
+    void rewind(std::int32_t t);
     void step(std::int32_t f);
     std::int32_t frequencyAfter(std::int32_t t) const;
 
@@ -56,6 +58,18 @@ private:
     double phase_ = 0.0;
     std::vector<double> right_;
     std::vector<double> left_;
+    // The waves kept every kKeptEvery steps since the first turn, the latest kMostKept of them
+    // (128 x 2 x 650 doubles at most: 1.3 MB, the last 4096 steps), for steps back.
+    struct Kept
+    {
+        std::int32_t t;
+        double phase;
+        std::vector<double> right;
+        std::vector<double> left;
+    };
+    static constexpr std::int32_t kKeptEvery = 32;
+    static constexpr std::size_t kMostKept = 128;
+    std::deque<Kept> kept_;
 };
 
 } // namespace wellen

@@ -20,6 +20,7 @@ class QScrollBar;
 class PaintBox;
 class PresentationView;
 class ResonanceView;
+class ChartView;
 class RadioGroup;
 
 /// The main window "Ausbreitung und Reflexion von Wellen": parameters on the left, the end mode
@@ -167,6 +168,9 @@ private:
     QMenuBar *menu_ = nullptr;
     PresentationView *presentation_ = nullptr;
     ResonanceView *resonance_ = nullptr;
+    ChartView *chart_ = nullptr;
+    void showChart();
+    void saveChart();
     QWidget *help_ = nullptr;
     class ShareDialog *share_ = nullptr;
     std::function<void(int)> wait_;

@@ -119,6 +119,23 @@ void TForm1::saveResonanceCurve()
                    .toStdString()});
 }
 
+// The probes' y-t chart of the frame shown, as SVG or as PNG.
+void TForm1::saveChart()
+{
+    const QString title = text(texts::kSaveChart);
+    const QStringList filters{filterOf(wellen::kSvgFile), filterOf(wellen::kPngFile)};
+    const wellen::ExportFile svg = form_.chartSvg();
+    const SaveChoice choice = chooseFile(title, filters, QString::fromStdString(svg.name));
+    if (choice.file.isEmpty())
+        return;
+    if (choice.format == 0)
+        return writeFile(title, text(texts::kTheChart), choice.file, svg);
+    writeFile(
+        title, text(texts::kTheChart), choice.file,
+        {form_.chartPngName(), wellen::kPngFile,
+         wellen::vectorPng(form_.chartPicture(), wellen::Form::kChartPngWidth).toStdString()});
+}
+
 void TForm1::saveWorksheet()
 {
     const QString title = text(texts::kSaveWorksheet);

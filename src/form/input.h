@@ -74,7 +74,7 @@ struct Input
         SaveResonanceCurve, ///< "Resonanzkurve speichern": as SVG or PNG
         SaveIntroWorksheet,
         ShareLink, ///< "Link teilen …"
-        SaveChart,          ///< "y-t-Diagramm speichern": as SVG or PNG
+        SaveChart, ///< "y-t-Diagramm speichern": as SVG or PNG
         Presentation,
         LeavePresentation,
         Help,

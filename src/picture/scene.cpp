@@ -3,8 +3,8 @@
 
 #include "picture/scene.h"
 
-#include "model/resonance.h"
 #include "model/probe_trace.h"
+#include "model/resonance.h"
 #include "picture/glyphs.h"
 #include "picture/print_picture.h"
 #include "picture/raster_canvas.h"

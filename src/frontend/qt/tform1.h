@@ -171,6 +171,9 @@ private:
     ChartView *chart_ = nullptr;
     void showChart();
     void saveChart();
+    void saveVectorPicture(std::string_view title, std::string_view what,
+                           const wellen::ExportFile &svg, const std::string &pngName,
+                           const wellen::VectorPicture &picture, int width);
     QWidget *help_ = nullptr;
     class ShareDialog *share_ = nullptr;
     std::function<void(int)> wait_;

@@ -187,6 +187,20 @@ TEST_F(ProbeRun, HandlesAreGrabbedNearTheirLineAndMovedByKeys)
     EXPECT_TRUE(ui.frameIsCurrent());
 }
 
+// A probe dragged is one change that Rückgängig takes back, however many moves the drag made.
+TEST_F(ProbeRun, ADragIsOneChangeToTakeBack)
+{
+    ui.deliver({Input::Press, pressPoint(351, 60)});
+    for (int x = 348; x >= 300; x -= 4)
+        ui.deliver({Input::Drag, x});
+    ui.deliver({Input::Release});
+    EXPECT_EQ(ui.form.state().sonde2, 300);
+    ui.deliver({Input::Undo});
+    EXPECT_EQ(ui.form.state().sonde2, 351) << "back to where the press took it";
+    ui.deliver({Input::Undo});
+    EXPECT_EQ(ui.form.state().sonde2, 350);
+}
+
 // A link's lock keeps the end: a press away from the handles is refused, one at a probe moves it.
 TEST(Measure, ALockedEndLeavesTheProbesFree)
 {

@@ -362,7 +362,9 @@ void Form::keepChange(Input::Kind kind, std::int32_t stepBefore)
     if (now == kept_)
         return;
     now.t = s.t;
-    const bool inARow = kind == Input::ScrollF || kind == Input::ScrollC || kind == Input::MoveEnd;
+    // So are a handle's moves, dragged or by keys.
+    const bool inARow = kind == Input::ScrollF || kind == Input::ScrollC || kind == Input::MoveEnd
+                        || kind == Input::Drag || kind == Input::MoveHandle;
     if (inARow && !changes_.empty() && changes_.back().kind == kind
         && changes_.back().stepAfter == stepBefore) {
         changes_.back().stepAfter = s.t;

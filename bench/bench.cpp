@@ -3,9 +3,11 @@
 
 #include "frontend/qt/paint_box.h"
 #include "frontend/qt/tform1.h"
+#include "model/probe_trace.h"
 #include "model/source_history.h"
 #include "model/wave.h"
 #include "picture/frame.h"
+#include "picture/probe_chart.h"
 #include "picture/raster_canvas.h"
 
 #include <QApplication>
@@ -130,6 +132,43 @@ void BM_RedrawAfterTurn(benchmark::State &bench)
     }
 }
 BENCHMARK(BM_RedrawAfterTurn)->ArgName("back")->Arg(0)->Arg(1);
+
+// A run's redraw cycle from step t on (fixed end, L = 649, c = 5, f = 5: the chart's longest
+// window, 80 steps), without and with two probes, their chart (followed, drawn as vectors and
+// described), the ruler and the stopwatch. The chart follows the run; it is not worked out from
+// step 0, so the two stay apart by the same margin at t = 100000 as at t = 300.
+void BM_RunCycle(benchmark::State &bench, bool measuring)
+{
+    wellen::WaveState s = heavyState(static_cast<std::int32_t>(bench.range(0)));
+    s.f = 5;
+    s.ende = wellen::kFestesEnde;
+    if (measuring) {
+        s.sonde1 = 320;
+        s.sonde2 = 400;
+        s.massband = true;
+        s.massbandVon = 100;
+        s.massbandBis = 250;
+        s.stoppuhr = true;
+        s.uhrLaeuft = true;
+    }
+    wellen::RasterCanvas canvas;
+    wellen::Scene scene;
+    wellen::ProbeTrace trace;
+    std::size_t made = 0;
+    for (auto _ : bench) {
+        ++s.t;
+        wellen::redraw(canvas, s, wellen::kFestesEnde, wellen::kNachOben, scene);
+        if (measuring) {
+            trace.follow(s);
+            made += wellen::probeChart(scene, trace).items.size();
+            made += wellen::probeChartDescription(scene, trace).size();
+        }
+        benchmark::DoNotOptimize(canvas.pixels());
+    }
+    benchmark::DoNotOptimize(made);
+}
+BENCHMARK_CAPTURE(BM_RunCycle, seed, false)->Arg(300)->Arg(100000);
+BENCHMARK_CAPTURE(BM_RunCycle, measuring, true)->Arg(300)->Arg(100000);
 
 // The real window running "Zeichne" with a 1 ms wait: the time per frame beyond that wait.
 void BM_AnimationFrame(benchmark::State &bench)

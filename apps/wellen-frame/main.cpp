@@ -13,6 +13,7 @@
 #include "output/values_file.h"
 #include "picture/frame.h"
 #include "picture/print_picture.h"
+#include "picture/probe_chart.h"
 #include "picture/raster_canvas.h"
 #include "picture/resonance_curve.h"
 #include "picture/svg_canvas.h"
@@ -250,9 +251,13 @@ int run(const Options &options)
                                         options.csvStyle);
     else if (!options.csv.empty())
         csv = wellen::valuesCsv(state, options.csvStyle);
+    // The probes' chart up to the frame's step: its steps worked out, never the run from 0.
+    wellen::ProbeTrace trace;
+    if (!options.chartSvg.empty() || !options.chartPng.empty())
+        trace.follow(state);
 #ifndef WELLEN_WINDOWS
     std::unique_ptr<OffscreenQt> qt;
-    if (!options.printPng.empty() || !options.resonancePng.empty()) {
+    if (!options.printPng.empty() || !options.resonancePng.empty() || !options.chartPng.empty()) {
         // Qt's notes about the environment (no runtime folder, say) are not the tool's to print.
         qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
             if (type == QtCriticalMsg || type == QtFatalMsg)
@@ -283,7 +288,11 @@ int run(const Options &options)
         if (!options.resonanceSvg.empty())
             write(files, options.resonanceSvg,
                   wellen::vectorSvg(wellen::resonanceCurve(state, state.f)));
+        if (!options.chartSvg.empty())
+            write(files, options.chartSvg, wellen::vectorSvg(wellen::probeChart(*frame, trace)));
 #ifndef WELLEN_WINDOWS
+        if (!options.chartPng.empty())
+            writeVectorPng(wellen::probeChart(*frame, trace), 1300, options.chartPng, files);
         if (!options.resonancePng.empty())
             writeVectorPng(wellen::resonanceCurve(state, state.f), 1300, options.resonancePng,
                            files);

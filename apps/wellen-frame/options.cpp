@@ -119,6 +119,10 @@ constexpr FileOption kFileOptions[] = {
      "antinode against f, the eigenfrequencies, f marked; needs\n"
      "--source-reflects and --end fixed or free"},
     {"resonance-png", &Options::resonancePng, "the same curve as PNG, drawn as vectors"},
+    {"chart-svg", &Options::chartSvg,
+     "write the probes' y-t chart (SVG): the displacement at --probe1 and\n"
+     "--probe2 over the last steps up to --t, T marked; needs --probe1"},
+    {"chart-png", &Options::chartPng, "the same chart as PNG, drawn as vectors"},
 };
 const FileOption *fileOption(std::string_view name)
 {
@@ -508,6 +512,8 @@ std::optional<Options> parseOptions(const std::vector<std::string> &args)
         throw UsageError{
             "the resonance curve is that of a reflecting source: give --source-reflects "
             "and --end fixed or free with a length"};
+    if ((!options.chartSvg.empty() || !options.chartPng.empty()) && s.sonde1 == 0 && s.sonde2 == 0)
+        throw UsageError{"the y-t chart is that of the probes: give --probe1 X (and --probe2 X)"};
     if (s.erreger && !options.worksheet.empty())
         throw UsageError{"--worksheet shows a single reflection; leave out --source-reflects"};
     if (options.until >= 0 && options.until < s.t)
@@ -594,6 +600,8 @@ std::string usageText()
     option("--steps A,B,C,D", "the worksheet's four moments as steps instead");
     output("resonance-svg");
     output("resonance-png");
+    output("chart-svg");
+    output("chart-png");
     // The files of the menu's table made from the frame alone.
     for (const MenuEntry *entry : exportOptions())
         option("--" + std::string(entry->toolFlag) + " FILE", entry->toolHelp);

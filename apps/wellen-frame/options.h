@@ -30,6 +30,8 @@ struct Options
     std::string printPng;
     std::string resonanceSvg;
     std::string resonancePng;
+    std::string chartSvg; ///< the probes' y-t chart (--probe)
+    std::string chartPng;
     int width = -1; ///< not given: the print picture's default width
     std::string worksheet;
     /// The files of the menu's table made from the frame alone (MenuEntry::file), by their

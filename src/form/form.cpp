@@ -68,6 +68,8 @@ void Form::dispatch(const Input &input)
     case Input::Direction:
         return RG2Click();
     case Input::Area:
+        if (grabbed_ != Handle::None)
+            return moveHandleTo(grabbed_, input.value);
         return PB1MouseDown(input.value, 0);
     case Input::StepBack:
         return stepBack();
@@ -118,6 +120,16 @@ void Form::dispatch(const Input &input)
         return chooseEigenmode();
     case Input::Undo:
         return undo();
+    case Input::Probe1:
+    case Input::Probe2:
+    case Input::StopwatchStartStop:
+    case Input::StopwatchReset:
+    case Input::NextHandle:
+    case Input::MoveHandle:
+    case Input::Press:
+    case Input::Drag:
+    case Input::Release:
+        return handleMeasure(input);
     default:
         // An option of the menu's table switches; anything else is a command that only a front
         // end can carry out: files, the clipboard, its views.
@@ -191,6 +203,16 @@ void Form::setOption(Input::Kind option, int value)
     // Set before it is shown: a front end whose entry tells the form of its change then finds
     // the form already there.
     s.*entry->flag = on;
+    if (option == Input::RulerInLambda && on && !s.massband) { // it needs the ruler
+        s.massband = true;
+        front_.showOption(Input::Ruler, true);
+    }
+    if ((option == Input::Ruler || option == Input::RulerInLambda) && on
+        && s.massbandVon == s.massbandBis) {
+        // Laid out first over 150 px, a length no start value makes a wavelength.
+        s.massbandVon = 100;
+        s.massbandBis = 250;
+    }
     front_.showOption(option, on);
     if (on == was)
         return;
@@ -227,6 +249,7 @@ void Form::b_laufClick()
     ++loops_;
     while (s.laeuft && mayStep() && !closed_) {
         s.t = stepAfter(s.t);
+        countStep(+1);
         redraw();
         wait();
         front_.processEvents();
@@ -243,6 +266,7 @@ void Form::b_stepClick()
     if (!mayStep())
         return;
     s.t = stepAfter(s.t);
+    countStep(+1);
     redraw();
     wait();
 }
@@ -267,7 +291,9 @@ bool Form::refusedByLock(const Input &input)
 {
     if (start_.sperre == 0 || applying_)
         return false;
-    const bool movesEnd = input.kind == Input::Area || input.kind == Input::MoveEnd;
+    // A press or a drag that has a handle moves only the handle.
+    const bool movesEnd
+        = (input.kind == Input::Area && grabbed_ == Handle::None) || input.kind == Input::MoveEnd;
     const MenuEntry *entry = menuEntry(input.kind);
     const bool keeps = input.kind == Input::ScrollF || input.kind == Input::ScrollC
                        || input.kind == Input::ChangeF || input.kind == Input::ChangeC
@@ -323,6 +349,7 @@ void Form::stepBack()
     if (s.t <= 0)
         return;
     --s.t;
+    countStep(-1);
     redraw();
     wait();
 }
@@ -346,7 +373,9 @@ void Form::keepChange(Input::Kind kind, std::int32_t stepBefore)
     if (now == kept_)
         return;
     now.t = s.t;
-    const bool inARow = kind == Input::ScrollF || kind == Input::ScrollC || kind == Input::MoveEnd;
+    // So are a handle's moves, dragged or by keys.
+    const bool inARow = kind == Input::ScrollF || kind == Input::ScrollC || kind == Input::MoveEnd
+                        || kind == Input::Drag || kind == Input::MoveHandle;
     if (inARow && !changes_.empty() && changes_.back().kind == kind
         && changes_.back().stepAfter == stepBefore) {
         changes_.back().stepAfter = s.t;
@@ -556,6 +585,8 @@ void Form::show(const Situation &link, bool everyOption)
     }
     if (link.ende != kUebergang)
         s.c2 = 0;
+    front_.showOption(Input::Probe1, s.sonde1 > 0);
+    front_.showOption(Input::Probe2, s.sonde2 > 0);
     showBoundary();
     showSpeed();
     applying_ = applying;
@@ -608,6 +639,8 @@ void Form::redraw()
             note({});
     }
     followEigenmode();
+    // The probes' chart follows the frame: a step on adds to it, a step back takes from it.
+    trace_.follow(s, history_.active() ? &history_ : nullptr);
     // Shown now, before the wait that follows.
     front_.showFrame();
     tell();
@@ -820,10 +853,12 @@ std::string Form::eigenmodeLine() const
     const bool fixed = now.ende == kFestesEnde;
     const double length = eigenmodeLength(now, n);
     const std::string line
-        = fill(texts::kEigenmodeLine,
-               {std::to_string(n),
-                fixed ? std::to_string(n) + " · λ/2" : std::to_string(2 * n - 1) + " · λ/4",
-                std::abs(length - s.laenge) < 1e-9 ? "=" : "≈", std::to_string(s.laenge)});
+        = s.ausblenden // the order and the multiple of lambda are what a class is to find
+              ? fill(texts::kEigenmodeHidden, {std::to_string(s.laenge)})
+              : fill(texts::kEigenmodeLine,
+                     {std::to_string(n),
+                      fixed ? std::to_string(n) + " · λ/2" : std::to_string(2 * n - 1) + " · λ/4",
+                      std::abs(length - s.laenge) < 1e-9 ? "=" : "≈", std::to_string(s.laenge)});
     return now.erreger ? line : line + std::string(texts::kEigenmodeWithoutSource);
 }
 
@@ -912,6 +947,9 @@ std::string Form::boundaryNote() const
 {
     const std::string unit(barSpec(ScrollBarId::SB_c).unit);
     const char *kind = s.c2 < s.c ? "dichteres" : s.c2 > s.c ? "dünneres" : "gleiches";
+    if (s.ausblenden) // r and tau are to be found
+        return fill(texts::kBoundaryHidden,
+                    {kind, std::to_string(s.c2) + unit, std::to_string(s.c) + unit});
     return "Übergang in ein " + std::string(kind) + " Medium (c₂ = " + std::to_string(s.c2) + unit
            + ", c = " + std::to_string(s.c) + unit
            + "): reflektiert r = " + germanNumber(reflectionFactor(s), 2) + ", durchgehend τ = "

@@ -4,6 +4,7 @@
 #include "form/front_end.h"
 #include "form/menu.h"
 #include "form/state_link.h"
+#include "model/probe_trace.h"
 #include "model/source_history.h"
 #include "model/wave.h"
 #include "output/byte_sink.h"
@@ -204,6 +205,25 @@ public:
     std::string resonancePngName() const;
     static constexpr int kResonancePngWidth = 1300;
 
+    /// The probes' y-t chart of the frame shown (probe_chart.h), and what a screen reader hears
+    /// of it when asked; "y-t-Diagramm speichern": as SVG, and as PNG a front end draws it at
+    /// this width. Whether there is a probe to chart.
+    VectorPicture chartPicture() const;
+    std::string chartDescription() const;
+    ExportFile chartSvg() const;
+    std::string chartPngName() const;
+    static constexpr int kChartPngWidth = 1300;
+    bool charting() const { return !trace_.places().empty(); }
+    /// The presentation's picture: the frame laid out for the back row, and below it the chart
+    /// while there is a probe.
+    VectorPicture presentationPicture() const;
+    const ProbeTrace &trace() const { return trace_; }
+
+    /// The handles keys and the pointer move (measure): the probes and the ruler's two ends.
+    enum class Handle { None, Probe1, Probe2, RulerFrom, RulerTo };
+    /// The handle within reach of a press at (x, y) of the drawing area, if any.
+    Handle handleAt(int x, int y) const;
+
     /// The moments of a run worth announcing, in the order they come.
     enum class Milestone { Travelling, AtTheEnd, BackAtStart, RunOver };
     static Milestone milestone(const Situation &s);
@@ -255,6 +275,18 @@ private:
     // A run's last step for an export: `offered` where the run ends by itself, else the one the
     // front end asks for under `title` (nullopt: cancelled).
     std::optional<std::int32_t> runEnd(std::string_view title, std::int32_t offered);
+
+    // Measuring (form_measure.cpp).
+    void handleMeasure(const Input &input);
+    void switchProbe(Input::Kind probe, int value);
+    void moveHandleTo(Handle handle, int x);
+    std::vector<Handle> handles() const;
+    int handlePlace(Handle handle) const;
+    void countStep(int steps);
+    std::string chartStem() const;
+    ProbeTrace trace_;
+    Handle grabbed_ = Handle::None;
+    Handle chosen_ = Handle::None;
 
     FrontEnd &front_;
     WaveState s;

@@ -41,6 +41,21 @@ struct Input
         /// speed c2; off, the medium ends as the group "Ende" says.
         Boundary,
         ResonanceCurve, ///< "Resonanzkurve": shown beside the picture
+        // Measuring as in the lab (measure.h): switched on, a probe asks for its place.
+        Probe1,        ///< "Messpunkt 1 …"
+        Probe2,        ///< "Messpunkt 2 …"
+        Ruler,         ///< "Maßband"
+        RulerInLambda, ///< "Maßband in Wellenlängen"
+        Stopwatch,     ///< "Stoppuhr"
+        HideAnswers,   ///< "Lösungswerte ausblenden"
+        StopwatchStartStop,
+        StopwatchReset,
+        NextHandle, ///< the next of the probes' and the ruler's handles is the one keys move
+        MoveHandle, ///< the chosen handle moved by value pixels
+        Press,      ///< a press in the drawing area at pressPoint(x, y): grabs a handle there,
+                    ///< else sets the end as Area does
+        Drag,       ///< the pointer held since a Press is at column value
+        Release,    ///< the pointer let go
         // Numbers set in a small dialog: the front end asks, the form sets.
         Damping,         ///< "Dämpfung …"
         Scale,           ///< "Maßstab …"
@@ -59,6 +74,7 @@ struct Input
         SaveResonanceCurve, ///< "Resonanzkurve speichern": as SVG or PNG
         SaveIntroWorksheet,
         ShareLink, ///< "Link teilen …"
+        SaveChart, ///< "y-t-Diagramm speichern": as SVG or PNG
         Presentation,
         LeavePresentation,
         Help,
@@ -67,6 +83,22 @@ struct Input
     Kind kind;
     int value = 0;
 };
+
+/// A press's point as Input::Press carries it: y (0..1023) in the low ten bits, x (which may lie
+/// outside the area while another button is held) above them.
+constexpr int pressPoint(int x, int y)
+{
+    return x * 1024 + (y < 0 ? 0 : y > 1023 ? 1023 : y);
+}
+constexpr int pressX(int value)
+{
+    return (value - (value & 1023)) / 1024;
+}
+constexpr int pressY(int value)
+{
+    return value & 1023;
+}
+static_assert(pressX(pressPoint(-5, 130)) == -5 && pressY(pressPoint(-5, 130)) == 130);
 
 /// The value of an option's input that switches it over.
 inline constexpr int kSwitch = -1;
@@ -100,6 +132,19 @@ inline constexpr std::pair<Input::Kind, std::string_view> kInputNames[] = {
     {Input::SourceReflects, "SourceReflects"},
     {Input::Boundary, "Boundary"},
     {Input::ResonanceCurve, "ResonanceCurve"},
+    {Input::Probe1, "Probe1"},
+    {Input::Probe2, "Probe2"},
+    {Input::Ruler, "Ruler"},
+    {Input::RulerInLambda, "RulerInLambda"},
+    {Input::Stopwatch, "Stopwatch"},
+    {Input::HideAnswers, "HideAnswers"},
+    {Input::StopwatchStartStop, "StopwatchStartStop"},
+    {Input::StopwatchReset, "StopwatchReset"},
+    {Input::NextHandle, "NextHandle"},
+    {Input::MoveHandle, "MoveHandle"},
+    {Input::Press, "Press"},
+    {Input::Drag, "Drag"},
+    {Input::Release, "Release"},
     {Input::Damping, "Damping"},
     {Input::Scale, "Scale"},
     {Input::FindEigenmode, "FindEigenmode"},
@@ -116,6 +161,7 @@ inline constexpr std::pair<Input::Kind, std::string_view> kInputNames[] = {
     {Input::SaveResonanceCurve, "SaveResonanceCurve"},
     {Input::SaveIntroWorksheet, "SaveIntroWorksheet"},
     {Input::ShareLink, "ShareLink"},
+    {Input::SaveChart, "SaveChart"},
     {Input::Presentation, "Presentation"},
     {Input::LeavePresentation, "LeavePresentation"},
     {Input::Help, "Help"},

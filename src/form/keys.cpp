@@ -24,6 +24,10 @@ constexpr KeyBinding kWindowKeys[] = {
     {Key::Z, true, false, {Input::Undo}},
     {Key::F5, false, false, {Input::Presentation}},
     {Key::F1, false, false, {Input::Help}},
+    // The chosen handle of the probes and the ruler, a pixel at a time.
+    {Key::ArrowLeft, true, true, {Input::MoveHandle, -1}},
+    {Key::ArrowRight, true, true, {Input::MoveHandle, +1}},
+    {Key::S, false, true, {Input::StopwatchReset}},
 };
 
 // The presentation view: single keys, as a presenter's remote sends them (next and previous
@@ -49,6 +53,9 @@ constexpr KeyBinding kPresentationKeys[] = {
     {Key::Escape, false, false, {Input::LeavePresentation}},
     {Key::F5, false, false, {Input::LeavePresentation}},
     {Key::Z, true, false, {Input::Undo}},
+    {Key::ArrowLeft, true, true, {Input::MoveHandle, -1}},
+    {Key::ArrowRight, true, true, {Input::MoveHandle, +1}},
+    {Key::S, false, true, {Input::StopwatchReset}},
 };
 
 // Qt's codes are those of its Qt::Key (key_map.cpp checks them against Qt's own); Return and
@@ -140,16 +147,20 @@ std::string drawingAreaHint()
 {
     std::string options;
     std::string command;
+    std::string others;
     std::vector<std::string> letters;
     for (const MenuEntry &entry : menuEntries()) {
         if (entry.key && entry.option)
             letters.emplace_back(kKeyNames[static_cast<std::size_t>(*entry.key)].german);
         else if (entry.key && entry.input == Input::FindEigenmode)
             command = kKeyNames[static_cast<std::size_t>(*entry.key)].german;
+        else if (entry.key) // the other commands by their letter and text: "S: Stoppuhr …"
+            others += std::string(" ") + kKeyNames[static_cast<std::size_t>(*entry.key)].german
+                      + ": " + std::string(entry.text) + ".";
     }
     for (std::size_t i = 0; i < letters.size(); ++i)
         options += (i == 0 ? "" : i + 1 == letters.size() ? " und " : ", ") + letters[i];
-    return fill(texts::kDrawingAreaHint, {options, command});
+    return fill(texts::kDrawingAreaHint, {options, command}) + others;
 }
 
 std::optional<Input> inputForKey(View view, Key key, bool ctrl, bool shift)

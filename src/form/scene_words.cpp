@@ -6,6 +6,7 @@
 
 #include "form/texts.h"
 #include "model/place_values.h"
+#include "model/probe_trace.h"
 #include "model/resonance.h"
 #include "picture/print_picture.h"
 #include "picture/scene.h"
@@ -57,8 +58,11 @@ std::string swingWords(const WaveState &w)
 {
     Situation asked = w;
     const int n = eigenmodeAt(asked);
-    const std::string mode
-        = n > 0 ? "Resonanz bei der " + std::to_string(n) + ". Eigenschwingung" : std::string();
+    // The order is what a class is to find where the answers are hidden.
+    const std::string mode = n == 0 ? std::string()
+                             : w.ausblenden
+                                 ? std::string("Resonanz")
+                                 : "Resonanz bei der " + std::to_string(n) + ". Eigenschwingung";
     switch (swingOf(w, w.sourceTurnedAt)) {
     case Swing::Growing:
         return mode + ": die stehende Welle schaukelt sich ohne Dämpfung immer weiter auf";
@@ -101,6 +105,30 @@ Form::Milestone Form::milestone(const Situation &s)
     return Milestone::Travelling;
 }
 
+// The measuring tools on the picture, in words: where the probes stand, the ruler's ends and
+// length, the stopwatch's count.
+static std::string measuresDescription(const WaveState &w)
+{
+    std::string text;
+    const std::vector<int> probes = probePlaces(w);
+    for (std::size_t i = 0; i < probes.size(); ++i)
+        text += " Messpunkt " + std::to_string(i + 1) + " bei " + px(probes[i]) + ".";
+    if (w.massband) {
+        const int from = std::min(w.massbandVon, w.massbandBis);
+        const int to = std::max(w.massbandVon, w.massbandBis);
+        text += " Maßband von " + px(from) + " bis " + px(to) + ": " + px(to - from);
+        if (w.massbandLambda && !w.ausblenden)
+            text += " = " + germanNumber((to - from) * double(w.f) / (kStepsPerSecond * w.c), 2)
+                    + " Wellenlängen";
+        text += ".";
+    }
+    if (w.stoppuhr)
+        text += std::string(w.uhrLaeuft ? " Die Stoppuhr läuft: " : " Stoppuhr: ")
+                + std::to_string(w.uhrSchritte) + " Schritte = " + secondsNumber(w.uhrSchritte)
+                + " s.";
+    return text;
+}
+
 std::string Form::frameDescription() const
 {
     const WaveState &w = drawn().state;
@@ -141,7 +169,9 @@ std::string Form::frameDescription() const
             else if (!w.puls)
                 text += "Keine Knoten markiert: es steht noch keine stehende Welle. ";
         }
-        return text + "Wellenlänge " + px(wavelength(w.f, w.c)) + ".";
+        if (!w.ausblenden)
+            text += "Wellenlänge " + px(wavelength(w.f, w.c)) + ".";
+        return text + measuresDescription(w);
     }
     const std::string what = w.puls ? "Der Wellenberg" : "Die einlaufende Welle";
     if (front == 0) {
@@ -162,7 +192,9 @@ std::string Form::frameDescription() const
                 + share(std::min(front - length, length), length)
                 + (back == 0 ? ", bis zum Anfang. " : ", bis " + px(back) + ". ");
         if (mode == kUebergang) {
-            const std::string factors = " (r = " + germanNumber(r, 2) + ")";
+            // r and tau are among the answers a class may be asked to find.
+            const std::string factors
+                = w.ausblenden ? std::string() : " (r = " + germanNumber(r, 2) + ")";
             text += r < 0 ? "Am dichteren Medium wird ein Teil mit Phasensprung reflektiert"
                                 + factors + ": ein Berg kommt als flacheres Tal zurück. "
                     : r > 0 ? "Am dünneren Medium wird ein Teil ohne Phasensprung reflektiert"
@@ -171,8 +203,9 @@ std::string Form::frameDescription() const
             const auto reached = static_cast<std::int64_t>(
                 std::min(transmittedFront(w, w.t), double{kLastPosition}));
             text += std::string(w.puls ? "Der durchgehende Wellenberg" : "Die durchgehende Welle")
-                    + " (τ = " + germanNumber(transmissionFactor(w), 2) + ") ist bis " + px(reached)
-                    + " gekommen. ";
+                    + (w.ausblenden ? std::string()
+                                    : " (τ = " + germanNumber(transmissionFactor(w), 2) + ")")
+                    + " ist bis " + px(reached) + " gekommen. ";
         } else if (mode == kFestesEnde)
             text += w.puls ? "Am festen Ende bleibt der Wellenträger in Ruhe: der Berg kommt "
                              "als Tal zurück (Phasensprung). "
@@ -205,10 +238,12 @@ std::string Form::frameDescription() const
     }
     if (drawn().scale > 1)
         text += "Gezeichnet im Maßstab 1 : " + std::to_string(drawn().scale) + ". ";
-    text += "Wellenlänge " + px(wavelength(w.f, w.c)) + ".";
-    if (mode == kUebergang)
-        text += " Im zweiten Medium " + px(secondWavelength(w)) + ".";
-    return text;
+    if (!w.ausblenden) {
+        text += "Wellenlänge " + px(wavelength(w.f, w.c)) + ".";
+        if (mode == kUebergang)
+            text += " Im zweiten Medium " + px(secondWavelength(w)) + ".";
+    }
+    return text + measuresDescription(w);
 }
 
 std::string Form::milestoneText(Milestone reached) const
@@ -217,6 +252,9 @@ std::string Form::milestoneText(Milestone reached) const
     const EndMode mode = w.ende;
     switch (reached) {
     case Milestone::AtTheEnd:
+        if (mode == kUebergang && w.ausblenden) // r and tau are to be found
+            return "Die Welle erreicht den Übergang: ein Teil wird reflektiert, ein Teil läuft "
+                   "weiter.";
         if (mode == kUebergang)
             return "Die Welle erreicht den Übergang: r = " + germanNumber(reflectionFactor(w), 2)
                    + " wird reflektiert, τ = " + germanNumber(transmissionFactor(w), 2)

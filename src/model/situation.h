@@ -103,6 +103,8 @@ inline constexpr Range kLengthRange{0, 649, 400};
 inline constexpr Range kStepRange{0, kLastRunStep / 2, 0};
 inline constexpr Range kDampingRange{0, 20, 0};
 inline constexpr Range kSecondSpeedRange{1, 80, 0};
+/// The places a probe may stand at: 0 is no probe.
+inline constexpr Range kProbeRange{0, 649, 0};
 /// The picture's vertical scale 1 : n a teacher may fix; 0 lets it follow the waves.
 inline constexpr Range kScaleRange{0, 1000, 0};
 /// The damping a reflecting source starts with, in percent of amplitude per 100 px: enough to
@@ -141,6 +143,19 @@ struct Situation
     bool weiter = false;
     /// "für Schwarzweißdruck": the print pictures in line styles for a black-and-white copy.
     bool schwarzweiss = false;
+    /// "Messpunkt 1 …", "Messpunkt 2 …": the places of the probes, whose displacement over time
+    /// the y-t chart shows beside the picture; 0: no probe (a probe at the source would only
+    /// show the source's own sine).
+    std::int32_t sonde1 = 0;
+    std::int32_t sonde2 = 0;
+    /// "Maßband": a ruler to lay along the medium; "in Wellenlängen": its length also in lambda.
+    bool massband = false;
+    bool massbandLambda = false;
+    /// "Stoppuhr": a stopwatch counting the steps of the run while it is started.
+    bool stoppuhr = false;
+    /// "Lösungswerte ausblenden": the picture leaves out what students are to measure: the
+    /// wavelength's caption and ticks, the eigenmode's multiple of lambda, r and tau.
+    bool ausblenden = false;
     /// A link's lock for a prepared comparison: 1 (`sperre=1`), nothing moves the end (a press in
     /// the drawing area, a key); 2, f, c, the end, the direction and the options stay as the link
     /// set them too, and only the run's commands work (Zeichne, Stop, Schritt, Reset, Zurück).

@@ -36,6 +36,13 @@ struct WaveState : Situation
     /// The vertical scale 1 : runScale the run has reached so far: the picture's scale grows when
     /// the waves outgrow it and does not shrink again until the run starts afresh.
     std::int32_t runScale = 1;
+    /// The ruler's two ends, as places of the drawing area (kept apart from the situation: it
+    /// is a tool on the picture, not part of what is shown), and the stopwatch: whether it is
+    /// started, and the steps it has counted, one for each step the run takes while it is.
+    std::int32_t massbandVon = 0;
+    std::int32_t massbandBis = 0;
+    bool uhrLaeuft = false;
+    std::int32_t uhrSchritte = 0;
     Row einlaufend{};  ///< incident wave at position x
     Row reflektiert{}; ///< reflected wave at distance j from the end, i.e. position laenge - j
     Row summe{};       ///< superposition at position x

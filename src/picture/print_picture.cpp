@@ -248,7 +248,9 @@ std::string parameterText(const Situation &s)
               ? fill(texts::kPrintWaveAtBoundary, {std::to_string(s.f), std::to_string(s.c)})
               : fill(texts::kPrintWave, {std::to_string(s.f), std::to_string(s.c),
                                          std::to_string(kStepsPerSecond * s.c)});
-    if (s.puls)
+    if (s.ausblenden)
+        ; // to be measured: neither the wavelength nor a crest's width
+    else if (s.puls)
         text
             += fill(texts::kPrintPulse, {germanNumber(double{kStepsPerHalfSecond} * s.c / s.f, 1)});
     else
@@ -262,6 +264,10 @@ std::string parameterText(const Situation &s)
     case EndMode::LosesEnde:
         return text + fill(texts::kPrintFreeEnd, {std::to_string(s.laenge)});
     case EndMode::Uebergang:
+        if (s.ausblenden)
+            return text
+                   + fill(texts::kPrintBoundaryHidden,
+                          {std::to_string(s.laenge), std::to_string(s.c2)});
         return text
                + fill(texts::kPrintBoundary,
                       {std::to_string(s.laenge), std::to_string(s.c2),
@@ -293,9 +299,11 @@ VectorPicture printPicture(const Scene &scene, PrintOptions options)
         x += 110;
     }
     addMedium(picture, {}, scene, styles, {});
-    if (const SceneText *note = textOf(scene, TextRole::Note))
-        picture.items.emplace_back(
-            VectorText{double(note->x), note->top + 10.0, note->text, clBlack, 11});
+    for (const TextRole role : {TextRole::Note, TextRole::Stopwatch}) {
+        if (const SceneText *note = textOf(scene, role))
+            picture.items.emplace_back(
+                VectorText{double(note->x), note->top + 10.0, note->text, clBlack, 11});
+    }
 
     // The caption below the area, set off by a thin line.
     picture.items.emplace_back(

@@ -135,7 +135,7 @@ void addLetterRow(VectorPicture &picture, const Scene &scene, double top, double
 bool inCaptionRow(TextRole role)
 {
     return role == TextRole::Step || role == TextRole::Wavelength || role == TextRole::Legend
-           || role == TextRole::Note || role == TextRole::Mode;
+           || role == TextRole::Note || role == TextRole::Mode || role == TextRole::Stopwatch;
 }
 
 bool atFoot(TextRole role)

@@ -3,8 +3,10 @@
 
 #include "picture/scene.h"
 
+#include "model/probe_trace.h"
 #include "model/resonance.h"
 #include "picture/glyphs.h"
+#include "picture/print_picture.h"
 #include "picture/raster_canvas.h"
 #include "texts/texts.h"
 
@@ -19,9 +21,14 @@ namespace t = texts;
 
 std::string secondsText(std::int32_t steps)
 {
+    return fill(t::kTimeInSeconds, {secondsNumber(steps)});
+}
+
+std::string secondsNumber(std::int32_t steps)
+{
     const std::int32_t hundredths = steps % kStepsPerSecond;
-    return fill(t::kTimeInSeconds, {std::to_string(steps / kStepsPerSecond)
-                                    + (hundredths < 10 ? ",0" : ",") + std::to_string(hundredths)});
+    return std::to_string(steps / kStepsPerSecond) + (hundredths < 10 ? ",0" : ",")
+           + std::to_string(hundredths);
 }
 
 int markLabelLeft(int x, int width, const Situation &s)
@@ -236,8 +243,9 @@ void describeSecondMedium(Builder &out, const WaveState &s)
     out.line(s.laenge, 231);
     const std::int32_t lambda2 = secondWavelength(s);
     const double exact2 = double{kStepsPerSecond} * s.c2 / s.f;
-    out.mark(SceneTicks{s.laenge + exact2, kAreaWidth - 1.0, exact2, true});
-    for (std::int32_t x = s.laenge + lambda2; x < kAreaWidth; x += lambda2) {
+    if (!s.ausblenden)
+        out.mark(SceneTicks{s.laenge + exact2, kAreaWidth - 1.0, exact2, true});
+    for (std::int32_t x = s.laenge + lambda2; x < kAreaWidth && !s.ausblenden; x += lambda2) {
         out.move(x, kRestRow - 5);
         out.line(x, kRestRow + 5);
     }
@@ -250,7 +258,55 @@ void describeSecondMedium(Builder &out, const WaveState &s)
         out.text(TextRole::MediumKind, s.laenge + 6, 34, std::string(kind));
     out.brush(clCream);
     out.text(TextRole::SecondMedium, 200, 240,
-             fill(t::kSecondMediumCaption, {std::to_string(s.c2), std::to_string(lambda2)}));
+             s.ausblenden
+                 ? fill(t::kSecondMediumHidden, {std::to_string(s.c2)})
+                 : fill(t::kSecondMediumCaption, {std::to_string(s.c2), std::to_string(lambda2)}));
+}
+
+// The tools for measuring as in the lab, under the curves: each probe a thin line across the
+// medium with its number, the ruler between its two ends with its length, the stopwatch's count.
+void describeMeasures(Builder &out, const WaveState &s)
+{
+    const std::vector<int> probes = probePlaces(s);
+    if (!probes.empty()) {
+        out.font(kProbeColour);
+        out.brush(clCream);
+    }
+    for (std::size_t i = 0; i < probes.size(); ++i) {
+        const int x = probes[i];
+        out.drawnLine(x, kMeasureTop, x, kMeasureBottom, kProbeColour);
+        const std::string number = std::to_string(i + 1);
+        out.text(TextRole::Label,
+                 x + 3 + textWidth(number) > kAreaWidth ? x - 3 - textWidth(number) : x + 3,
+                 kMeasureTop, number);
+    }
+    if (s.massband) {
+        const int from = std::min(s.massbandVon, s.massbandBis);
+        const int to = std::max(s.massbandVon, s.massbandBis);
+        for (const int x : {from, to})
+            out.drawnLine(x, kMeasureTop, x, kRulerRow + 6, kRulerColour);
+        out.drawnLine(from, kRulerRow, to, kRulerRow, kRulerColour);
+        const double lambda = double{kStepsPerSecond} * s.c / s.f;
+        const std::string length
+            = s.massbandLambda && !s.ausblenden
+                  ? fill(t::kRulerCaptionLambda,
+                         {std::to_string(to - from), germanNumber(double(to - from) / lambda, 2)})
+                  : fill(t::kRulerCaption, {std::to_string(to - from)});
+        const int width = textWidth(length);
+        out.font(kRulerColour);
+        out.brush(clCream);
+        out.text(TextRole::Label,
+                 std::clamp((from + to) / 2 - width / 2, 1, kAreaWidth - 1 - width), kRulerRow - 13,
+                 length);
+    }
+    if (s.stoppuhr) {
+        const std::string watch
+            = fill(s.uhrLaeuft ? t::kStopwatchRunning : t::kStopwatchCaption,
+                   {std::to_string(s.uhrSchritte), secondsNumber(s.uhrSchritte)});
+        out.font(clBlack);
+        out.brush(clCream);
+        out.text(TextRole::Stopwatch, kAreaWidth - 8 - textWidth(watch), kStopwatchTop, watch);
+    }
 }
 
 } // namespace
@@ -282,7 +338,9 @@ void describeFrame(const WaveState &state, Scene &scene)
     // Caption row: step counter, wavelength, and in the bounded modes the legend.
     out.font(clBlack);
     out.text(TextRole::Step, 10, 10, std::to_string(s.t));
-    out.text(TextRole::Wavelength, 80, 10, fill(t::kWavelengthCaption, {std::to_string(lamda)}));
+    if (!s.ausblenden)
+        out.text(TextRole::Wavelength, 80, 10,
+                 fill(t::kWavelengthCaption, {std::to_string(lamda)}));
     // Between two reflecting ends the curves are the right- and the left-going wave.
     const bool bothReflect = bothEndsReflect(s);
     const std::tuple<int, Wave, std::string_view> legend[]
@@ -317,9 +375,12 @@ void describeFrame(const WaveState &state, Scene &scene)
     out.move(0, kRestRow);
     out.line(lineEnd, kRestRow);
     const long double lineLength = bounded ? s.laenge : kAreaWidth;
-    out.mark(SceneTicks{0.0, bounded ? double(s.laenge) : kAreaWidth - 1.0,
-                        double{kStepsPerSecond} * s.c / s.f, false});
-    const auto ticks = static_cast<std::int32_t>(std::trunc(lineLength / lamda));
+    // With the answers hidden the ticks go: the wavelength is to be measured.
+    if (!s.ausblenden)
+        out.mark(SceneTicks{0.0, bounded ? double(s.laenge) : kAreaWidth - 1.0,
+                            double{kStepsPerSecond} * s.c / s.f, false});
+    const auto ticks
+        = s.ausblenden ? -1 : static_cast<std::int32_t>(std::trunc(lineLength / lamda));
     for (std::int32_t k = 0; k <= ticks; ++k) {
         out.move(k * lamda, kRestRow - 5);
         out.line(k * lamda, kRestRow + 5);
@@ -375,6 +436,8 @@ void describeFrame(const WaveState &state, Scene &scene)
         out.brush(clCream);
         out.text(TextRole::Scale, kAreaWidth - 8 - textWidth(note), 240, note);
     }
+
+    describeMeasures(out, s);
 
     // Incident wave up to its front at c t; the reflected one back from the end, where its
     // front has come back to 2 laenge - c t; their sum from there to the end; beyond a boundary

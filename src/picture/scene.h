@@ -27,6 +27,7 @@ enum class TextRole : std::uint8_t {
     Scale,        ///< bottom right: "Maßstab 1 : 5"
     Letter,       ///< K or B under a node or an antinode
     Label,        ///< any other mark's words, which every picture shows where the frame does
+    Stopwatch,    ///< top right, under a note: "Stoppuhr: 25 Schritte = 0,25 s"
 };
 
 /// A text with its top-left corner at (x, top) of the drawing area, in `colour` on `background`.
@@ -180,11 +181,21 @@ std::int32_t pictureScale(const WaveState &s);
 /// beyond the area's left edge.
 int markLabelLeft(int x, int width, const Situation &s);
 
-/// The step count as time, one step being 1/100 s: "t = 0,31 s".
+/// The step count as time, one step being 1/100 s: "t = 0,31 s"; the number alone: "0,31".
 std::string secondsText(std::int32_t t);
 /// The mode the waves are in beyond a single reflection, in words: "Erreger reflektiert,
 /// Dämpfung 5 %" (or "…, ungedämpft") where the source reflects too, "Dämpfung 3 %" where only
 /// the damping is on; empty otherwise.
 std::string modeText(const Situation &s);
+std::string secondsNumber(std::int32_t t);
+
+/// The measuring tools' marks: the probes' lines and the ruler's ends span rows kMeasureTop..
+/// kMeasureBottom, the ruler lies along row kRulerRow; the stopwatch's count stands top right.
+inline constexpr int kMeasureTop = 30;
+inline constexpr int kMeasureBottom = 231;
+inline constexpr int kRulerRow = 222;
+inline constexpr int kStopwatchTop = 24;
+inline constexpr Rgb kProbeColour = rgb(150, 0, 150);
+inline constexpr Rgb kRulerColour = rgb(150, 90, 0);
 
 } // namespace wellen

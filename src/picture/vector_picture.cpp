@@ -86,6 +86,45 @@ std::string element(const VectorText &text)
 
 } // namespace
 
+void appendBelow(VectorPicture &picture, const VectorPicture &below, double gap)
+{
+    const double scale = picture.width / below.width;
+    const double top = picture.height + gap;
+    const auto at = [&](Point p) { return Point{p.x * scale, top + p.y * scale}; };
+    // The lower picture's own background first, then its items.
+    picture.items.emplace_back(
+        VectorBox{0, top, picture.width, below.height * scale, std::nullopt, below.background});
+    for (const VectorItem &item : below.items) {
+        if (const auto *line = std::get_if<VectorLine>(&item)) {
+            VectorLine moved = *line;
+            for (Point &p : moved.points)
+                p = at(p);
+            moved.stroke.width *= scale;
+            for (double &dash : moved.stroke.dashes)
+                dash *= scale;
+            picture.items.emplace_back(std::move(moved));
+        } else if (const auto *box = std::get_if<VectorBox>(&item)) {
+            VectorBox moved = *box;
+            const Point corner = at({box->x, box->y});
+            moved.x = corner.x;
+            moved.y = corner.y;
+            moved.width *= scale;
+            moved.height *= scale;
+            if (moved.outline)
+                moved.outline->width *= scale;
+            picture.items.emplace_back(std::move(moved));
+        } else if (const auto *text = std::get_if<VectorText>(&item)) {
+            VectorText moved = *text;
+            const Point baseline = at({text->x, text->y});
+            moved.x = baseline.x;
+            moved.y = baseline.y;
+            moved.size *= scale;
+            picture.items.emplace_back(std::move(moved));
+        }
+    }
+    picture.height = top + below.height * scale;
+}
+
 int vectorHeight(const VectorPicture &picture, int width)
 {
     return static_cast<int>(std::lround(picture.height * (width / picture.width)));

@@ -63,6 +63,10 @@ struct VectorPicture
     std::vector<VectorItem> items; ///< in drawing order
 };
 
+/// Puts `below` under the picture, `gap` apart, scaled to the picture's width: one picture of
+/// both (the presentation's frame with the probes' chart).
+void appendBelow(VectorPicture &picture, const VectorPicture &below, double gap);
+
 /// The height in pixels of the picture drawn at a width in pixels, its proportions kept.
 int vectorHeight(const VectorPicture &picture, int width);
 

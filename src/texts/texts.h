@@ -251,6 +251,7 @@ inline constexpr std::string_view kThinnerMedium = "dünneres Medium";
 inline constexpr std::string_view kSameMedium = "gleiches Medium";
 inline constexpr std::string_view kSecondMediumCaption
     = "c2 = %1 px/klick   Lamda2 = c2 / f = %2 px";
+inline constexpr std::string_view kSecondMediumHidden = "c2 = %1 px/klick";
 /// Said in the frame, and wherever nodes and antinodes are marked, when a single crest is shown
 /// with them: it forms no standing wave.
 inline constexpr std::string_view kNoStandingWaveNote
@@ -273,6 +274,7 @@ inline constexpr std::string_view kPrintInfinite = "unendlich langer Wellenträg
 inline constexpr std::string_view kPrintFixedEnd = "Länge %1 px, festes Ende";
 inline constexpr std::string_view kPrintFreeEnd = "Länge %1 px, loses Ende";
 inline constexpr std::string_view kPrintBoundary = "L = %1 px   c₂ = %2 px/klick   λ₂ = %3 px";
+inline constexpr std::string_view kPrintBoundaryHidden = "L = %1 px   c₂ = %2 px/klick";
 inline constexpr std::string_view kPrintTime = "t = %1 (%2 s)";
 
 /// The resonance curve: its title and axes, the eigenfrequencies, the frequency set now.
@@ -412,6 +414,55 @@ inline constexpr std::string_view kShareNotWeb
     = "Die Adresse muss mit https:// oder http:// beginnen.";
 inline constexpr std::string_view kShareBadAddress
     = "Das ist keine Adresse einer Seite im Netz (ohne Leerzeichen, mit einem Servernamen).";
+/// Measuring as in the lab: the probes and their y-t chart, the ruler, the stopwatch, and the
+/// answers hidden. The frame's own texts are Latin-1 (its glyphs), the chart's any.
+inline constexpr std::string_view kProbe1 = "Messpunkt 1";
+inline constexpr std::string_view kProbe2 = "Messpunkt 2";
+inline constexpr std::string_view kProbeQuestion
+    = "An welchem Ort x (in px) liegt der Messpunkt? Sein y-t-Diagramm erscheint unter dem Bild.";
+inline constexpr std::string_view kRuler = "Maßband zeigen";
+inline constexpr std::string_view kRulerInLambda = "Maßband auch in Wellenlängen";
+inline constexpr std::string_view kStopwatch = "Stoppuhr zeigen";
+inline constexpr std::string_view kStopwatchStartStop = "Stoppuhr starten/anhalten";
+inline constexpr std::string_view kStopwatchReset = "Stoppuhr zurücksetzen";
+inline constexpr std::string_view kNextHandle = "Nächsten Griff wählen";
+inline constexpr std::string_view kHideAnswers = "Lösungswerte ausblenden";
+inline constexpr std::string_view kSaveChart = "y-t-Diagramm speichern";
+inline constexpr std::string_view kTheChart = "Das y-t-Diagramm";
+inline constexpr std::string_view kChart = "y-t-Diagramm";
+/// In the frame: a probe's number beside its line, the ruler's length, the stopwatch.
+inline constexpr std::string_view kRulerCaption = "%1 px";
+inline constexpr std::string_view kRulerCaptionLambda = "%1 px = %2 Lamda";
+inline constexpr std::string_view kStopwatchCaption = "Stoppuhr: %1 Schritte = %2 s";
+inline constexpr std::string_view kStopwatchRunning = "Stoppuhr läuft: %1 Schritte = %2 s";
+/// The chart: a panel's title, the axes, the period, the phase difference, the scale.
+inline constexpr std::string_view kChartPanel = "Messpunkt %1 bei x = %2 px";
+inline constexpr std::string_view kChartPanelAtEnd = "Messpunkt %1 bei x = %2 px (am Ende)";
+inline constexpr std::string_view kChartNow = "jetzt: y = %1 px";
+inline constexpr std::string_view kChartNowAtRest = "jetzt: in Ruhe";
+inline constexpr std::string_view kChartStepsAxis = "t in Schritten";
+inline constexpr std::string_view kChartSecondsAxis = "t in s";
+inline constexpr std::string_view kChartPeriod = "T = 1/f = %1";
+inline constexpr std::string_view kChartPhase = "Δφ = 2π · Δx/λ = %1 (Δx = %2 px = %3 λ)";
+inline constexpr std::string_view kChartScale = "Maßstab 1 : %1, wie im Bild";
+inline constexpr std::string_view kChartEmpty
+    = "Noch kein Messpunkt: Ansicht > Messpunkt 1 … oder Taste M.";
+/// What a screen reader hears of a probe, on request.
+inline constexpr std::string_view kProbeSaid
+    = "Messpunkt %1 bei x = %2 px: jetzt %3, größte Auslenkung im Diagramm %4 px.";
+inline constexpr std::string_view kPeriodSaid = " Periode T = 1/f = %1.";
+inline constexpr std::string_view kProbeAtRest = "in Ruhe";
+inline constexpr std::string_view kProbeDisplacement = "%1 px";
+inline constexpr std::string_view kPhaseSaid = " Phasenunterschied Δφ = %1 bei Δx = %2 px.";
+inline constexpr std::string_view kHandleSaid = "Griff: %1 bei x = %2 px.";
+inline constexpr std::string_view kRulerFrom = "linkes Ende des Maßbands";
+inline constexpr std::string_view kRulerTo = "rechtes Ende des Maßbands";
+inline constexpr std::string_view kNoHandle
+    = "Kein Griff: Messpunkte oder das Maßband einschalten (Ansicht).";
+/// "Eigenschwingung finden" with the answers hidden: the length, not its multiple of lambda.
+inline constexpr std::string_view kEigenmodeHidden = "Eigenschwingung: L = %1 px";
+inline constexpr std::string_view kBoundaryHidden
+    = "Übergang in ein %1 Medium (c₂ = %2, c = %3). „Ende“ gilt wieder ohne Übergang.";
 
 } // namespace texts
 

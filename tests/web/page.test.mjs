@@ -582,6 +582,57 @@ describe('the page', () => {
     assert.deepEqual(await page.evaluate(() => window.wellen.problems), []);
   }));
 
+  // Two probes at a node and an antinode of a fixed end: their lines in the frame, their chart
+  // below it (the form grows by its height); a probe dragged by its line; the answers hidden.
+  test('probes with their chart, dragged, the answers hidden', async () => {
+    const { page, context, problems } = await openPage(
+      browser, { viewport: { width: 1920, height: 1080 } },
+      pageUrl + '#ende=fest&t=32&sonde1=300&sonde2=350&ausblenden=1');
+    try {
+      await page.waitForFunction(() => window.wellen.frames >= 2);
+      await idle(page);
+      const flags = () => page.evaluate(() => window.wellen.drawn.flags.join(' '));
+      assert.match(await flags(), /--probe1 300 --probe2 350 --hide-answers/);
+      assert.ok(await page.locator('#chartFigure').isVisible());
+      const chart = await page.locator('#chart').boundingBox();
+      const area = await page.locator('#PB1').boundingBox();
+      assert.ok(chart.y >= area.y + area.height, 'below the drawing area');
+      assert.ok(Math.abs(chart.width - area.width) < 1, 'as wide');
+      // Drawn at the device's resolution, in the probes' colour among others.
+      assert.ok(await page.evaluate(() => {
+        const c = document.getElementById('chart');
+        const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+        for (let i = 0; i < data.length; i += 4) if (data[i] === 110 && data[i + 1] === 0) return true;
+        return false;
+      }));
+      // Its numbers on request.
+      await page.locator('#chart').focus();
+      // (Each announcement is said a second at least before the next takes its place.)
+      await page.waitForFunction(() => /^Messpunkt 1 /.test(document.getElementById('announce').textContent));
+      assert.match(await page.locator('#announce').textContent(), /^Messpunkt 1 bei x = 300 px: jetzt 0 px/);
+      // Probe 1 dragged by its line to 250: the end stays.
+      const px = area.width / 650;
+      await page.mouse.move(area.x + 301 * px, area.y + 60 * px);
+      await page.mouse.down();
+      await page.mouse.move(area.x + 270 * px, area.y + 60 * px);
+      await page.mouse.move(area.x + 250.5 * px, area.y + 60 * px);
+      await page.mouse.up();
+      await idle(page);
+      assert.match(await flags(), /--probe1 250 --probe2 350/);
+      assert.equal(await page.evaluate(() => window.wellen.drawn.laenge), 400);
+      await page.waitForFunction(() => location.hash.includes('sonde1=250&sonde2=350'));
+      // Switched off, the chart goes and the form is as before.
+      await page.locator('#PB1').focus();
+      await page.keyboard.press('m');
+      await page.keyboard.press('n');
+      await idle(page);
+      assert.ok(!(await page.locator('#chartFigure').isVisible()));
+    } finally {
+      await context.close();
+    }
+    assert.deepEqual(problems, []);
+  });
+
   test('a link opens its situation; what it cannot take is said as text, and none of it runs', async () => {
     const cases = [
       { fragment: '#f=15&c=20&laenge=300&ende=fest&richtung=unten&t=25&knoten=1',

@@ -28,3 +28,15 @@ void PaintBox::mouseDoubleClickEvent(QMouseEvent *event)
 {
     mousePressEvent(event);
 }
+
+void PaintBox::mouseMoveEvent(QMouseEvent *event)
+{
+    if (event->buttons() != Qt::NoButton)
+        emit mouseDragged(event->position().toPoint().x());
+}
+
+void PaintBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->buttons() == Qt::NoButton)
+        emit mouseUp();
+}

@@ -22,11 +22,16 @@ signals:
     /// Any mouse button pressed, a double click counting as a second press. While a button is
     /// held the area keeps the mouse, so x may then lie outside 0..649.
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+    /// The pointer moved to column x while a button is held; let go.
+    void mouseDragged(int x);
+    void mouseUp();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     const wellen::RasterCanvas &canvas_;

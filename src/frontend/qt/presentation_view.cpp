@@ -81,7 +81,7 @@ int PresentationView::infoHeight() const
 
 double PresentationView::pictureHeight() const
 {
-    return wellen::scaledFrame(form_.drawn(), wellen::ViewLayout::BackRow).height;
+    return form_.presentationPicture().height;
 }
 
 // The picture for the back row, as large as it fits above the line of f and c.
@@ -109,9 +109,8 @@ void PresentationView::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    // The frame the form drew last, laid out for the back row.
-    const wellen::VectorPicture picture
-        = wellen::scaledFrame(form_.drawn(), wellen::ViewLayout::BackRow);
+    // The frame the form drew last, laid out for the back row (the probes' chart below it).
+    const wellen::VectorPicture picture = form_.presentationPicture();
     const double s = std::min(width() / picture.width, (height() - infoHeight()) / picture.height);
     painter.translate((width() - picture.width * s) / 2,
                       (height() - infoHeight() - picture.height * s) / 2);

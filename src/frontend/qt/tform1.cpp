@@ -8,6 +8,7 @@
 #include "form/menu.h"
 #include "form/printable.h"
 #include "form/texts.h"
+#include "frontend/qt/chart_view.h"
 #include "frontend/qt/paint_box.h"
 #include "frontend/qt/presentation_view.h"
 #include "frontend/qt/qt_text.h"
@@ -77,9 +78,13 @@ TForm1::TForm1(QWidget *parent)
     // Enter presses the focused button, as in the page.
     for (QPushButton *b : {b_lauf, b_step, b_reset, b_ende})
         b->setAutoDefault(true);
-    connect(
-        PB1, &PaintBox::mouseDown, this,
-        [&f](Qt::MouseButton, Qt::KeyboardModifiers, int x, int) { f.handle({Input::Area, x}); });
+    // A press grabs a probe's or the ruler's handle near it, else sets the end; held, it drags.
+    connect(PB1, &PaintBox::mouseDown, this,
+            [&f](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+                f.handle({Input::Press, wellen::pressPoint(x, y)});
+            });
+    connect(PB1, &PaintBox::mouseDragged, this, [&f](int x) { f.handle({Input::Drag, x}); });
+    connect(PB1, &PaintBox::mouseUp, this, [&f] { f.handle({Input::Release}); });
     connect(RG1, &RadioGroup::clicked, this,
             [this] { form_.handle({Input::Mode, RG1->itemIndex()}); });
     connect(RG2, &RadioGroup::clicked, this,
@@ -271,6 +276,24 @@ void TForm1::showFrame()
         presentation_->repaint();
     if (resonance_ && resonance_->isVisible())
         resonance_->refresh();
+    showChart();
+}
+
+// The probes' chart beside the window while there is a probe.
+void TForm1::showChart()
+{
+    const bool on = form_.charting();
+    if (on && !chart_) {
+        chart_ = new ChartView(form_, this);
+        // Below the drawing area, where the maximized window has room.
+        chart_->move(PB1->mapToGlobal(QPoint(0, PB1->height() + 12)));
+    }
+    if (!chart_)
+        return;
+    if (chart_->isVisible() != on)
+        chart_->setVisible(on);
+    if (on)
+        chart_->refresh();
 }
 
 // News for a screen reader, and the whole scene as the drawing area's description (read when it

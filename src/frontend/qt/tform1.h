@@ -20,6 +20,7 @@ class QScrollBar;
 class PaintBox;
 class PresentationView;
 class ResonanceView;
+class ChartView;
 class RadioGroup;
 
 /// The main window "Ausbreitung und Reflexion von Wellen": parameters on the left, the end mode
@@ -167,6 +168,12 @@ private:
     QMenuBar *menu_ = nullptr;
     PresentationView *presentation_ = nullptr;
     ResonanceView *resonance_ = nullptr;
+    ChartView *chart_ = nullptr;
+    void showChart();
+    void saveChart();
+    void saveVectorPicture(std::string_view title, std::string_view what,
+                           const wellen::ExportFile &svg, const std::string &pngName,
+                           const wellen::VectorPicture &picture, int width);
     QWidget *help_ = nullptr;
     class ShareDialog *share_ = nullptr;
     std::function<void(int)> wait_;

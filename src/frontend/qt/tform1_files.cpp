@@ -102,21 +102,33 @@ void TForm1::saveExport(const wellen::MenuEntry &entry)
         writeFile(title, text(entry.file->what), chosen, file);
 }
 
-// The resonance curve of the situation shown, with the run's points, as SVG or as PNG.
-void TForm1::saveResonanceCurve()
+// A picture drawn as vectors, as SVG or as PNG at a width: the resonance curve of the situation
+// shown with the run's points, the probes' y-t chart.
+void TForm1::saveVectorPicture(std::string_view title, std::string_view what,
+                               const wellen::ExportFile &svg, const std::string &pngName,
+                               const wellen::VectorPicture &picture, int width)
 {
-    const QString title = text(texts::kSaveResonanceCurve);
     const QStringList filters{filterOf(wellen::kSvgFile), filterOf(wellen::kPngFile)};
-    const wellen::ExportFile svg = form_.resonanceSvg();
-    const SaveChoice choice = chooseFile(title, filters, QString::fromStdString(svg.name));
+    const SaveChoice choice = chooseFile(text(title), filters, QString::fromStdString(svg.name));
     if (choice.file.isEmpty())
         return;
     if (choice.format == 0)
-        return writeFile(title, text(texts::kTheResonanceCurve), choice.file, svg);
-    writeFile(title, text(texts::kTheResonanceCurve), choice.file,
-              {form_.resonancePngName(), wellen::kPngFile,
-               wellen::vectorPng(form_.resonancePicture(), wellen::Form::kResonancePngWidth)
-                   .toStdString()});
+        return writeFile(text(title), text(what), choice.file, svg);
+    writeFile(text(title), text(what), choice.file,
+              {pngName, wellen::kPngFile, wellen::vectorPng(picture, width).toStdString()});
+}
+
+void TForm1::saveResonanceCurve()
+{
+    saveVectorPicture(texts::kSaveResonanceCurve, texts::kTheResonanceCurve, form_.resonanceSvg(),
+                      form_.resonancePngName(), form_.resonancePicture(),
+                      wellen::Form::kResonancePngWidth);
+}
+
+void TForm1::saveChart()
+{
+    saveVectorPicture(texts::kSaveChart, texts::kTheChart, form_.chartSvg(), form_.chartPngName(),
+                      form_.chartPicture(), wellen::Form::kChartPngWidth);
 }
 
 void TForm1::saveWorksheet()

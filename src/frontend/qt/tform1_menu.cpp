@@ -124,6 +124,8 @@ void TForm1::runCommand(wellen::Input::Kind command)
         return leavePresentation();
     case wellen::Input::SaveResonanceCurve:
         return saveResonanceCurve();
+    case wellen::Input::SaveChart:
+        return saveChart();
     case wellen::Input::Help:
         return showHelp();
     case wellen::Input::About:

@@ -166,6 +166,7 @@ int main()
     put("stehendeWelle.tip", std::string(texts::kKey) + " " + keysOf(wellen::Input::StandingWave));
     put("PB1", texts::kDrawingArea);
     put("PB1.hint", wellen::drawingAreaHint());
+    put("chart", texts::kChart);
     put("menubar.html", menuHtml());
     put("saveValuesOverTime", texts::kSaveValuesOverTime);
     put("placeQuestion", texts::kPlaceQuestion);

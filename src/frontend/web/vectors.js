@@ -60,7 +60,7 @@ export function pageBeginVectors(pictureHeight) {
 // The vectors go to this context, in the picture's units scaled by `scale`. The page's font is
 // looked up once: asking for it styles the page again after every frame's changes.
 let fontFamily = '';
-function drawVectorsOn(target, scale) {
+export function drawVectorsOn(target, scale) {
   vectors = target;
   vectors.setTransform(scale, 0, 0, scale, 0, 0);
   if (!fontFamily) fontFamily = getComputedStyle(document.body).fontFamily;

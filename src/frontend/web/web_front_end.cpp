@@ -91,6 +91,10 @@ EM_JS(void, page_show_info, (const char *text), { pageShowInfo(UTF8ToString(text
 EM_JS(void, page_show_resonance, (bool on), { pageShowResonance(on); });
 EM_JS(void, page_show_resonance_curve, (const char *svg, const char *description),
       { pageShowResonanceCurve(UTF8ToString(svg), UTF8ToString(description)); });
+// The probes' chart below the drawing area: shown or not, and set up for the vectors drawn next.
+EM_JS(void, page_show_chart, (bool on, double height), { pageShowChart(on, height); });
+EM_JS(void, page_begin_chart, (double height, const char *said),
+      { pageBeginChart(height, UTF8ToString(said)); });
 // Asks for a worksheet's four moments, offering some: the answer as UTF-8 in buffer (size bytes)
 // and 1, or 0 when cancelled.
 EM_ASYNC_JS(int, page_ask_steps, (const char *offered, char *buffer, int size), {
@@ -198,6 +202,7 @@ public:
     {
         showLink();
         showResonance(false);
+        showChart();
         const wellen::Scene &drawn = form.drawn();
         const std::string record = drawnRecord(drawn);
         // Shown at another size than its pixels: the same frame drawn again as vectors, in the
@@ -206,7 +211,7 @@ public:
         const double textScale = presenting_ ? 1.0 : page_text_scale();
         if (presenting_ || textScale > 1.0) {
             const wellen::VectorPicture picture
-                = presenting_ ? wellen::scaledFrame(drawn, wellen::ViewLayout::BackRow)
+                = presenting_ ? form.presentationPicture()
                               : wellen::scaledFrame(drawn, wellen::ViewLayout::BackRow,
                                                     kFrameText * textScale, 1.25 * textScale);
             page_begin_vectors(picture.height);
@@ -378,6 +383,9 @@ public:
             return showFrame();
         case wellen::Input::SaveResonanceCurve:
             return saveResonanceCurve();
+        case wellen::Input::SaveChart:
+            return saveVectorPicture(form.chartSvg(), form.chartPngName(), form.chartPicture(),
+                                     wellen::Form::kChartPngWidth);
         case wellen::Input::Help:
             return page_show_dialog("helpDialog");
         case wellen::Input::About:
@@ -410,6 +418,7 @@ public:
         case wellen::Input::SaveWorksheet:
         case wellen::Input::SaveResonanceCurve:
         case wellen::Input::ShareLink:
+        case wellen::Input::SaveChart:
         case wellen::Input::Presentation:
         case wellen::Input::LeavePresentation:
         case wellen::Input::Help:
@@ -469,6 +478,39 @@ private:
                         note.c_str(), shown.c_str(), served);
     }
 
+    // The probes' chart below the drawing area while there is a probe, drawn with every frame.
+    double chartShown_ = 0; // its height, 0 while hidden
+    void showChart()
+    {
+        if (!form.charting()) {
+            if (chartShown_ > 0)
+                page_show_chart(false, chartShown_);
+            chartShown_ = 0;
+            return;
+        }
+        const wellen::VectorPicture picture = form.chartPicture();
+        if (chartShown_ != picture.height)
+            page_show_chart(true, picture.height);
+        chartShown_ = picture.height;
+        page_begin_chart(picture.height, form.chartDescription().c_str());
+        playVectors(picture);
+    }
+
+    // A picture drawn as vectors: its SVG, or a PNG at the width asked for, which the browser
+    // draws from the SVG.
+    static void saveVectorPicture(const wellen::ExportFile &svg, const std::string &pngName,
+                                  const wellen::VectorPicture &picture, int offered)
+    {
+        const int answer = page_ask_print(offered);
+        if (answer < 0)
+            return;
+        if (answer == 0)
+            return save(svg);
+        if (!wellen::Form::printWidthAllowed(answer))
+            return;
+        page_save_print_png(pngName.c_str(), svg.bytes.c_str(), answer,
+                            static_cast<int>(std::lround(answer * picture.height / picture.width)));
+    }
     // The presentation's line: f, c and the standing wave's option change without a frame.
     void showInfo() { page_show_info(form.presentationInfo().c_str()); }
 
@@ -576,17 +618,8 @@ private:
     // browser draws from the SVG.
     void saveResonanceCurve()
     {
-        const wellen::ExportFile svg = form.resonanceSvg();
-        const int answer = page_ask_print(wellen::Form::kResonancePngWidth);
-        if (answer < 0)
-            return;
-        if (answer == 0)
-            return save(svg);
-        if (!wellen::Form::printWidthAllowed(answer))
-            return;
-        page_save_print_png(form.resonancePngName().c_str(), svg.bytes.c_str(), answer,
-                            static_cast<int>(std::lround(answer * wellen::kResonanceHeight
-                                                         / wellen::kResonanceWidth)));
+        saveVectorPicture(form.resonanceSvg(), form.resonancePngName(), form.resonancePicture(),
+                          wellen::Form::kResonancePngWidth);
     }
 
     // The worksheet of the situation shown; on the infinite medium a message says why not.

@@ -1570,6 +1570,22 @@ TEST(ResonanceCurve, PointsSettleOntoTheCurve)
     EXPECT_NE(ui.form.resonanceDescription().find("Eigenfrequenzen 6,7 Hz, 10 Hz, 13,3 Hz"),
               std::string::npos)
         << ui.form.resonanceDescription();
+    // The presentation shows the curve below the frame while it is shown, and only then.
+    const auto titled = [&] {
+        for (const VectorItem &item : ui.form.presentationPicture().items) {
+            if (const auto *text = std::get_if<VectorText>(&item);
+                text && text->text.starts_with("Resonanzkurve: "))
+                return true;
+        }
+        return false;
+    };
+    EXPECT_FALSE(titled());
+    const double alone = ui.form.presentationPicture().height;
+    ui.user({Input::ResonanceCurve, 1});
+    EXPECT_TRUE(titled());
+    EXPECT_GT(ui.form.presentationPicture().height, alone + 250);
+    ui.user({Input::ResonanceCurve, 0});
+    EXPECT_FALSE(titled());
     // A reset starts the points afresh.
     ui.user({Input::Reset});
     EXPECT_TRUE(points().empty());

@@ -218,6 +218,9 @@ VectorPicture Form::presentationPicture() const
     VectorPicture picture = scaledFrame(drawn(), ViewLayout::BackRow);
     if (charting())
         appendBelow(picture, chartPicture(), 6);
+    // The resonance curve with the points the run reached, below the rest, where it is shown.
+    if (s.resonanz)
+        appendBelow(picture, resonancePicture(), 6);
     return picture;
 }
 

@@ -115,6 +115,8 @@ public:
         note = text;
         notes.push_back(text);
     }
+    /// The clock: the milliseconds waited so far.
+    std::int64_t milliseconds() override { return waited; }
     void announce(const std::string &text) override
     {
         announced.push_back(text);

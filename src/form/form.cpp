@@ -702,9 +702,9 @@ void Form::tell()
         hold(News::Progress, progressText());
         return sayPending(first);
     }
-    if (pending_.empty() && quietFor_ >= kQuietBetweenAnnouncements)
+    if (pending_.empty() && quiet() >= kQuietBetweenAnnouncements)
         hold(News::Progress, progressText());
-    if (quietFor_ >= kQuietBetweenAnnouncements)
+    if (quiet() >= kQuietBetweenAnnouncements)
         sayPending({}, false);
 }
 
@@ -748,7 +748,13 @@ void Form::sayPending(const std::string &first, bool newest)
     if (text.empty())
         return;
     front_.announce(text);
-    quietFor_ = 0;
+    saidAt_ = front_.milliseconds();
+}
+
+// How long the last announcement has had to be heard, in milliseconds.
+std::int64_t Form::quiet() const
+{
+    return front_.milliseconds() - saidAt_;
 }
 
 // Everything that waits, in order, as few announcements as it takes: the front end says them one
@@ -761,9 +767,8 @@ void Form::sayAll()
 
 void Form::wait()
 {
-    quietFor_ += s.pause;
     // What waited for the last announcement's time is said once that has passed.
-    if (!pending_.empty() && quietFor_ >= kQuietBetweenAnnouncements)
+    if (!pending_.empty() && quiet() >= kQuietBetweenAnnouncements)
         sayPending({}, false);
     front_.wait(s.pause);
 }

@@ -308,7 +308,9 @@ private:
     bool eigenmodeShown_ = false; ///< it is the eigenmode's line, which follows the medium
     Situation start_ = wellen::startSituation();
     Milestone lastMilestone_ = Milestone::Travelling;
-    int quietFor_ = 0;
+    /// When the last announcement was made (the front end's clock); long ago at first.
+    std::int64_t saidAt_ = -(std::int64_t{1} << 40);
+    std::int64_t quiet() const;
     /// To be said once the last announcement has had its time, in order.
     std::vector<std::pair<News, std::string>> pending_;
     std::int32_t toldScale_ = 1; ///< the picture's scale last said

@@ -2,6 +2,7 @@
 
 #include "form/input.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -46,6 +47,9 @@ public:
     /// Has a screen reader say this, politely (after what it is saying): a command's result, a
     /// moment of a run.
     virtual void announce(const std::string &text) = 0;
+    /// A steady clock in milliseconds (from any start): how long the last announcement has had
+    /// to be heard.
+    virtual std::int64_t milliseconds() = 0;
     /// Asks for a whole number from minimum to maximum, offering one (a dialog with the title
     /// and the question); nullopt when cancelled.
     virtual std::optional<int> askNumber(const std::string &title, const std::string &question,

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QIcon>
 #include <QInputDialog>
@@ -313,6 +314,16 @@ void TForm1::announce(const std::string &news)
 #else
     PB1->setAccessibleDescription(QString::fromStdString(news) + QLatin1Char(' ') + scene);
 #endif
+}
+
+std::int64_t TForm1::milliseconds()
+{
+    static const QElapsedTimer started = [] {
+        QElapsedTimer timer;
+        timer.start();
+        return timer;
+    }();
+    return started.elapsed();
 }
 
 void TForm1::wait(int milliseconds)

@@ -129,6 +129,7 @@ private:
     void showOption(wellen::Input::Kind option, bool on) override;
     void showNote(const std::string &text) override;
     void announce(const std::string &text) override;
+    std::int64_t milliseconds() override;
     std::optional<int> askNumber(const std::string &title, const std::string &question, int minimum,
                                  int maximum, int offered) override;
     void runCommand(wellen::Input::Kind command) override;

@@ -334,6 +334,7 @@ public:
         return value;
     }
     void announce(const std::string &text) override { page_announce(text.c_str()); }
+    std::int64_t milliseconds() override { return static_cast<std::int64_t>(emscripten_get_now()); }
     void showOption(wellen::Input::Kind option, bool on) override
     {
         page_show_option(std::string(wellen::inputName(option)).c_str(), on);

@@ -808,23 +808,35 @@ void Form::askNumber(Input::Kind input)
 // with a free end (f_n = n c / (2L) the other way round). The line below the picture says which.
 void Form::findEigenmode()
 {
-    if (!hasEnd(endMode()) || endMode() == kUebergang)
-        return note(std::string(texts::kEigenmodeNeedsEnd));
-    Situation asked = s;
-    asked.ende = endMode();
-    const int n = nearestEigenmode(asked);
+    const std::optional<Situation> asked = resonatingMedium();
+    if (!asked)
+        return;
+    const int n = nearestEigenmode(*asked);
     if (n == 0)
         return note(std::string(texts::kEigenmodeTooLong));
     takeEigenmode(n);
 }
 
+// The situation with the end the group shows, where the medium has eigenmodes; else the line
+// below the picture says why not.
+std::optional<Situation> Form::resonatingMedium()
+{
+    if (!hasEnd(endMode()) || endMode() == kUebergang) {
+        note(std::string(texts::kEigenmodeNeedsEnd));
+        return std::nullopt;
+    }
+    Situation asked = s;
+    asked.ende = endMode();
+    return asked;
+}
+
 // "Eigenschwingung wählen …": the order asked for, the nearest offered.
 void Form::chooseEigenmode()
 {
-    if (!hasEnd(endMode()) || endMode() == kUebergang)
-        return note(std::string(texts::kEigenmodeNeedsEnd));
-    Situation asked = s;
-    asked.ende = endMode();
+    const std::optional<Situation> medium = resonatingMedium();
+    if (!medium)
+        return;
+    const Situation &asked = *medium;
     const int largest = largestEigenmode(asked);
     if (largest == 0)
         return note(std::string(texts::kEigenmodeTooLong));

@@ -266,6 +266,7 @@ private:
     std::string boundaryNote() const;
     void findEigenmode();
     void chooseEigenmode();
+    std::optional<Situation> resonatingMedium();
     void takeEigenmode(int n);
     std::string eigenmodeLine() const;
     void followEigenmode();

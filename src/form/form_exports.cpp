@@ -14,6 +14,8 @@
 #include "picture/svg_canvas.h"
 #include "picture/worksheet.h"
 
+#include <algorithm>
+
 namespace wellen {
 
 // The picture files show the frame as it was drawn (f and c may have moved since, without a

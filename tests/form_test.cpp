@@ -472,6 +472,15 @@ TEST_F(FormTest, AnnouncesBrieflyWhatChanges)
                    "Resonanz bei der 3. Eigenschwingung", "eingeschwungen",
                    "Angehalten bei Schritt 700."},
                   {"Der Lauf ist zu Ende", "Schwebung"}},
+             Case{"settled, off resonance",
+                  {{Input::Mode, itemOf(kFestesEnde)},
+                   {Input::MoveEnd, -100},
+                   {Input::SourceReflects, 1},
+                   {Input::ChangeF, -1}},
+                  0,
+                  1200,
+                  {"eingeschwungen, keine Eigenschwingung", "Angehalten bei Schritt 1200."},
+                  {"Resonanz"}},
              Case{"beats, undamped",
                   {{Input::Mode, itemOf(kFestesEnde)},
                    {Input::MoveEnd, -70},
@@ -509,6 +518,13 @@ TEST_F(FormTest, AnnouncesBrieflyWhatChanges)
                 ++next;
             for (const std::string &wrong : c.never)
                 EXPECT_EQ(said.find(wrong), std::string::npos) << said;
+            // Nothing said again where only the step has changed.
+            const auto news = [](const std::string &text) {
+                return text.starts_with("Schritt ") ? text.substr(text.find(':')) : text;
+            };
+            if (i > 0) {
+                EXPECT_NE(news(said), news(u.announced[i - 1])) << said;
+            }
             // Never sooner than two seconds after the one before, but for Stop and the end
             // (the front end says those one after the other).
             if (i > 0 && u.announcedAt[i] != u.announcedAt.back()) {

@@ -699,11 +699,20 @@ void Form::tell()
     if (!s.laeuft) {
         const std::string first = stopped_ ? std::string(texts::kStopped) : std::string();
         stopped_ = false;
+        toldProgress_.clear();
         hold(News::Progress, progressText());
         return sayPending(first);
     }
-    if (pending_.empty() && quiet() >= kQuietBetweenAnnouncements)
-        hold(News::Progress, progressText());
+    // How far the run has come, unless nothing but the step has changed since it was last said
+    // (a settled standing wave is said once, not every two seconds).
+    if (pending_.empty() && quiet() >= kQuietBetweenAnnouncements) {
+        const std::string progress = progressText();
+        const std::string news = progress.substr(progress.find(':'));
+        if (news != toldProgress_) {
+            toldProgress_ = news;
+            hold(News::Progress, progress);
+        }
+    }
     if (quiet() >= kQuietBetweenAnnouncements)
         sayPending({}, false);
 }

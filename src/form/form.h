@@ -315,6 +315,7 @@ private:
     /// To be said once the last announcement has had its time, in order.
     std::vector<std::pair<News, std::string>> pending_;
     std::int32_t toldScale_ = 1; ///< the picture's scale last said
+    std::string toldProgress_;   ///< the run's progress last said, without its step
     bool stopped_ = false;       ///< the run was stopped by a command that then draws a frame
     bool openedWith_ = false;
     /// A situation is being shown (a link, an undo): its changes of the controls are not the

@@ -70,7 +70,7 @@ std::string swingWords(const WaveState &w)
         return "keine Eigenschwingung: ohne Dämpfung überlagern sich die Wellen zu Schwebungen, "
                "keine stehende Welle";
     case Swing::Settling:
-        return (n > 0 ? mode + ", die Schwingung" : std::string("Die Schwingung"))
+        return (n > 0 ? mode + ", die Schwingung" : std::string("die Schwingung"))
                + " schwingt sich noch ein";
     case Swing::Settled:
         return (n > 0 ? mode + ": eingeschwungen" : "eingeschwungen, keine Eigenschwingung")

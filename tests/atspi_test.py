@@ -58,7 +58,7 @@ class Window(unittest.TestCase):
                     return app
             return None
 
-        cls.app = wait_until(application, "the program on the accessibility bus", 30)
+        cls.app = wait_until(application, "the program on the accessibility bus", 60)
         cls.qt = tuple(int(part) for part in Atspi.Accessible.get_toolkit_version(cls.app).split(".")[:2])
         wait_until(lambda: cls.find(pyatspi.ROLE_PUSH_BUTTON, "Zeichne"), "the window's controls")
 

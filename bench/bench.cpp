@@ -113,7 +113,7 @@ void BM_RedrawAfterTurn(benchmark::State &bench)
     s.daempfung = 5;
     s.ende = wellen::kFestesEnde;
     wellen::SourceHistory history;
-    if (!history.turn(s, s.f - 1))
+    if (!history.turn(s, wellen::kTenthsPerHertz * (s.f - 1)))
         bench.SkipWithError("no history");
     s.f -= 1;
     s.t = 100000;
@@ -132,6 +132,50 @@ void BM_RedrawAfterTurn(benchmark::State &bench)
     }
 }
 BENCHMARK(BM_RedrawAfterTurn)->ArgName("back")->Arg(0)->Arg(1);
+
+// The same at a fine frequency (19.7 Hz, tenths of a hertz, which only a reflecting source
+// takes; tenths 0: 19 Hz), after 100000 steps: the closed sums at any step, as for a whole f.
+void BM_RedrawFine(benchmark::State &bench)
+{
+    wellen::WaveState s = heavyState(100000);
+    s.f = 19;
+    s.zehntel = static_cast<std::int32_t>(bench.range(2));
+    s.laenge = static_cast<std::int32_t>(bench.range(0));
+    s.erreger = true;
+    s.daempfung = static_cast<std::int32_t>(bench.range(1));
+    s.ende = wellen::kFestesEnde;
+    wellen::RasterCanvas canvas;
+    for (auto _ : bench) {
+        wellen::redraw(canvas, s, wellen::kFestesEnde, wellen::kNachOben);
+        benchmark::DoNotOptimize(canvas.pixels());
+    }
+}
+BENCHMARK(BM_RedrawFine)
+    ->ArgNames({"L", "D", "tenths"})
+    ->ArgsProduct({{1, 400, 649}, {0, 5}, {0, 7}});
+
+// A run tuned finely at step 100000 (from 19 to 19.7 Hz): each frame the source's history one
+// step on (the waves stepped in time, c px a step) and drawn, as "Zeichne" does after the turn.
+void BM_RedrawFineTurned(benchmark::State &bench)
+{
+    wellen::WaveState s = heavyState(100000);
+    s.laenge = static_cast<std::int32_t>(bench.range(0));
+    s.erreger = true;
+    s.daempfung = 5;
+    s.ende = wellen::kFestesEnde;
+    wellen::RasterCanvas canvas;
+    wellen::Rechne(s, wellen::kFestesEnde, wellen::kNachOben);
+    wellen::SourceHistory history;
+    history.turn(s, 197);
+    for (auto _ : bench) {
+        s.t = wellen::stepAfter(s.t);
+        wellen::Loesche(canvas);
+        history.rows(s, wellen::kFestesEnde, wellen::kNachOben);
+        wellen::Zeichne(canvas, s, wellen::kFestesEnde);
+        benchmark::DoNotOptimize(canvas.pixels());
+    }
+}
+BENCHMARK(BM_RedrawFineTurned)->ArgName("L")->Arg(400)->Arg(649);
 
 // A run's redraw cycle from step t on (fixed end, L = 649, c = 5, f = 5: the chart's longest
 // window, 80 steps), without and with two probes, their chart (followed, drawn as vectors and

@@ -128,6 +128,21 @@ public:
         asked.push_back(offered);
         return answer;
     }
+    /// The texts askText was offered and its answers, one a question (none left: cancelled).
+    std::vector<std::string> textsOffered;
+    std::vector<std::string> questions;
+    std::deque<std::string> textAnswers;
+    std::optional<std::string> askText(const std::string &, const std::string &question,
+                                       const std::string &offered) override
+    {
+        textsOffered.push_back(offered);
+        questions.push_back(question);
+        if (textAnswers.empty())
+            return std::nullopt;
+        std::string given = textAnswers.front();
+        textAnswers.pop_front();
+        return given;
+    }
     void runCommand(Input::Kind command) override { commands.push_back(command); }
 
     /// Hands one input to the form as the toolkit would: a closed window takes none, a radio

@@ -4,6 +4,7 @@
 // with a fresh drawing. The seed is printed; rerun one with WELLEN_SOAK_SEED=<seed>.
 
 #include "fake_front_end.h"
+#include "texts/fine_frequency.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +73,9 @@ private:
         };
         ui_->onFrame = [this] {
             // A drawing costs about as much as the frame itself: compare one frame in 97.
-            if (++frames_ % 97 == 0) {
+            // Where the source keeps a history the frame is the medium's own after a turn, not a
+            // fresh drawing of the state.
+            if (++frames_ % 97 == 0 && !SourceHistory::keepsHistory(ui_->form.situationNow())) {
                 ++compared_;
                 if (!ui_->frameIsCurrent())
                     fail("the frame shown is not the frame of the current state");
@@ -129,9 +132,13 @@ private:
         case 11:
             // Now and then a lesson option switched on, off or over.
             if (pick(15) == 0) {
-                constexpr Input::Kind options[] = {Input::Pulse, Input::Nodes, Input::Seconds};
-                return {options[pick(3)], pick(3) - 1};
+                constexpr Input::Kind options[]
+                    = {Input::Pulse, Input::Nodes, Input::Seconds, Input::SourceReflects};
+                return {options[pick(4)], pick(3) - 1};
             }
+            // The fine tuning's keys, which act where the source reflects.
+            if (pick(4) == 0)
+                return {Input::FineF, pick(2) == 0 ? 1 : -1};
             return {Input::StepBack};
         default:
             return {Input::MoveEnd, pick(2) == 0 ? 10 : -10};
@@ -152,7 +159,8 @@ private:
         else if (s.f != ui_->positions[0] || s.c != ui_->positions[1]
                  || s.pause != ui_->positions[2])
             why << "f, c, pause differ from their scroll bars";
-        else if (ui_->caption(CaptionId::L_f) != "Frequenz : " + std::to_string(s.f) + " Hz"
+        else if (ui_->caption(CaptionId::L_f)
+                     != "Frequenz : " + hertzText(frequencyTenths(ui_->form.situationNow())) + " Hz"
                  || ui_->caption(CaptionId::L_c)
                         != (s.sekunden ? "Ausbreitungsgeschw. : "
                                        : "Ausbreitungsgeschwindigkeit : ")

@@ -2,10 +2,13 @@
 // driven through a fake front end.
 
 #include "fake_front_end.h"
+#include "form/fine_tuning.h"
 #include "form/keys.h"
 #include "form/menu.h"
 #include "form/printable.h"
 #include "form/texts.h"
+#include "model/resonance.h"
+#include "texts/fine_frequency.h"
 
 #include <gtest/gtest.h>
 
@@ -1777,6 +1780,195 @@ TEST_F(FormTest, SaysWhenAChangedSliderReachesThePicture)
     ASSERT_TRUE(s().laeuft);
     ui.user({Input::ScrollF, 16});
     EXPECT_NE(ui.note, "");
+}
+
+} // namespace
+} // namespace wellen
+
+namespace wellen {
+namespace {
+
+// The fine tuning hits an eigenfrequency that is no whole number: c = 21 px/klick, L = 300 px
+// and a fixed end give f_3 = 3 c / (2 L) = 10.5 Hz, between the scroll bar's 10 and 11. Tuned
+// there by keys from a run at 10 Hz, the standing wave grows to what the resonance curve says
+// at 10.5 Hz, far beyond the swing at the whole frequencies beside it.
+TEST(FineTuning, HitsAnEigenfrequencyBetweenTheWholeOnesAndTheSwingGrowsAsTheCurveSays)
+{
+    FakeFrontEnd ui;
+    ui.form.FormCreate();
+    ui.user({Input::Mode, itemOf(kFestesEnde)});
+    ui.user({Input::Area, 300});
+    ui.user({Input::ScrollC, 21});
+    ui.user({Input::SourceReflects, 1}); // damping 5 %
+    const auto eigen = eigenfrequencies(ui.form.situationNow(), 10, 11);
+    ASSERT_EQ(eigen.size(), 1u);
+    EXPECT_DOUBLE_EQ(eigen[0].f, 10.5);
+    for (int i = 0; i < 200; ++i)
+        ui.user({Input::Step});
+    const auto key = inputForKey(View::Window, Key::ArrowRight, false, true);
+    ASSERT_TRUE(key.has_value());
+    for (int i = 0; i < 5; ++i)
+        ui.user(*key);
+    EXPECT_EQ(ui.caption(CaptionId::L_f), "Frequenz : 10,5 Hz");
+    EXPECT_EQ(ui.positions[0], 10) << "the scroll bar keeps its whole positions";
+    EXPECT_EQ(frequencyTenths(ui.form.state()), 105);
+    // The swing over a period (10 steps) after the old waves have died away.
+    const auto swingAfter = [&](int steps) {
+        for (int i = 0; i < steps; ++i)
+            ui.user({Input::Step});
+        int swing = 0;
+        for (int i = 0; i < 10; ++i) {
+            ui.user({Input::Step});
+            for (int x = 0; x <= 300; ++x)
+                swing = std::max(swing, std::abs(ui.form.drawn().state.summe[x]));
+        }
+        return swing;
+    };
+    const int resonant = swingAfter(2500);
+    const double curve = largestSteadyAmplitude(ui.form.situationNow(), 10.5);
+    EXPECT_NEAR(resonant, curve, 0.03 * curve) << "t " << ui.form.state().t;
+    EXPECT_GT(curve, 2.5 * largestSteadyAmplitude(ui.form.situationNow(), 10.0));
+    EXPECT_NE(ui.form.resonanceDescription().find("Bei f = 10,5 Hz"), std::string::npos)
+        << ui.form.resonanceDescription();
+    EXPECT_NE(ui.form.presentationInfo().find("f = 10,5 Hz"), std::string::npos);
+    // The picture's wavelength is that of 10.5 Hz: 2100 / 10.5 = 200 px.
+    EXPECT_EQ(ui.form.drawn().state.lamda, 200);
+    // The scroll bar sets a whole f again; the source goes on from the waves it made.
+    ui.user({Input::ScrollF, 11});
+    EXPECT_EQ(ui.caption(CaptionId::L_f), "Frequenz : 11 Hz");
+    EXPECT_EQ(ui.form.state().zehntel, 0);
+    EXPECT_GT(swingAfter(0), resonant / 2) << "a detuned resonance decays, it does not vanish";
+}
+
+// The keys: 0.1 Hz a press, the scroll bar following to the whole part across a whole hertz,
+// held to the scroll bar's range; where nothing resonates a line says why and f stays whole.
+TEST(FineTuning, KeysMoveByTenthsWithinTheRange)
+{
+    for (const View view : {View::Window, View::Presentation}) {
+        const auto up = inputForKey(view, Key::ArrowRight, false, true);
+        const auto down = inputForKey(view, Key::ArrowLeft, false, true);
+        ASSERT_TRUE(up && down);
+        EXPECT_EQ(up->kind, Input::FineF);
+        EXPECT_EQ(up->value, 1);
+        EXPECT_EQ(down->value, -1);
+    }
+    FakeFrontEnd ui;
+    ui.form.FormCreate();
+    ui.user({Input::FineF, 1});
+    EXPECT_EQ(ui.note, std::string(texts::kFineFrequencyNeedsSource));
+    EXPECT_EQ(ui.caption(CaptionId::L_f), "Frequenz : 10 Hz");
+    ui.user({Input::Mode, itemOf(kLosesEnde)});
+    ui.user({Input::SourceReflects, 1});
+    struct Case
+    {
+        int tenths;
+        const char *caption;
+        int position;
+    };
+    for (const Case &k : {Case{-1, "Frequenz : 9,9 Hz", 9}, Case{+3, "Frequenz : 10,2 Hz", 10},
+                          Case{-200, "Frequenz : 5 Hz", 5}, Case{-1, "Frequenz : 5 Hz", 5},
+                          Case{+152, "Frequenz : 20 Hz", 20}, Case{+1, "Frequenz : 20 Hz", 20},
+                          Case{-4, "Frequenz : 19,6 Hz", 19}}) {
+        ui.user({Input::FineF, k.tenths});
+        EXPECT_EQ(ui.caption(CaptionId::L_f), k.caption) << k.tenths;
+        EXPECT_EQ(ui.positions[0], k.position) << k.caption;
+        EXPECT_EQ(ui.form.state().f, k.position) << k.caption;
+    }
+    // Without the reflecting source f is the scroll bar's whole f again.
+    ui.user({Input::SourceReflects, 0});
+    EXPECT_EQ(ui.caption(CaptionId::L_f), "Frequenz : 19 Hz");
+    EXPECT_EQ(frequencyTenths(ui.form.situationNow()), 190);
+}
+
+// "Frequenz fein einstellen …" takes "10,5" and "10.5"; what it cannot take it refuses in one
+// German sentence and asks again with what was typed, the frequency unchanged; cancelled, nothing
+// changes.
+TEST(FineTuning, TheDialogRefusesWhatIsNoFrequencyAndLosesNothing)
+{
+    FakeFrontEnd ui;
+    ui.form.FormCreate();
+    ui.user({Input::Mode, itemOf(kFestesEnde)});
+    ui.user({Input::SourceReflects, 1});
+    ui.textAnswers = {"zehn", "25", "10,55", "4,9", " 10,5 Hz"};
+    ui.user({Input::FineFrequency});
+    ASSERT_EQ(ui.textsOffered.size(), 5u);
+    EXPECT_EQ(ui.textsOffered[0], "10");
+    EXPECT_EQ(ui.questions[0], std::string(texts::kFineFrequencyQuestion));
+    for (std::size_t i = 1; i < 5; ++i) {
+        EXPECT_EQ(ui.textsOffered[i], std::string(i == 1   ? "zehn"
+                                                  : i == 2 ? "25"
+                                                  : i == 3 ? "10,55"
+                                                           : "4,9"));
+        EXPECT_EQ(
+            ui.questions[i].find("„" + ui.textsOffered[i] + "“ ist keine Frequenz von 5 bis 20 Hz"),
+            0u)
+            << ui.questions[i];
+    }
+    EXPECT_EQ(ui.caption(CaptionId::L_f), "Frequenz : 10,5 Hz");
+    ui.textAnswers = {"12.3", "7"};
+    ui.user({Input::FineFrequency});
+    EXPECT_EQ(ui.caption(CaptionId::L_f), "Frequenz : 12,3 Hz");
+    EXPECT_EQ(ui.positions[0], 12);
+    ui.user({Input::FineFrequency}); // "7"
+    EXPECT_EQ(ui.caption(CaptionId::L_f), "Frequenz : 7 Hz");
+    EXPECT_EQ(ui.textsOffered.back(), "12,3");
+    ui.user({Input::FineFrequency}); // cancelled
+    EXPECT_EQ(ui.caption(CaptionId::L_f), "Frequenz : 7 Hz");
+    for (const char *typed : {"10", "10,3", "10.3", "10,30", " 10.3 Hz", "10,"}) {
+        const auto tenths = readFrequencyTenths(typed);
+        ASSERT_TRUE(tenths) << typed;
+        EXPECT_EQ(*tenths, std::string(typed).find('3') != std::string::npos ? 103 : 100) << typed;
+    }
+    for (const char *typed : {"", ",5", "10,35", "10..3", "1e1", "-10", "10 3", "ten", "99999"})
+        EXPECT_FALSE(readFrequencyTenths(typed)) << typed;
+}
+
+// A link keeps the tenths (f=10.5), and reads them with a point or a comma; where nothing can
+// resonate, or beyond the range, it says what it did not take.
+TEST(FineTuning, TheLinkKeepsTheTenths)
+{
+    FakeFrontEnd ui;
+    ui.form.FormCreate();
+    ui.user({Input::Mode, itemOf(kFestesEnde)});
+    ui.user({Input::Area, 300});
+    ui.user({Input::SourceReflects, 1});
+    ui.user({Input::FineF, 5});
+    const std::string fragment = stateFragment(ui.form.link());
+    EXPECT_EQ(fragment.rfind("f=10.5&", 0), 0u) << fragment;
+    FakeFrontEnd other;
+    other.form.FormCreate();
+    const ReadLink read = readStateFragment(fragment);
+    EXPECT_TRUE(read.ignored.empty());
+    other.form.applyLink(read.state);
+    EXPECT_EQ(other.caption(CaptionId::L_f), "Frequenz : 10,5 Hz");
+    EXPECT_EQ(other.positions[0], 10);
+    EXPECT_EQ(stateFragment(other.form.link()), fragment);
+    // The link's frame: the run at 10.5 Hz from its start, as the one tuned at step 0.
+    ui.user({Input::Step});
+    other.user({Input::Step});
+    EXPECT_EQ(other.form.drawn().state.lamda, 190);
+    EXPECT_EQ(ui.form.drawn().state.lamda, 190);
+    for (int x = 0; x <= 20; ++x)
+        EXPECT_NEAR(other.form.drawn().state.einlaufend[x], ui.form.drawn().state.einlaufend[x], 1)
+            << x;
+    struct Case
+    {
+        const char *link;
+        int f, zehntel;
+        const char *ignored;
+    };
+    for (const Case &k : {Case{"f=10,5&ende=fest&erreger=1", 10, 5, ""},
+                          Case{"f=10.5&ende=fest", 10, 0, "f=10.5 → 10 (Zehntel nur mit erreger=1"},
+                          Case{"f=20.5&ende=lose&erreger=1", 20, 0, "f=„20.5“ → 20"},
+                          Case{"f=4.5&ende=lose&erreger=1", 5, 0, "f=„4.5“ → 5"},
+                          Case{"f=10.55&ende=fest&erreger=1", 10, 0, "f=„10.55“"}}) {
+        const ReadLink r = readStateFragment(k.link);
+        EXPECT_EQ(r.state.f, k.f) << k.link;
+        EXPECT_EQ(r.state.zehntel, k.zehntel) << k.link;
+        EXPECT_EQ(ignoredLine(r.ignored).find(k.ignored),
+                  *k.ignored ? std::string(texts::kLinkIgnored).size() + 1 : 0u)
+            << k.link << ": " << ignoredLine(r.ignored);
+    }
 }
 
 } // namespace

@@ -469,12 +469,15 @@ struct BounceCase
     int damping;
     int t;
     bool pulse = false;
+    int zehntel = 0; ///< a fine frequency, f + zehntel / 10 Hz
 };
 
 long double termByTerm(const WaveState &s, EndMode mode, Direction direction, long double x,
                        bool left)
 {
-    const long double omega = angularStep(s.f);
+    const long double omega
+        = s.zehntel == 0 ? angularStep(s.f)
+                         : 2.0L * 3.14159265358979323846L * (s.f + s.zehntel / 10.0L) / 100.0L;
     const long double sA = (direction == kNachOben ? 1.0L : -1.0L) * 50.0L;
     const long double rL = mode == kFestesEnde ? -1.0L : 1.0L;
     const long double half = 50.0L * s.c / s.f;
@@ -509,6 +512,9 @@ TEST_P(Bounce, RowsAreTheSumsOverTheRoundTrips)
     s.erreger = true;
     s.daempfung = c.damping;
     s.puls = c.pulse;
+    s.zehntel = c.zehntel;
+    s.ende = c.mode;
+    ASSERT_EQ(frequencyTenths(s), 10 * c.f + c.zehntel);
     Rechne(s, c.mode, c.direction);
     for (int x = 0; x <= s.laenge; ++x) {
         const long double r = termByTerm(s, c.mode, c.direction, x, false);
@@ -533,7 +539,10 @@ INSTANTIATE_TEST_SUITE_P(
         BounceCase{"freeDetunedDamped", 13, 7, 410, kLosesEnde, kNachUnten, 12, 2500},
         BounceCase{"shortMedium", 20, 40, 1, kFestesEnde, kNachOben, 3, 1500},
         BounceCase{"pulseFixed", 10, 20, 400, kFestesEnde, kNachOben, 0, 130, true},
-        BounceCase{"pulseFreeDamped", 7, 13, 250, kLosesEnde, kNachUnten, 8, 400, true}),
+        BounceCase{"pulseFreeDamped", 7, 13, 250, kLosesEnde, kNachUnten, 8, 400, true},
+        // Fine frequencies: f_3 = 10.5 Hz at c 21, L 300, and one far into the run.
+        BounceCase{"fineResonant", 10, 21, 300, kFestesEnde, kNachOben, 0, 3000, false, 5},
+        BounceCase{"fineFreeDampedFarOn", 7, 13, 200, kLosesEnde, kNachUnten, 4, 6000, false, 3}),
     [](const auto &tested) { return std::string(tested.param.name); });
 
 // Within the first round trip, and without damping, a reflecting source changes nothing: the
@@ -930,18 +939,23 @@ TEST(SourceHistory, SteppedWithoutATurnTheWavesAreTheSums)
         EndMode mode;
         Direction direction;
         std::int32_t damping, from;
+        std::int32_t zehntel = 0; // a fine frequency, from the closed sums as a whole one
     };
     for (const Case &k : {Case{10, 20, 300, kFestesEnde, kNachOben, 0, 50},
+                          Case{10, 21, 300, kFestesEnde, kNachOben, 0, 60, 5},
+                          Case{7, 13, 512, kLosesEnde, kNachUnten, 4, 30000, 3},
                           Case{10, 20, 333, kFestesEnde, kNachUnten, 5, 700},
                           Case{8, 20, 375, kLosesEnde, kNachOben, 0, 90},
                           Case{13, 7, 410, kLosesEnde, kNachUnten, 12, 1500},
                           Case{20, 40, 40, kFestesEnde, kNachOben, 3, 11}}) {
-        SCOPED_TRACE(testing::Message() << k.f << " " << k.c << " " << k.laenge << " " << k.mode);
+        SCOPED_TRACE(testing::Message()
+                     << k.f << "." << k.zehntel << " " << k.c << " " << k.laenge << " " << k.mode);
         WaveState s = resonator(k.f, k.c, k.laenge, k.mode, k.damping, k.from);
         s.richtung = k.direction;
+        s.zehntel = k.zehntel;
         SourceHistory history;
-        ASSERT_TRUE(history.turn(s, k.f + 1));
-        ASSERT_TRUE(history.turn(s, k.f));
+        ASSERT_TRUE(history.turn(s, frequencyTenths(s) + 1));
+        ASSERT_TRUE(history.turn(s, frequencyTenths(s)));
         int rounding = 0;
         for (s.t = k.from; s.t <= k.from + 400; ++s.t) {
             WaveState sums = s;
@@ -1002,7 +1016,7 @@ TEST(SourceHistory, ATurnActsFromThenOn)
     WaveState before = s;
     Rechne(before, kFestesEnde, kNachOben);
     SourceHistory history;
-    ASSERT_TRUE(history.turn(s, 11));
+    ASSERT_TRUE(history.turn(s, 110));
     ASSERT_TRUE(history.rows(s, kFestesEnde, kNachOben));
     EXPECT_LE(largestDifference(s.summe, before.summe, s.laenge), 2);
     const double omega10 = 2 * 3.14159265358979323846 * 10 / 100;
@@ -1039,16 +1053,16 @@ TEST(SourceHistory, OnlyWhereTheSourceResonates)
     SourceHistory history;
     WaveState plain = resonator(10, 20, 300, kFestesEnde, 0, 100);
     plain.erreger = false;
-    EXPECT_FALSE(history.turn(plain, 11));
+    EXPECT_FALSE(history.turn(plain, 110));
     WaveState infinite = resonator(10, 20, 300, kUnendlichLang, 0, 100);
-    EXPECT_FALSE(history.turn(infinite, 11));
+    EXPECT_FALSE(history.turn(infinite, 110));
     WaveState shortMedium = resonator(10, 20, 19, kFestesEnde, 0, 100);
-    EXPECT_FALSE(history.turn(shortMedium, 11));
+    EXPECT_FALSE(history.turn(shortMedium, 110));
     WaveState pulse = resonator(10, 20, 300, kLosesEnde, 0, 100);
     pulse.puls = true;
-    EXPECT_FALSE(history.turn(pulse, 11));
+    EXPECT_FALSE(history.turn(pulse, 110));
     WaveState unchanged = resonator(10, 20, 300, kLosesEnde, 0, 100);
-    EXPECT_FALSE(history.turn(unchanged, 10));
+    EXPECT_FALSE(history.turn(unchanged, 100));
     EXPECT_FALSE(history.active());
 }
 

@@ -2,6 +2,7 @@
 #include "frontend/qt/paint_box.h"
 #include "frontend/qt/radio_group.h"
 #include "frontend/qt/tform1.h"
+#include "model/resonance.h"
 #include "picture/frame.h"
 #include "picture/print_picture.h"
 #include "picture/raster_canvas.h"
@@ -275,6 +276,34 @@ TEST_F(FrameTool, ResonanceShowsInTheValuesFile)
         r.out);
 }
 
+// Tuned finely to f_3 = 3 c / (2 L) = 10.5 Hz (c 21, L 300), the antinode in the middle swings
+// over a period as far as the resonance curve says; a link with f=10.5 is the same situation.
+TEST_F(FrameTool, FineFrequencyHitsTheEigenfrequency)
+{
+    const QStringList tuned{
+        "--f", "10.5", "--c",     "21",   "--length", "300", "--end", "fixed", "--source-reflects",
+        "--t", "3000", "--until", "3010", "--at",     "150", "--csv", "-"};
+    const Result r = runTool(tuned);
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 12);
+    int largest = 0;
+    for (const QString &line : lines.mid(1))
+        largest = std::max(largest, std::abs(line.split(',').last().toInt()));
+    Situation s;
+    s.c = 21;
+    s.laenge = 300;
+    s.ende = kFestesEnde;
+    s.erreger = true;
+    s.daempfung = kDampingWithSource;
+    const double curve = largestSteadyAmplitude(s, 10.5);
+    EXPECT_NEAR(largest, curve, 0.03 * curve);
+    EXPECT_EQ(runTool({"--state", "f=10.5&c=21&laenge=300&ende=fest&erreger=1&t=3000", "--until",
+                       "3010", "--at", "150", "--csv", "-"})
+                  .out,
+              r.out);
+}
+
 TEST_F(FrameTool, PngIsTheFrameThePictureDraws)
 {
     struct Case
@@ -457,6 +486,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"frequencyTooLow",
                  {"--f", "3", "--png", "OLD"},
                  "--f must be a whole number from 5 to 20, got '3'"},
+        BadInput{"frequencyFinerThanATenth",
+                 {"--f", "10.55", "--png", "OLD"},
+                 "--f must be a frequency from 5 to 20, whole or in tenths (e.g. 10.3), got "
+                 "'10.55'"},
+        BadInput{"tenthsWithoutAResonance",
+                 {"--f", "10.5", "--end", "fixed", "--png", "OLD"},
+                 "--f in tenths of a hertz is for a resonance"},
         BadInput{"hugeNumber", {"--t", "99999999999999999999", "--png", "OLD"}, "--t must be"},
         BadInput{"missingFile", {"--png"}, "--png needs a value"},
         BadInput{"noOutput", {"--f", "5"}, "nothing to write"},

@@ -1,5 +1,6 @@
 #include "options.h"
 
+#include "form/fine_tuning.h"
 #include "form/menu.h"
 #include "form/printable.h"
 #include "form/state_link.h"
@@ -247,6 +248,19 @@ void setOption(Options &options, std::string_view name, const std::string &value
         options.situation.*entry->number = static_cast<int>(number);
         return;
     }
+    // The frequency also in tenths of a hertz, where the source can resonate (checked once every
+    // option is read).
+    if (name == "f" && value.find_first_of(".,") != std::string::npos) {
+        const std::optional<std::int64_t> tenths = readFrequencyTenths(value);
+        if (!tenths || !kFrequencyTenthsRange.holds(*tenths))
+            throw UsageError{"--f must be a frequency from "
+                             + std::to_string(kFrequencyRange.minimum) + " to "
+                             + std::to_string(kFrequencyRange.maximum)
+                             + ", whole or in tenths (e.g. 10.3), got " + echoed(value)};
+        options.situation.f = static_cast<std::int32_t>(*tenths / kTenthsPerHertz);
+        options.situation.zehntel = static_cast<std::int32_t>(*tenths % kTenthsPerHertz);
+        return;
+    }
     if (auto it = kIntOptions.find(name); it != kIntOptions.end()) {
         const IntOption &o = it->second;
         long long number = 0;
@@ -313,7 +327,10 @@ void applyState(Options &options, const std::vector<std::string> &given)
     };
     const Situation &s = read.state;
     Situation &situation = options.situation;
-    unless("f", [&] { situation.f = s.f; });
+    unless("f", [&] {
+        situation.f = s.f;
+        situation.zehntel = s.zehntel;
+    });
     unless("c", [&] { situation.c = s.c; });
     unless("length", [&] { situation.laenge = s.laenge; });
     unless("end", [&] { situation.ende = s.ende; });
@@ -516,6 +533,9 @@ std::optional<Options> parseOptions(const std::vector<std::string> &args)
         throw UsageError{"the y-t chart is that of the probes: give --probe1 X (and --probe2 X)"};
     if (s.erreger && !options.worksheet.empty())
         throw UsageError{"--worksheet shows a single reflection; leave out --source-reflects"};
+    if (s.zehntel != 0 && !tunesFinely(s))
+        throw UsageError{"--f in tenths of a hertz is for a resonance: give --source-reflects and "
+                         "--end fixed or free, with a length of at least --c (and no --pulse)"};
     if (options.until >= 0 && options.until < s.t)
         throw UsageError{"--until must not be less than --t (" + std::to_string(s.t) + "), got '"
                          + std::to_string(options.until) + "'"};
@@ -566,7 +586,10 @@ std::string usageText()
                    std::string(file->help));
     };
 
-    option("--f HZ", "frequency, " + ranged(kFrequencyRange), start(kFrequencyRange));
+    option("--f HZ",
+           "frequency, " + ranged(kFrequencyRange)
+               + "; with --source-reflects also in tenths\n(e.g. 10.3)",
+           start(kFrequencyRange));
     option("--c PX", "propagation speed in px per step, " + ranged(kSpeedRange),
            start(kSpeedRange));
     option("--length PX", "length of the medium, " + ranged(kLengthRange), start(kLengthRange));

@@ -6,6 +6,7 @@
 #include "picture/frame.h"
 #include "picture/print_picture.h"
 #include "picture/worksheet.h"
+#include "texts/fine_frequency.h"
 
 #include <algorithm>
 #include <cmath>
@@ -130,6 +131,10 @@ void Form::dispatch(const Input &input)
     case Input::Drag:
     case Input::Release:
         return handleMeasure(input);
+    case Input::FineF:
+        return tuneFinely(tenthsNow() + input.value);
+    case Input::FineFrequency:
+        return askFineFrequency();
     default:
         // An option of the menu's table switches; anything else is a command that only a front
         // end can carry out: files, the clipboard, its views.
@@ -143,11 +148,15 @@ void Form::dispatch(const Input &input)
 
 void Form::SB_fChange()
 {
+    // The fine tuning moves the scroll bar to its frequency's whole part itself.
+    if (tuning_)
+        return;
     const std::int32_t f = front_.position(ScrollBarId::SB_f);
     // Where the source reflects, it sends the new frequency from this step on and the waves on
-    // the medium keep theirs.
-    history_.turn(s, f);
+    // the medium keep theirs. The scroll bar's positions are whole hertz.
+    history_.turn(s, kTenthsPerHertz * f);
     s.f = f;
+    s.zehntel = 0;
     showFrequency();
     followEigenmode();
     noteUnshownChange();
@@ -168,7 +177,9 @@ void Form::SB_speedChange()
 
 void Form::showFrequency()
 {
-    front_.setCaption(CaptionId::L_f, barCaption(ScrollBarId::SB_f, s.f));
+    const BarSpec &bar = barSpec(ScrollBarId::SB_f);
+    front_.setCaption(CaptionId::L_f,
+                      std::string(bar.caption) + hertzText(tenthsNow()) + std::string(bar.unit));
 }
 
 void Form::showSpeed()
@@ -299,7 +310,8 @@ bool Form::refusedByLock(const Input &input)
                        || input.kind == Input::ChangeF || input.kind == Input::ChangeC
                        || input.kind == Input::Mode || input.kind == Input::Direction
                        || input.kind == Input::FindEigenmode || input.kind == Input::ChooseEigenmode
-                       || input.kind == Input::Damping
+                       || input.kind == Input::Damping || input.kind == Input::FineF
+                       || input.kind == Input::FineFrequency
                        || (entry && entry->option && entry->linkKey);
     if (movesEnd) {
         note(std::string(start_.sperre >= 2 ? texts::kSituationLocked : texts::kEndLocked));
@@ -375,7 +387,7 @@ void Form::keepChange(Input::Kind kind, std::int32_t stepBefore)
     now.t = s.t;
     // So are a handle's moves, dragged or by keys.
     const bool inARow = kind == Input::ScrollF || kind == Input::ScrollC || kind == Input::MoveEnd
-                        || kind == Input::Drag || kind == Input::MoveHandle;
+                        || kind == Input::Drag || kind == Input::MoveHandle || kind == Input::FineF;
     if (inARow && !changes_.empty() && changes_.back().kind == kind
         && changes_.back().stepAfter == stepBefore) {
         changes_.back().stepAfter = s.t;
@@ -417,8 +429,9 @@ std::string Form::undoneText(const Situation &undone, const Situation &now) cons
 {
     std::string again;
     const auto add = [&](const std::string &what) { again += (again.empty() ? "" : ", ") + what; };
-    if (now.f != undone.f)
-        add(barTooltip(ScrollBarId::SB_f, now.f));
+    if (frequencyTenths(now) != frequencyTenths(undone))
+        add(std::string(barSpec(ScrollBarId::SB_f).tooltip) + hertzText(frequencyTenths(now))
+            + std::string(barSpec(ScrollBarId::SB_f).unit));
     if (now.c != undone.c)
         add(barTooltip(ScrollBarId::SB_c, now.c));
     if (now.laenge != undone.laenge)
@@ -587,6 +600,10 @@ void Form::show(const Situation &link, bool everyOption)
         s.c2 = 0;
     front_.showOption(Input::Probe1, s.sonde1 > 0);
     front_.showOption(Input::Probe2, s.sonde2 > 0);
+    // The link's tenths, where they count; its situation as if it had always been so.
+    s.zehntel = tunesFinely(link) ? link.zehntel : 0;
+    history_.clear();
+    showFrequency();
     showBoundary();
     showSpeed();
     applying_ = applying;
@@ -595,9 +612,9 @@ void Form::show(const Situation &link, bool everyOption)
 
 std::string Form::presentationInfo() const
 {
-    std::string info = "f = " + std::to_string(s.f) + std::string(barSpec(ScrollBarId::SB_f).unit)
-                       + " · c = " + std::to_string(s.c)
-                       + std::string(barSpec(ScrollBarId::SB_c).unit);
+    std::string info
+        = "f = " + hertzText(tenthsNow()) + std::string(barSpec(ScrollBarId::SB_f).unit)
+          + " · c = " + std::to_string(s.c) + std::string(barSpec(ScrollBarId::SB_c).unit);
     if (s.sekunden)
         info += " = " + std::to_string(kStepsPerSecond * s.c) + " px/s";
     if (s.c2 > 0)
@@ -623,6 +640,7 @@ void Form::redraw()
     Loesche(canvas_);
     const EndMode mode = endMode();
     const Direction shown = direction();
+    forgetTenthsUnlessResonant(mode, shown);
     if (!history_.rows(s, mode, shown)) {
         Rechne(s, mode, shown);
         s.sourceTurnedAt = -1;
@@ -654,7 +672,7 @@ void Form::noteSwing()
     const bool sameMedium = reachedIn_.c == s.c && reachedIn_.laenge == s.laenge
                             && reachedIn_.daempfung == s.daempfung && reachedIn_.ende == s.ende
                             && reachedIn_.erreger == s.erreger;
-    if (s.t == 0 || !sameMedium || s.f != reachedIn_.f) {
+    if (s.t == 0 || !sameMedium || frequencyTenths(s) != frequencyTenths(reachedIn_)) {
         if (s.t == 0 || !sameMedium)
             reached_.clear();
         lastSwings_.clear();
@@ -666,14 +684,15 @@ void Form::noteSwing()
     for (int x = 0; x <= s.laenge; ++x)
         swing = std::max(swing, std::abs(s.summe[x]));
     lastSwings_.push_back(swing);
-    const auto period = static_cast<std::size_t>(std::ceil(double{kStepsPerSecond} / s.f));
+    const double f = frequencyHz(s);
+    const auto period = static_cast<std::size_t>(std::ceil(double{kStepsPerSecond} / f));
     while (lastSwings_.size() > period)
         lastSwings_.pop_front();
     const double overThePeriod = *std::max_element(lastSwings_.begin(), lastSwings_.end());
     const auto at = std::find_if(reached_.begin(), reached_.end(),
-                                 [&](const ResonancePoint &p) { return p.f == s.f; });
+                                 [&](const ResonancePoint &p) { return p.f == f; });
     if (at == reached_.end())
-        reached_.push_back({double(s.f), overThePeriod});
+        reached_.push_back({f, overThePeriod});
     else
         at->amplitude = overThePeriod;
 }

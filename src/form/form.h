@@ -272,6 +272,13 @@ private:
     void followEigenmode();
     /// Says the line below the picture (every note goes through here).
     void note(const std::string &text);
+    // The fine tuning (form_fine_tuning.cpp): the source's frequency in tenths of a hertz.
+    void tuneFinely(std::int32_t tenths);
+    void askFineFrequency();
+    void forgetTenthsUnlessResonant(EndMode mode, Direction direction);
+    /// The source's frequency in tenths of a hertz, for the end the group chooses now.
+    std::int32_t tenthsNow() const;
+    bool tuning_ = false;
     bool refusedByLock(const Input &input);
     // A run's last step for an export: `offered` where the run ends by itself, else the one the
     // front end asks for under `title` (nullopt: cancelled).

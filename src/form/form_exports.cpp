@@ -13,6 +13,7 @@
 #include "picture/print_picture.h"
 #include "picture/svg_canvas.h"
 #include "picture/worksheet.h"
+#include "texts/fine_frequency.h"
 
 #include <algorithm>
 
@@ -141,7 +142,8 @@ ExportFile Form::valuesOverTimeFile(int x, CsvStyle style) const
 
 VectorPicture Form::resonancePicture() const
 {
-    return resonanceCurve(situationNow(), s.f, reached_);
+    const WaveState now = situationNow();
+    return resonanceCurve(now, frequencyHz(now), reached_);
 }
 
 std::string Form::resonanceDescription() const
@@ -151,11 +153,12 @@ std::string Form::resonanceDescription() const
     for (const Eigenfrequency &e :
          eigenfrequencies(now, kFrequencyRange.minimum, kFrequencyRange.maximum))
         eigen += (eigen.empty() ? "" : ", ") + germanNumber(e.f, 1) + " Hz";
+    const double f = frequencyHz(now);
     std::string said
-        = fill(texts::kResonanceSaid,
-               {eigen, std::to_string(s.f), germanNumber(largestSteadyAmplitude(now, s.f), 0)});
+        = fill(texts::kResonanceSaid, {eigen, hertzText(frequencyTenths(now)),
+                                       germanNumber(largestSteadyAmplitude(now, f), 0)});
     const auto at = std::find_if(reached_.begin(), reached_.end(),
-                                 [&](const ResonancePoint &p) { return p.f == s.f; });
+                                 [&](const ResonancePoint &p) { return p.f == f; });
     if (at != reached_.end())
         said += fill(texts::kResonanceReachedSaid, {germanNumber(at->amplitude, 0)});
     return said;

@@ -55,6 +55,11 @@ public:
     virtual std::optional<int> askNumber(const std::string &title, const std::string &question,
                                          int minimum, int maximum, int offered)
         = 0;
+    /// Asks for a line of text (a dialog with the title and the question, the text offered in
+    /// its field); nullopt when cancelled. The form reads the answer, and asks again where it
+    /// cannot take it.
+    virtual std::optional<std::string>
+    askText(const std::string &title, const std::string &question, const std::string &offered) = 0;
     /// Says something in one line below the drawing area (empty: nothing).
     virtual void showNote(const std::string &text) = 0;
     /// Shows whether an option of the menu (menu.h) is on, as its entry's check mark.

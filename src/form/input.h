@@ -62,6 +62,10 @@ struct Input
         FindEigenmode,   ///< "Eigenschwingung finden": the nearest
         ChooseEigenmode, ///< "Eigenschwingung wählen …": the order asked for
         Undo,            ///< "Rückgängig": the last change of the situation taken back
+        /// The fine tuning, where the source can resonate: f moved by value tenths of a hertz
+        /// (the scroll bar follows to its whole part), and "Frequenz fein einstellen …".
+        FineF,
+        FineFrequency,
         // Commands that only a front end can carry out: files, the clipboard, its views.
         SavePicture,
         SaveSvg,
@@ -150,6 +154,8 @@ inline constexpr std::pair<Input::Kind, std::string_view> kInputNames[] = {
     {Input::FindEigenmode, "FindEigenmode"},
     {Input::ChooseEigenmode, "ChooseEigenmode"},
     {Input::Undo, "Undo"},
+    {Input::FineF, "FineF"},
+    {Input::FineFrequency, "FineFrequency"},
     {Input::SavePicture, "SavePicture"},
     {Input::SaveSvg, "SaveSvg"},
     {Input::CopyPicture, "CopyPicture"},

@@ -1,6 +1,7 @@
 #include "form/keys.h"
 
 #include "form/menu.h"
+#include "texts/fine_frequency.h"
 #include "texts/texts.h"
 
 #include <array>
@@ -17,6 +18,9 @@ constexpr KeyBinding kWindowKeys[] = {
     {Key::ArrowLeft, true, false, {Input::StepBack}},
     {Key::ArrowUp, true, false, {Input::MoveEnd, +kKeyboardEndStep}},
     {Key::ArrowDown, true, false, {Input::MoveEnd, -kKeyboardEndStep}},
+    // The fine tuning: 0.1 Hz a press.
+    {Key::ArrowRight, false, true, {Input::FineF, +1}},
+    {Key::ArrowLeft, false, true, {Input::FineF, -1}},
     {Key::S, true, false, {Input::SavePicture}},
     {Key::S, true, true, {Input::SaveSvg}},
     {Key::C, true, false, {Input::CopyPicture}},
@@ -50,6 +54,8 @@ constexpr KeyBinding kPresentationKeys[] = {
     {Key::F, false, true, {Input::ChangeF, -1}},
     {Key::C, false, false, {Input::ChangeC, +1}},
     {Key::C, false, true, {Input::ChangeC, -1}},
+    {Key::ArrowRight, false, true, {Input::FineF, +1}},
+    {Key::ArrowLeft, false, true, {Input::FineF, -1}},
     {Key::Escape, false, false, {Input::LeavePresentation}},
     {Key::F5, false, false, {Input::LeavePresentation}},
     {Key::Z, true, false, {Input::Undo}},

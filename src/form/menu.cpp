@@ -2,6 +2,7 @@
 
 #include "form/texts.h"
 #include "output/intro_worksheet_pdf.h"
+#include "texts/fine_frequency.h"
 
 #include <algorithm>
 
@@ -381,6 +382,15 @@ const MenuEntry kEntries[] = {
      .text = t::kChooseEigenmode,
      .input = Input::ChooseEigenmode,
      .asks = true},
+    // The generator tuned in tenths of a hertz, so that an eigenfrequency that is no whole
+    // number can be hit.
+    {.menu = Menu::View,
+     .position = 102,
+     .name = "frequenzFein",
+     .text = t::kFineFrequency,
+     .input = Input::FineFrequency,
+     .asks = true,
+     .key = Key::V},
     {.menu = Menu::View,
      .position = 10,
      .name = "praesentation",

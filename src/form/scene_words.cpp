@@ -239,7 +239,7 @@ std::string Form::frameDescription() const
     if (drawn().scale > 1)
         text += "Gezeichnet im Maßstab 1 : " + std::to_string(drawn().scale) + ". ";
     if (!w.ausblenden) {
-        text += "Wellenlänge " + px(wavelength(w.f, w.c)) + ".";
+        text += "Wellenlänge " + px(wavelengthTenths(frequencyTenths(w), w.c)) + ".";
         if (mode == kUebergang)
             text += " Im zweiten Medium " + px(secondWavelength(w)) + ".";
     }

@@ -1,7 +1,10 @@
 #include "form/state_link.h"
 
+#include "form/fine_tuning.h"
 #include "form/menu.h"
 #include "form/texts.h"
+#include "model/wave.h"
+#include "texts/fine_frequency.h"
 
 #include <algorithm>
 #include <charconv>
@@ -42,7 +45,7 @@ constexpr NumberKey kNumberKeys[] = {{"f", &Situation::f, kFrequencyRange},
 std::string stateFragment(const Situation &s)
 {
     std::string fragment
-        = "f=" + std::to_string(s.f) + "&c=" + std::to_string(s.c) + "&laenge="
+        = "f=" + hertzText(frequencyTenths(s), '.') + "&c=" + std::to_string(s.c) + "&laenge="
           + std::to_string(s.laenge) + "&ende=" + std::string(endWords(s.ende).link) + "&richtung="
           + std::string(directionWords(s.richtung).link) + "&t=" + std::to_string(s.t);
     for (const MenuEntry &entry : menuEntries()) {
@@ -124,6 +127,23 @@ ReadLink readStateFragment(std::string_view fragment, const Situation &start)
                                        + std::to_string(kept));
             return kept;
         };
+        // A frequency in tenths ("f=10.3"), held to the scroll bar's range.
+        if (key == "f" && value.find_first_of(".,") != std::string_view::npos) {
+            const std::optional<std::int64_t> tenths = readFrequencyTenths(value);
+            if (!tenths) {
+                read.ignored.push_back("f=" + quoted(value));
+                continue;
+            }
+            const auto kept = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+                *tenths, kFrequencyTenthsRange.minimum, kFrequencyTenthsRange.maximum));
+            if (kept != *tenths)
+                read.ignored.push_back("f=" + quoted(value) + " → " + hertzText(kept, '.'));
+            read.state.f = kept / kTenthsPerHertz;
+            read.state.zehntel = kept % kTenthsPerHertz;
+            continue;
+        }
+        if (key == "f")
+            read.state.zehntel = 0;
         const auto number = std::find_if(std::begin(kNumberKeys), std::end(kNumberKeys),
                                          [&](const NumberKey &n) { return n.key == key; });
         if (number != std::end(kNumberKeys)) {
@@ -191,6 +211,13 @@ ReadLink readStateFragment(std::string_view fragment, const Situation &start)
         read.ignored.push_back("daempfung=" + std::to_string(state.daempfung)
                                + " (nicht mit ende=uebergang)");
         state.daempfung = 0;
+    }
+    // Tenths of a hertz only where something can resonate.
+    if (state.zehntel != 0 && !tunesFinely(state)) {
+        read.ignored.push_back("f=" + hertzText(kTenthsPerHertz * state.f + state.zehntel, '.')
+                               + " → " + std::to_string(state.f)
+                               + " (Zehntel nur mit erreger=1 und " + "ende=fest oder ende=lose)");
+        state.zehntel = 0;
     }
     // A reflecting source without a damping named gets the one it starts with in the program.
     if (state.erreger && !dampingNamed)

@@ -33,16 +33,21 @@ constexpr double kTau = 6.283185307179586477;
 // Up to this many terms are added one by one; beyond, the closed form of the geometric series.
 constexpr std::int64_t kTermsAddedOneByOne = 32;
 
-// sin(omega (t - d / c)) as a function of the way w = c t - d: sin(2 pi f w / (100 c)).
+// sin(omega (t - d / c)) as a function of the way w = c t - d: sin(2 pi f w / (100 c)), with f
+// in tenths of a hertz sin(2 pi tenths w / (1000 c)). A whole f keeps the fraction f / (100 c),
+// so that its values are those of the whole frequency to the last bit.
 class Sines
 {
 public:
-    // With `tabled`, one period's values are kept for whole ways (at most 100 c of them).
-    Sines(std::int32_t f, std::int32_t c, bool tabled)
-        : f_(f)
+    // With `tabled`, one period's values are kept for whole ways (at most 100 c of them at a
+    // whole f, 1000 c at a fine one).
+    Sines(std::int32_t tenths, std::int32_t c, bool tabled)
+        : whole_(tenths % kTenthsPerHertz == 0)
+        , f_(whole_ ? tenths / kTenthsPerHertz : tenths)
         , c_(c)
-        , numerator_(f / std::gcd(f, kStepsPerSecond * c))
-        , period_(kStepsPerSecond * c / std::gcd(f, kStepsPerSecond * c))
+        , perHertz_(whole_ ? kStepsPerSecond : kTenthsPerHertz * kStepsPerSecond)
+        , numerator_(f_ / std::gcd(f_, perHertz_ * c))
+        , period_(perHertz_ * c / std::gcd(f_, perHertz_ * c))
         , table_(tabled ? static_cast<std::size_t>(period_) : 0)
     {
         for (std::size_t i = 0; i < table_.size(); ++i)
@@ -50,7 +55,10 @@ public:
                 = std::sin(kTau * static_cast<double>(i) / static_cast<double>(period_));
     }
 
-    bool fits(std::int32_t f, std::int32_t c) const { return f == f_ && c == c_; }
+    bool fits(std::int32_t tenths, std::int32_t c) const
+    {
+        return tenths == (whole_ ? kTenthsPerHertz * f_ : f_) && c == c_;
+    }
 
     double operator()(std::int64_t way) const
     {
@@ -64,15 +72,20 @@ public:
 
     double operator()(double way) const
     {
-        const double turns = f_ * way / (kStepsPerSecond * c_);
+        const double turns = f_ * way / (perHertz_ * c_);
         return std::sin(kTau * (turns - std::floor(turns)));
     }
 
-    // cos(2 pi f w / (100 c)) for a whole way: the quarter period need not be whole.
+    // cos(2 pi f w / (100 c)) for a whole way: the quarter period need not be whole. A frame
+    // asks for one way only (a round trip's), so the last one is kept.
     double cosine(std::int64_t way) const
     {
-        const std::int64_t i = (numerator_ * way) % period_;
-        return std::cos(kTau * static_cast<double>(i) / static_cast<double>(period_));
+        if (way != cosineWay_) {
+            const std::int64_t i = (numerator_ * way) % period_;
+            cosineWay_ = way;
+            cosine_ = std::cos(kTau * static_cast<double>(i) / static_cast<double>(period_));
+        }
+        return cosine_;
     }
 
     // Whether `way` is a whole number of periods (half = false) or an odd number of half
@@ -84,11 +97,15 @@ public:
     }
 
 private:
-    std::int32_t f_;
+    bool whole_;
+    std::int32_t f_; // in Hz where whole_, else in tenths
     std::int32_t c_;
+    std::int32_t perHertz_; // the ways per second and px/step: 100, or 1000 with tenths
     std::int64_t numerator_;
     std::int64_t period_;
     std::vector<double> table_;
+    mutable std::int64_t cosineWay_ = -1;
+    mutable double cosine_ = 1.0;
 };
 
 // a(d) = (1 - D / 100)^(d / 100): the amplitude left after a path of d px.
@@ -235,7 +252,7 @@ double rightGoing(const Situation &s, double t, double x)
 {
     const EndMode mode = s.ende;
     const Direction direction = s.richtung;
-    const Sines sine(s.f, s.c, false);
+    const Sines sine(frequencyTenths(s), s.c, false);
     const Damping damping(s, 2 * std::int64_t{s.laenge}, -1);
     return sign(direction) * kAmplitude * series(s, sine, damping, s.c * t - x, terms(s, mode, x));
 }
@@ -247,7 +264,7 @@ double leftGoing(const Situation &s, double t, double x)
     if (mode == kUnendlichLang)
         return 0.0;
     const double d0 = 2.0 * s.laenge - x;
-    const Sines sine(s.f, s.c, false);
+    const Sines sine(frequencyTenths(s), s.c, false);
     const Damping damping(s, 2 * std::int64_t{s.laenge}, -1);
     return farEnd(mode) * sign(direction) * kAmplitude
            * series(s, sine, damping, s.c * t - d0, terms(s, mode, d0));
@@ -256,16 +273,17 @@ double leftGoing(const Situation &s, double t, double x)
 void RechneBeyond(WaveState &s, EndMode mode, Direction direction)
 {
     thread_local std::vector<Sines> kept;
-    if (kept.empty() || !kept.front().fits(s.f, s.c))
-        kept.assign(1, Sines(s.f, s.c, true));
+    const std::int32_t tenths = frequencyTenths(s);
+    if (kept.empty() || !kept.front().fits(tenths, s.c))
+        kept.assign(1, Sines(tenths, s.c, true));
     const Sines &sine = kept.front();
     const Damping damping(s, 2 * std::int64_t{s.laenge}, 2 * std::int64_t{s.laenge});
     // Where only the first term has arrived and nothing is damped, the value is the plain
-    // row's, which decides its rounding exactly.
+    // row's, which decides its rounding exactly (the plain rows are of whole frequencies).
     // On the heap: a wave state's four rows are over 10 kB of the page's small stack.
     const auto copy = std::make_unique<WaveState>(s);
     WaveState &plain = *copy;
-    const bool exactFirstTerms = s.daempfung == 0;
+    const bool exactFirstTerms = s.daempfung == 0 && tenths % kTenthsPerHertz == 0;
     if (exactFirstTerms) {
         plain.erreger = false;
         Rechne(plain, mode, direction);

@@ -105,7 +105,7 @@ Swing swingOf(const Situation &s, std::int32_t turned)
 
 double eigenmodeLength(const Situation &s, int n)
 {
-    const double lambda = double{kStepsPerSecond} * s.c / s.f;
+    const double lambda = double{kStepsPerSecond} * s.c / frequencyHz(s);
     return s.ende == kFestesEnde ? n * lambda / 2 : (2 * n - 1) * lambda / 4;
 }
 

@@ -118,7 +118,11 @@ inline constexpr std::int32_t kDampingWithSource = 5;
 /// startSituation() holds the values the program starts with.
 struct Situation
 {
-    std::int32_t f = 0;      ///< frequency of the exciting oscillation, Hz
+    std::int32_t f = 0; ///< frequency of the exciting oscillation, Hz
+    /// "Frequenz fein einstellen": tenths of a hertz added to f (0..9, f + zehntel / 10 at most
+    /// the highest f), where the source can resonate (frequencyTenths, wave.h); the scroll bar
+    /// keeps f, its whole positions.
+    std::int32_t zehntel = 0;
     std::int32_t c = 0;      ///< propagation speed, pixels per step
     std::int32_t laenge = 0; ///< length of the medium = position of its end, pixels
     std::int32_t t = 0;      ///< steps since the last reset

@@ -9,9 +9,22 @@ namespace {
 
 constexpr double kTau = 6.283185307179586477;
 
-double omegaOf(std::int32_t f)
+// The angular step of a frequency in tenths of a hertz; a whole one's as it always was.
+double omegaOf(std::int32_t tenths)
 {
-    return kTau * f / kStepsPerSecond;
+    if (tenths % kTenthsPerHertz == 0)
+        return kTau * (tenths / kTenthsPerHertz) / kStepsPerSecond;
+    return kTau * tenths / (kTenthsPerHertz * kStepsPerSecond);
+}
+
+// The phase omega t at step t, for a fine frequency reduced to one period first (tenths t /
+// 1000 turns, exact in whole numbers), as the closed sums reduce it.
+double phaseAt(std::int32_t tenths, std::int32_t t)
+{
+    if (tenths % kTenthsPerHertz == 0)
+        return omegaOf(tenths) * t;
+    constexpr std::int64_t perTurn = kTenthsPerHertz * kStepsPerSecond;
+    return kTau * static_cast<double>((std::int64_t{tenths} * t) % perTurn) / perTurn;
 }
 
 // a(d): the amplitude left after a path of d px.
@@ -37,8 +50,7 @@ std::int32_t rounded(double v)
 
 bool SourceHistory::keepsHistory(const Situation &s)
 {
-    return s.erreger && (s.ende == kFestesEnde || s.ende == kLosesEnde) && s.laenge >= s.c
-           && s.laenge > 0 && !s.puls;
+    return tunesFinely(s);
 }
 
 void SourceHistory::clear()
@@ -50,7 +62,7 @@ void SourceHistory::clear()
     left_.clear();
 }
 
-bool SourceHistory::turn(const WaveState &s, std::int32_t f)
+bool SourceHistory::turn(const WaveState &s, std::int32_t tenths)
 {
     if (!keepsHistory(s)) {
         clear();
@@ -59,7 +71,7 @@ bool SourceHistory::turn(const WaveState &s, std::int32_t f)
     if (active() && (!sameMedium(s, base_) || s.t < first_))
         clear();
     if (!active()) {
-        if (f == s.f)
+        if (tenths == frequencyTenths(s))
             return false;
         base_ = s;
         first_ = s.t;
@@ -76,7 +88,7 @@ bool SourceHistory::turn(const WaveState &s, std::int32_t f)
     // What was kept beyond this step followed the turns just given up.
     while (!kept_.empty() && kept_.back().t > s.t)
         kept_.pop_back();
-    turns_.emplace_back(s.t, f);
+    turns_.emplace_back(s.t, tenths);
     return true;
 }
 
@@ -96,7 +108,7 @@ void SourceHistory::start()
             left_[static_cast<std::size_t>(x)] = leftGoing(s, first_, x);
     }
     t_ = first_;
-    phase_ = omegaOf(s.f) * first_;
+    phase_ = phaseAt(frequencyTenths(s), first_);
     kept_.clear();
 }
 
@@ -116,15 +128,15 @@ void SourceHistory::rewind(std::int32_t t)
 
 std::int32_t SourceHistory::frequencyAfter(std::int32_t t) const
 {
-    std::int32_t f = base_.f;
+    std::int32_t tenths = frequencyTenths(base_);
     for (const auto &[at, turned] : turns_) {
         if (at <= t)
-            f = turned;
+            tenths = turned;
     }
-    return f;
+    return tenths;
 }
 
-void SourceHistory::step(std::int32_t f)
+void SourceHistory::step(std::int32_t tenths)
 {
     const Situation &s = base_;
     const int c = s.c;
@@ -132,7 +144,7 @@ void SourceHistory::step(std::int32_t f)
     const double perStep = damping(s, c);
     const double sA = (s.richtung == kNachOben ? 1.0 : -1.0) * kAmplitude;
     const double farEnd = s.ende == kFestesEnde ? -1.0 : 1.0;
-    const double omega = omegaOf(f);
+    const double omega = omegaOf(tenths);
     std::vector<double> right(right_.size()), left(left_.size());
     const auto at
         = [](const std::vector<double> &row, int x) { return row[static_cast<std::size_t>(x)]; };

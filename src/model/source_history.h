@@ -33,9 +33,10 @@ public:
     /// an end (not a boundary) at least c long, and it sends a sine (not a single crest).
     static bool keepsHistory(const Situation &s);
 
-    /// The source is turned to frequency f from the wave state's step on; s is the state as it
-    /// is (its rows those of its step, its f the one it had). False where it keeps no history.
-    bool turn(const WaveState &s, std::int32_t f);
+    /// The source is turned to a frequency, in tenths of a hertz (frequencyTenths), from the
+    /// wave state's step on; s is the state as it is (its rows those of its step, its f and
+    /// tenths the ones it had). False where it keeps no history.
+    bool turn(const WaveState &s, std::int32_t tenths);
 
     /// The rows of the wave state at its step, with its end and direction kept in it, from the
     /// stepped waves; false (and no history any more) where s is not a situation of this history.
@@ -47,12 +48,12 @@ public:
 private:
     void start();
     void rewind(std::int32_t t);
-    void step(std::int32_t f);
+    void step(std::int32_t tenths);
     std::int32_t frequencyAfter(std::int32_t t) const;
 
-    Situation base_;         ///< the situation at the first turn, its f the one it had before
-    std::int32_t first_ = 0; ///< the step of the first turn
-    std::vector<std::pair<std::int32_t, std::int32_t>> turns_; ///< (step, f), in order
+    Situation base_; ///< the situation at the first turn, its frequency the one it had before
+    std::int32_t first_ = 0;                                   ///< the step of the first turn
+    std::vector<std::pair<std::int32_t, std::int32_t>> turns_; ///< (step, tenths), in order
     // The waves at step t_: by place 0..laenge.
     std::int32_t t_ = 0;
     double phase_ = 0.0;

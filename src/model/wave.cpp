@@ -92,6 +92,33 @@ std::int32_t wavelength(std::int32_t f, std::int32_t c)
                                                     / static_cast<long double>(f)));
 }
 
+bool tunesFinely(const Situation &s)
+{
+    return s.erreger && (s.ende == kFestesEnde || s.ende == kLosesEnde) && s.laenge >= s.c
+           && s.laenge > 0 && !s.puls;
+}
+
+std::int32_t frequencyTenths(const Situation &s)
+{
+    return kTenthsPerHertz * s.f + (tunesFinely(s) ? s.zehntel : 0);
+}
+
+double frequencyHz(const Situation &s)
+{
+    const std::int32_t tenths = frequencyTenths(s);
+    return tenths % kTenthsPerHertz == 0 ? static_cast<double>(s.f)
+                                         : static_cast<double>(tenths) / kTenthsPerHertz;
+}
+
+std::int32_t wavelengthTenths(std::int32_t tenths, std::int32_t c)
+{
+    if (tenths % kTenthsPerHertz == 0)
+        return wavelength(tenths / kTenthsPerHertz, c);
+    return static_cast<std::int32_t>(
+        std::nearbyint(static_cast<long double>(kTenthsPerHertz * kStepsPerSecond * c)
+                       / static_cast<long double>(tenths)));
+}
+
 bool withinPulse(const Situation &s, std::int64_t ahead)
 {
     // ahead < lambda / 2 = c kStepsPerHalfSecond / f, in whole numbers.
@@ -331,7 +358,7 @@ StandingWaveMarks standingWaveMarks(const Situation &s, std::int32_t turned)
         marks.from = 0;
     // From the end: k quarter wavelengths; even k are nodes at a fixed end, antinodes at a free
     // one.
-    const double quarter = 25.0 * s.c / s.f;
+    const double quarter = 25.0 * s.c / frequencyHz(s);
     for (int k = 0;; ++k) {
         const auto x = static_cast<std::int32_t>(std::lround(s.laenge - k * quarter));
         if (x < marks.from)
@@ -347,7 +374,8 @@ StandingWaveMarks standingWaveMarks(const Situation &s, std::int32_t turned)
 double standingWaveEnvelope(const Situation &s, double x)
 {
     const EndMode mode = s.ende;
-    const double phase = 2.0 * kPi * (s.laenge - x) * s.f / (double{kStepsPerSecond} * s.c);
+    const double phase
+        = 2.0 * kPi * (s.laenge - x) * frequencyHz(s) / (double{kStepsPerSecond} * s.c);
     if (mode == kUebergang) {
         const double r = reflectionFactor(s);
         return kAmplitude * std::sqrt(1.0 + r * r + 2.0 * r * std::cos(2.0 * phase));

@@ -65,6 +65,21 @@ std::int32_t wavelength(std::int32_t f, std::int32_t c);
 /// Phase advance per step: (f 2 pi) / 100, in extended precision. One step stands for 1/100 s.
 long double angularStep(std::int32_t f);
 
+/// Tenths of a hertz in a hertz: the step of the fine tuning.
+inline constexpr int kTenthsPerHertz = 10;
+/// Whether the tenths of the fine tuning count: where the source can resonate (it reflects too,
+/// the medium has an end at least c long, and it sends a sine), that is where it keeps a
+/// history (SourceHistory::keepsHistory); elsewhere f is the scroll bar's whole f.
+bool tunesFinely(const Situation &s);
+/// The source's frequency in tenths of a hertz: 10 f, plus the tenths where they count.
+std::int32_t frequencyTenths(const Situation &s);
+/// The same in Hz: exactly f where the tenths are 0, so that every formula of a whole f keeps
+/// its value to the last bit.
+double frequencyHz(const Situation &s);
+/// The wavelength for the frequency in tenths: Round(1000 c / tenths), the same rounding as
+/// wavelength(); at a whole f exactly wavelength(f, c).
+std::int32_t wavelengthTenths(std::int32_t tenths, std::int32_t c);
+
 /// True once the front has travelled to the end and back (c t >= 2 laenge); with `puls`, once
 /// the reflected pulse has passed the start as well (c t >= 2 laenge + lambda / 2). At a boundary
 /// (c2 > 0) the transmitted front (or the pulse's tail) must have passed kLastPosition too. Neither

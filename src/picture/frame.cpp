@@ -13,7 +13,7 @@ void Loesche(Canvas &canvas)
 
 void Zeichne(Canvas &canvas, WaveState &s, EndMode mode, Scene &scene)
 {
-    s.lamda = wavelength(s.f, s.c);
+    s.lamda = wavelengthTenths(frequencyTenths(s), s.c);
     scene.state = s;
     scene.state.ende = mode;
     describeFrame(scene.state, scene);

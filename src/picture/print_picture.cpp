@@ -2,6 +2,7 @@
 
 #include "picture/glyphs.h"
 #include "picture/scene.h"
+#include "texts/fine_frequency.h"
 #include "texts/texts.h"
 
 #include <algorithm>
@@ -246,7 +247,7 @@ std::string parameterText(const Situation &s)
     std::string text
         = mode == kUebergang
               ? fill(texts::kPrintWaveAtBoundary, {std::to_string(s.f), std::to_string(s.c)})
-              : fill(texts::kPrintWave, {std::to_string(s.f), std::to_string(s.c),
+              : fill(texts::kPrintWave, {hertzText(frequencyTenths(s)), std::to_string(s.c),
                                          std::to_string(kStepsPerSecond * s.c)});
     if (s.ausblenden)
         ; // to be measured: neither the wavelength nor a crest's width
@@ -255,7 +256,7 @@ std::string parameterText(const Situation &s)
             += fill(texts::kPrintPulse, {germanNumber(double{kStepsPerHalfSecond} * s.c / s.f, 1)});
     else
         text += fill(texts::kPrintWavelength,
-                     {germanNumber(double{kStepsPerSecond} * s.c / s.f, 1)});
+                     {germanNumber(double{kStepsPerSecond} * s.c / frequencyHz(s), 1)});
     switch (mode) {
     case EndMode::UnendlichLang:
         return text + std::string(texts::kPrintInfinite);

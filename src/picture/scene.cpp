@@ -195,7 +195,7 @@ void describeStandingWaveMarks(Builder &out, const WaveState &s)
     // (half a wavelength apart); closer still, the ticks alone (the scene's words still name
     // the places).
     const double room = static_cast<double>(textWidth(t::kMaximumLetter)) + 4;
-    const double quarter = 25.0 * s.c / s.f;
+    const double quarter = 25.0 * s.c / frequencyHz(s);
     const bool named = !partial || 2 * quarter >= room;
     const int lower = partial && quarter < room ? 12 : 0;
     for (const auto &[places, letter] :
@@ -326,7 +326,7 @@ void describeFrame(const WaveState &state, Scene &scene)
     if (&state != &scene.state)
         scene.state = state;
     const WaveState &s = scene.state;
-    scene.state.lamda = wavelength(s.f, s.c);
+    scene.state.lamda = wavelengthTenths(frequencyTenths(s), s.c);
     scene.marks.clear();
     scene.ops.clear();
     Builder out(scene);
@@ -378,7 +378,7 @@ void describeFrame(const WaveState &state, Scene &scene)
     // With the answers hidden the ticks go: the wavelength is to be measured.
     if (!s.ausblenden)
         out.mark(SceneTicks{0.0, bounded ? double(s.laenge) : kAreaWidth - 1.0,
-                            double{kStepsPerSecond} * s.c / s.f, false});
+                            double{kStepsPerSecond} * s.c / frequencyHz(s), false});
     const auto ticks
         = s.ausblenden ? -1 : static_cast<std::int32_t>(std::trunc(lineLength / lamda));
     for (std::int32_t k = 0; k <= ticks; ++k) {

@@ -543,6 +543,29 @@ describe('the page', () => {
     assert.ok(flags.join(' ').includes('--damping 0'), flags.join(' '));
     assert.equal(await shownFrame(page), toolFrame(['--end', 'fixed', '--length', '300', ...flags,
       '--t', String(t)]));
+    // Fine tuning: the dialog refuses what is no frequency and asks again with it; Shift+arrow
+    // on the frequency's scroll bar moves f by 0.1 Hz and the bar keeps its whole position.
+    await view('frequenzFein');
+    const fine = page.locator('#textDialog');
+    assert.ok(await fine.isVisible());
+    assert.equal(await page.locator('#textInput').inputValue(), '10');
+    await page.locator('#textInput').fill('zehn');
+    await page.locator('#textOk').click();
+    await page.waitForFunction(() => document.querySelector('#textQuestion').textContent.startsWith('„zehn“ ist keine Frequenz'));
+    assert.equal(await page.locator('#textInput').inputValue(), 'zehn');
+    await page.locator('#textInput').fill('10,5');
+    await page.locator('#textOk').click();
+    await idle(page);
+    assert.ok(!(await fine.isVisible()));
+    assert.equal(await text(page, 'L_f'), 'Frequenz : 10,5 Hz');
+    await page.locator('#SB_f').focus();
+    await page.keyboard.press('Shift+ArrowRight');
+    await idle(page);
+    assert.equal(await text(page, 'L_f'), 'Frequenz : 10,6 Hz');
+    assert.equal(await page.locator('#SB_f').getAttribute('aria-valuenow'), '10');
+    await page.locator('#b_step').click();
+    await idle(page);
+    assert.equal(await page.evaluate(() => window.wellen.drawn.f), 10.6);
     assert.deepEqual(await page.evaluate(() => window.wellen.problems), []);
   }));
 

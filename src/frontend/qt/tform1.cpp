@@ -442,6 +442,16 @@ std::optional<int> TForm1::askNumber(const std::string &title, const std::string
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
+std::optional<std::string> TForm1::askText(const std::string &title, const std::string &question,
+                                           const std::string &offered)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(this, QString::fromStdString(title),
+                                               QString::fromStdString(question), QLineEdit::Normal,
+                                               QString::fromStdString(offered), &ok);
+    return ok ? std::optional<std::string>(text.toStdString()) : std::nullopt;
+}
+
 void TForm1::showNote(const std::string &text)
 {
     note->setText(QString::fromStdString(text));

@@ -132,6 +132,8 @@ private:
     std::int64_t milliseconds() override;
     std::optional<int> askNumber(const std::string &title, const std::string &question, int minimum,
                                  int maximum, int offered) override;
+    std::optional<std::string> askText(const std::string &title, const std::string &question,
+                                       const std::string &offered) override;
     void runCommand(wellen::Input::Kind command) override;
 
     QScrollBar *bar(wellen::ScrollBarId id) const;

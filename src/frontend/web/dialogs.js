@@ -86,6 +86,14 @@ export function pageAskNumber(title, question, minimum, maximum, offered) {
   });
 }
 
+// Asks for a line of text in the text dialog, with a title and a question, offering one; null
+// when cancelled. The form reads it (and asks again, saying why, where it cannot take it).
+export function pageAskText(title, question, offered) {
+  $('textTitle').textContent = title;
+  $('textQuestion').textContent = question;
+  return askLine($('textDialog'), $('textInput'), offered);
+}
+
 // Asks how to separate the values: 0 by commas, 1 by semicolons with decimal commas (German
 // spreadsheets), -1 when cancelled.
 export function pageAskCsv() {
@@ -98,10 +106,8 @@ export function pageAskCsv() {
   });
 }
 
-// Asks for a worksheet's four moments as text, offering some; null when cancelled.
-export function pageAskSteps(offered) {
-  const dialog = $('stepsDialog');
-  const input = $('stepsInput');
+// Opens a dialog of one text field, offering a text: what was typed, null when cancelled.
+function askLine(dialog, input, offered) {
   input.value = offered;
   dialog.returnValue = '';
   return new Promise((resolve) => {
@@ -109,6 +115,11 @@ export function pageAskSteps(offered) {
     dialog.showModal();
     input.select();
   });
+}
+
+// Asks for a worksheet's four moments as text, offering some; null when cancelled.
+export function pageAskSteps(offered) {
+  return askLine($('stepsDialog'), $('stepsInput'), offered);
 }
 
 // Asks how to save the picture for print: -1 when cancelled, 0 for SVG, else the PNG's width.

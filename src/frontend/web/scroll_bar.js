@@ -101,7 +101,8 @@ export class ScrollBar {
   }
 
   key(e) {
-    if (e.ctrlKey || e.metaKey || e.altKey) return;
+    // A key the window binds (Shift+arrow: the fine tuning) is the window's, not the bar's.
+    if (e.ctrlKey || e.metaKey || e.altKey || e.defaultPrevented) return;
     const to = {
       ArrowLeft: this.value - 1, ArrowUp: this.value - 1, PageUp: this.value - 1,
       ArrowRight: this.value + 1, ArrowDown: this.value + 1, PageDown: this.value + 1,

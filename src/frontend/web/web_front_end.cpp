@@ -17,6 +17,7 @@
 #include "picture/vector_picture.h"
 #include "picture/worksheet.h"
 #include "share/share_link.h"
+#include "texts/fine_frequency.h"
 
 #include "browser_vectors.h"
 
@@ -107,6 +108,21 @@ EM_ASYNC_JS(int, page_ask_steps, (const char *offered, char *buffer, int size), 
     HEAPU8[buffer + length] = 0;
     return 1;
 });
+// Asks for a line of text with a title and a question, offering one: the answer as UTF-8 in
+// buffer (size bytes) and 1, or 0 when cancelled.
+EM_ASYNC_JS(int, page_ask_text,
+            (const char *title, const char *question, const char *offered, char *buffer, int size),
+            {
+                const answer = await pageAskText(UTF8ToString(title), UTF8ToString(question),
+                                                 UTF8ToString(offered));
+                if (typeof answer != 'string')
+                    return 0;
+                const bytes = new TextEncoder().encode(answer);
+                const length = Math.min(bytes.length, size - 1);
+                HEAPU8.set(bytes.subarray(0, length), buffer);
+                HEAPU8[buffer + length] = 0;
+                return 1;
+            });
 // Asks for a whole number from minimum to maximum, offering one: the number, or minimum - 1 when
 // cancelled.
 EM_ASYNC_JS(int, page_ask_number,
@@ -247,8 +263,9 @@ public:
                 flags += std::string(flags.empty() ? "" : ",") + "\"--" + entry.toolFlag + "\",\""
                          + std::to_string(drawn.*entry.number) + "\"";
         }
-        return "{\"f\":" + std::to_string(drawn.f) + ",\"c\":" + std::to_string(drawn.c)
-               + ",\"t\":" + std::to_string(drawn.t) + ",\"laenge\":" + std::to_string(drawn.laenge)
+        return "{\"f\":" + wellen::hertzText(wellen::frequencyTenths(drawn), '.')
+               + ",\"c\":" + std::to_string(drawn.c) + ",\"t\":" + std::to_string(drawn.t)
+               + ",\"laenge\":" + std::to_string(drawn.laenge)
                + ",\"end\":" + std::to_string(wellen::itemOf(drawn.ende)) + ",\"direction\":"
                + std::to_string(wellen::itemOf(drawn.richtung)) + ",\"flags\":[" + flags + "]}";
     }
@@ -332,6 +349,14 @@ public:
         if (value < minimum || value > maximum)
             return std::nullopt;
         return value;
+    }
+    std::optional<std::string> askText(const std::string &title, const std::string &question,
+                                       const std::string &offered) override
+    {
+        static char answer[256];
+        if (!page_ask_text(title.c_str(), question.c_str(), offered.c_str(), answer, sizeof answer))
+            return std::nullopt;
+        return std::string(answer);
     }
     void announce(const std::string &text) override { page_announce(text.c_str()); }
     std::int64_t milliseconds() override { return static_cast<std::int64_t>(emscripten_get_now()); }

@@ -118,7 +118,7 @@ static std::string measuresDescription(const WaveState &w)
         const int to = std::max(w.massbandVon, w.massbandBis);
         text += " Maßband von " + px(from) + " bis " + px(to) + ": " + px(to - from);
         if (w.massbandLambda && !w.ausblenden)
-            text += " = " + germanNumber((to - from) * double(w.f) / (kStepsPerSecond * w.c), 2)
+            text += " = " + germanNumber((to - from) * frequencyHz(w) / (kStepsPerSecond * w.c), 2)
                     + " Wellenlängen";
         text += ".";
     }
@@ -170,7 +170,7 @@ std::string Form::frameDescription() const
                 text += "Keine Knoten markiert: es steht noch keine stehende Welle. ";
         }
         if (!w.ausblenden)
-            text += "Wellenlänge " + px(wavelength(w.f, w.c)) + ".";
+            text += "Wellenlänge " + px(wavelengthTenths(frequencyTenths(w), w.c)) + ".";
         return text + measuresDescription(w);
     }
     const std::string what = w.puls ? "Der Wellenberg" : "Die einlaufende Welle";

@@ -87,7 +87,7 @@ std::optional<PhaseDifference> phaseDifference(const Scene &scene, const ProbeTr
             || (s.ende == kUebergang && places[i] > s.laenge))
             return std::nullopt;
     }
-    const double lambda = double{kStepsPerSecond} * s.c / s.f;
+    const double lambda = double{kStepsPerSecond} * s.c / frequencyHz(s);
     const int dx = places[1] - places[0];
     return PhaseDifference{dx, dx / lambda, 2.0 * dx / lambda};
 }
@@ -206,7 +206,7 @@ VectorPicture probeChart(const Scene &scene, const ProbeTrace &trace)
 
     if (!s.ausblenden) {
         // One period, ending at the newest step, over the first panel.
-        const double period = double{kStepsPerSecond} / s.f;
+        const double period = double{kStepsPerSecond} / frequencyHz(s);
         const double right = px(s.t);
         const double left = px(s.t - period);
         const double y = panels.front().top + 17;
@@ -238,7 +238,7 @@ std::string probeChartDescription(const Scene &scene, const ProbeTrace &trace)
     if (places.empty())
         return std::string(texts::kChartEmpty);
     std::string said;
-    const double period = double{kStepsPerSecond} / s.f;
+    const double period = double{kStepsPerSecond} / frequencyHz(s);
     for (std::size_t i = 0; i < places.size(); ++i) {
         const std::deque<ProbeSample> &samples = trace.samples(i);
         std::int32_t largest = 0;

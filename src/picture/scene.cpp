@@ -286,7 +286,7 @@ void describeMeasures(Builder &out, const WaveState &s)
         for (const int x : {from, to})
             out.drawnLine(x, kMeasureTop, x, kRulerRow + 6, kRulerColour);
         out.drawnLine(from, kRulerRow, to, kRulerRow, kRulerColour);
-        const double lambda = double{kStepsPerSecond} * s.c / s.f;
+        const double lambda = double{kStepsPerSecond} * s.c / frequencyHz(s);
         const std::string length
             = s.massbandLambda && !s.ausblenden
                   ? fill(t::kRulerCaptionLambda,

@@ -772,7 +772,8 @@ TEST(ResonanceCurve, PeaksAtTheEigenfrequencies)
         s.ende = mode;
         s.erreger = true;
         s.daempfung = 5;
-        const VectorPicture picture = resonanceCurve(s, 12);
+        s.f = 12;
+        const VectorPicture picture = resonanceCurve(s);
         const VectorLine *curve = nullptr;
         std::vector<double> named;
         for (const VectorItem &item : picture.items) {

@@ -302,6 +302,14 @@ TEST_F(FrameTool, FineFrequencyHitsTheEigenfrequency)
                        "3010", "--at", "150", "--csv", "-"})
                   .out,
               r.out);
+    // The resonance curve marks the tuned frequency, not the scroll bar's whole one.
+    ASSERT_EQ(runTool({"--f", "10.5", "--c", "21", "--length", "300", "--end", "fixed",
+                       "--source-reflects", "--resonance-svg", path("kurve.svg")})
+                  .status,
+              0);
+    QFile picture(path("kurve.svg"));
+    ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(picture.readAll().contains("f = 10,5 Hz"));
 }
 
 TEST_F(FrameTool, PngIsTheFrameThePictureDraws)

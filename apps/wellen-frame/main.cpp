@@ -286,16 +286,14 @@ int run(const Options &options)
                 files);
 #endif
         if (!options.resonanceSvg.empty())
-            write(files, options.resonanceSvg,
-                  wellen::vectorSvg(wellen::resonanceCurve(state, state.f)));
+            write(files, options.resonanceSvg, wellen::vectorSvg(wellen::resonanceCurve(state)));
         if (!options.chartSvg.empty())
             write(files, options.chartSvg, wellen::vectorSvg(wellen::probeChart(*frame, trace)));
 #ifndef WELLEN_WINDOWS
         if (!options.chartPng.empty())
             writeVectorPng(wellen::probeChart(*frame, trace), 1300, options.chartPng, files);
         if (!options.resonancePng.empty())
-            writeVectorPng(wellen::resonanceCurve(state, state.f), 1300, options.resonancePng,
-                           files);
+            writeVectorPng(wellen::resonanceCurve(state), 1300, options.resonancePng, files);
 #endif
         if (!options.worksheet.empty())
             write(files, options.worksheet, worksheetPdf(options));

@@ -143,7 +143,7 @@ ExportFile Form::valuesOverTimeFile(int x, CsvStyle style) const
 VectorPicture Form::resonancePicture() const
 {
     const WaveState now = situationNow();
-    return resonanceCurve(now, frequencyHz(now), reached_);
+    return resonanceCurve(now, reached_);
 }
 
 std::string Form::resonanceDescription() const

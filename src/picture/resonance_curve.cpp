@@ -1,6 +1,7 @@
 #include "picture/resonance_curve.h"
 
 #include "model/resonance.h"
+#include "model/wave.h"
 #include "picture/print_picture.h"
 #include "texts/texts.h"
 
@@ -56,9 +57,9 @@ std::string subscript(int n)
 
 } // namespace
 
-VectorPicture resonanceCurve(const Situation &s, double fNow,
-                             const std::vector<ResonancePoint> &reached)
+VectorPicture resonanceCurve(const Situation &s, const std::vector<ResonancePoint> &reached)
 {
+    const double fNow = frequencyHz(s);
     VectorPicture picture;
     picture.width = kResonanceWidth;
     picture.height = kResonanceHeight;

@@ -16,10 +16,10 @@ struct ResonancePoint
 
 /// The resonance curve of a medium whose source reflects too: the steady amplitude of its largest
 /// antinode (resonance.h) against f over the frequency slider's range, for its length, speed,
-/// damping and end; the eigenfrequencies marked and named, the frequency set now marked, and the
-/// amplitudes reached in the run so far as points. 650 x 300, upward the amplitude in px.
-VectorPicture resonanceCurve(const Situation &s, double fNow,
-                             const std::vector<ResonancePoint> &reached = {});
+/// damping and end; the eigenfrequencies marked and named, the frequency set now (with its fine
+/// tenths) marked, and the amplitudes reached in the run so far as points. 650 x 300, upward the
+/// amplitude in px.
+VectorPicture resonanceCurve(const Situation &s, const std::vector<ResonancePoint> &reached = {});
 
 /// The picture's width and height.
 inline constexpr double kResonanceWidth = 650;

@@ -293,6 +293,22 @@ describe('the page', () => {
     assert.deepEqual(await page.locator('#helpText h3').evaluateAll((h) => h.slice(0, 2).map((e) => e.textContent)),
                      ['Erste Schritte', 'Im Einzelnen']);
     assert.match(await page.locator('#helpText ol').first().textContent(), /^Zeichne drücken[^]*c = λ · f nachrechnen/);
+    // Its words keep clear of its edges, where the focus ring is drawn (Chromium draws it over
+    // the last letters of a full line otherwise).
+    const room = await page.locator('#helpText').evaluate((h) => {
+      const box = h.getBoundingClientRect();
+      const inner = { left: box.left + h.clientLeft, right: box.left + h.clientLeft + h.clientWidth };
+      let left = Infinity, right = -Infinity;
+      const words = document.createTreeWalker(h, NodeFilter.SHOW_TEXT);
+      const range = document.createRange();
+      while (words.nextNode()) {
+        if (!words.currentNode.textContent.trim()) continue;
+        range.selectNodeContents(words.currentNode);
+        for (const r of range.getClientRects()) { left = Math.min(left, r.left); right = Math.max(right, r.right); }
+      }
+      return [left - inner.left, inner.right - right];
+    });
+    assert.ok(room[0] >= 4 && room[1] >= 4, `room beside the help's words: ${room}`);
     await page.keyboard.press('Escape');
     assert.equal(await page.locator('#helpDialog').isVisible(), false);
     await page.keyboard.press('F10');

@@ -179,9 +179,16 @@ TEST_P(BackRow, TextsLargeApartAndOffTheCurves)
                 continue;
             ++curves;
             // Where the reflected wave lies on the incident one, the incident is drawn over it,
-            // half as wide.
-            const bool over = colour == clBlue && !linesOf(picture, clGreen).empty();
-            EXPECT_GE(line->stroke.width, over ? kBackRowCurve / 2 : kBackRowCurve);
+            // half as wide; where it runs alone, ahead of the reflected front, at full width.
+            if (line->stroke.width < kBackRowCurve) {
+                EXPECT_EQ(colour, clBlue);
+                EXPECT_GE(line->stroke.width, kBackRowCurve / 2);
+                double reflectedFrom = kAreaWidth;
+                for (const VectorLine *green : linesOf(picture, clGreen))
+                    if (green->points.size() > 2)
+                        reflectedFrom = std::min(reflectedFrom, green->points.front().x);
+                EXPECT_GE(line->points.front().x, reflectedFrom - 0.5) << c.name;
+            }
             for (std::size_t i = 1; i < line->points.size(); ++i) {
                 EXPECT_LE(line->points[i].x - line->points[i - 1].x, 0.5 + 1e-9);
                 highest = std::min(highest, line->points[i].y - line->stroke.width);
@@ -256,7 +263,8 @@ INSTANTIATE_TEST_SUITE_P(
                     withOptions(state(200, 649, 20, 5), true, false, false)},
         BackRowCase{"boundary", kUebergang, atBoundary(state(30, 350, 10, 20), 8)},
         BackRowCase{"resonanceScaledDown", kFestesEnde, resonating(state(600, 300))},
-        BackRowCase{"infinite", kUnendlichLang, withOptions(state(20, 400), false, true, false)}),
+        BackRowCase{"infinite", kUnendlichLang, withOptions(state(20, 400), false, true, false)},
+        BackRowCase{"reflectedOnIncident", kFestesEnde, state(35, 400)}),
     [](const auto &tested) { return std::string(tested.param.name); });
 
 // At a boundary the print picture shows the second medium, shaded from the boundary on with a
@@ -540,6 +548,21 @@ TEST(Worksheet, CoincidingCurvesStayVisible)
         ASSERT_EQ(order.size(), 2u);
         EXPECT_EQ(order.back(), t == 35 ? clBlue : clGreen) << "t " << t;
     }
+    // The scaled views keep the incident wave's full width where it runs alone, ahead of the
+    // reflected front (0 .. 100 px at t 35: 2 L - c t), and draw it thinner over the reflected one.
+    VectorPicture picture;
+    MediumParts parts;
+    parts.fullWidthAlone = true;
+    addMedium(picture, {}, test::sceneOf(state(35, 400), kFestesEnde), curveStyles(false), parts);
+    std::vector<std::pair<double, double>> blue; // each blue curve's width and its last x
+    for (const VectorItem &item : picture.items)
+        if (const auto *line = std::get_if<VectorLine>(&item);
+            line && line->points.size() > 2 && line->stroke.colour == clBlue)
+            blue.emplace_back(line->stroke.width, line->points.back().x);
+    ASSERT_EQ(blue.size(), 2u);
+    EXPECT_EQ(blue[0].first, curveStyles(false).incident.width);
+    EXPECT_NEAR(blue[0].second, 100, 1);
+    EXPECT_EQ(blue[1].first, curveStyles(false).reflected.width / 2);
 }
 
 // The task page draws the incident and reflected waves on a grid, the solution adds the sums;

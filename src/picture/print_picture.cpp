@@ -212,8 +212,8 @@ void addMedium(VectorPicture &picture, const Placement &at, const Scene &scene,
     // thinner, so that both stay visible, in colour and on a grey copy.
     const double scale = scene.scale;
     const bool over = parts.incident && parts.reflected && curvesCoincide(s, s.t);
-    const auto curve = [&](const SceneCurve &c, const Stroke &stroke) {
-        addCurve(picture, at, c.from, c.to, stroke,
+    const auto curve = [&](const SceneCurve &c, const Stroke &stroke, double from, double to) {
+        addCurve(picture, at, from, to, stroke,
                  [&](double x) { return waveAt(scene, c.wave, x) / scale; });
     };
     const SceneCurve *incident = nullptr;
@@ -224,11 +224,16 @@ void addMedium(VectorPicture &picture, const Placement &at, const Scene &scene,
         if (c->wave == Wave::Incident)
             incident = c;
         if (shown && !(c->wave == Wave::Incident && over))
-            curve(*c, styleOf(styles, c->wave));
-        if (c->wave == Wave::Reflected && over) {
+            curve(*c, styleOf(styles, c->wave), c->from, c->to);
+        if (c->wave == Wave::Reflected && over && incident) {
+            double from = incident->from;
+            if (parts.fullWidthAlone && from < c->from) {
+                curve(*incident, styles.incident, from, std::min(c->from, incident->to));
+                from = std::min(c->from, incident->to);
+            }
             Stroke thinner = styles.incident;
             thinner.width = styles.reflected.width / 2;
-            curve(*incident, thinner);
+            curve(*incident, thinner, from, incident->to);
         }
     }
 }

@@ -47,6 +47,11 @@ struct MediumParts
     /// The medium's own words (the second medium's kind, the scale's note, K and B) where the
     /// frame has them; without them a view places them itself (the presentation, in its bands).
     bool texts = true;
+    /// Where the reflected wave lies on the incident one (which is then drawn thinner over it):
+    /// the incident wave's stretch ahead of the reflected front at its full width, as a curve of
+    /// its own. The scaled views want it (their curves' width is read from the back row); print
+    /// and worksheets keep one curve per wave.
+    bool fullWidthAlone = false;
 };
 
 /// The scene's medium as the frame lays it out, drawn as vectors: rest line with a tick every

@@ -191,6 +191,7 @@ VectorPicture scaledFrame(const Scene &scene, ViewLayout layout, double textSize
         = std::max(kBackRowTop * grown, addBand(picture, scene, styles, top, 0.0, textSize));
     MediumParts parts;
     parts.texts = false;
+    parts.fullWidthAlone = true;
     addMedium(picture, {0.0, medium - kMediumTop, 1.0}, scene, styles, parts);
     addLetterRow(picture, scene, medium + kMediumRows, textSize);
     const double footTop = medium + kMediumRows + kLetterRow * grown;

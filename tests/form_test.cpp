@@ -1230,7 +1230,7 @@ TEST(MenuTable, TheOperatingNotesListEveryEntryWithItsKeys)
     std::vector<std::vector<std::string>> rows;
     for (std::string line; std::getline(in, line);) {
         if (!line.starts_with("| Datei |") && !line.starts_with("| Ansicht |")
-            && !line.starts_with("| Hilfe |"))
+            && !line.starts_with("| Abfolge |") && !line.starts_with("| Hilfe |"))
             continue;
         std::vector<std::string> cells;
         for (std::size_t at = 1; at < line.size();) {
@@ -1244,7 +1244,7 @@ TEST(MenuTable, TheOperatingNotesListEveryEntryWithItsKeys)
         rows.push_back(cells);
     }
     std::size_t row = 0;
-    for (const Menu menu : {Menu::File, Menu::View, Menu::Help}) {
+    for (const Menu menu : kMenus) {
         for (const MenuEntry *entry : entriesOf(menu)) {
             ASSERT_LT(row, rows.size()) << entry->name << " is missing";
             EXPECT_EQ(rows[row][0], menuTitle(menu)) << entry->name;

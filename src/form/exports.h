@@ -25,6 +25,8 @@ inline constexpr FileType kCsvFile{".csv", "text/csv", texts::kCsvFilter};
 /// The values for German spreadsheets: separated by semicolons, with a decimal comma.
 inline constexpr FileType kCsvGermanFile{".csv", "text/csv", texts::kCsvGermanFilter};
 inline constexpr FileType kPdfFile{".pdf", "application/pdf", texts::kPdfFilter};
+/// A lesson's sequence of situations: a line of text each.
+inline constexpr FileType kSequenceFile{".txt", "text/plain", texts::kSequenceFilter};
 
 struct Scene;
 

@@ -135,6 +135,14 @@ void Form::dispatch(const Input &input)
         return tuneFinely(tenthsNow() + input.value);
     case Input::FineFrequency:
         return askFineFrequency();
+    case Input::RememberSituation:
+        return rememberSituation();
+    case Input::PreviousSituation:
+        return stepSequence(-1);
+    case Input::NextSituation:
+        return stepSequence(+1);
+    case Input::ClearSequence:
+        return clearSequence();
     default:
         // An option of the menu's table switches; anything else is a command that only a front
         // end can carry out: files, the clipboard, its views.

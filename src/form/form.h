@@ -3,6 +3,7 @@
 #include "form/exports.h"
 #include "form/front_end.h"
 #include "form/menu.h"
+#include "form/sequence.h"
 #include "form/state_link.h"
 #include "model/probe_trace.h"
 #include "model/source_history.h"
@@ -188,6 +189,27 @@ public:
     const Situation &startSituation() const { return start_; }
     /// Whether the program was given a situation (a link, --state), not just started.
     bool openedWithSituation() const { return openedWith_; }
+    // The lesson's sequence of situations (form_sequence.cpp).
+    const Sequence &sequence() const { return sequence_; }
+    /// "Situation merken": the situation shown, as a link keeps it, added after the last under
+    /// the title asked for; it is the one shown.
+    void rememberSituation();
+    /// "Nächste Situation" (by 1), "Vorige Situation" (by -1): shown as a link's situation (the
+    /// one "Zurück zur Ausgangssituation" returns to), its title said and shown.
+    void stepSequence(int by);
+    void clearSequence();
+    /// "Abfolge öffnen": a sequence's file, or a sequence's link (sequence.h). Its first
+    /// situation (or the link's) is shown; a file or link with faults changes nothing, and its
+    /// faults are returned.
+    std::vector<std::string> openSequence(std::string_view text);
+    std::vector<std::string> openSequenceLink(std::string_view fragment);
+    /// False, with a note why, where there is no sequence to save or give as a link.
+    bool offerSequence();
+    /// "Abfolge speichern": the file (abfolge.txt); "Abfolge als Link": its fragment (empty
+    /// without a sequence).
+    ExportFile sequenceFile() const;
+    std::string sequenceLink() const;
+
     /// The presentation's line: "f = 10 Hz · c = 20 px/klick", and that the standing wave
     /// goes on while it does.
     std::string presentationInfo() const;
@@ -347,6 +369,8 @@ private:
     /// The note that f or c do not show yet stands below the drawing area.
     bool unshownNoted_ = false;
     std::string unshownNote_;
+    Sequence sequence_;
+    void showSequenceEntry();
 };
 
 } // namespace wellen

@@ -66,6 +66,12 @@ struct Input
         /// (the scroll bar follows to its whole part), and "Frequenz fein einstellen …".
         FineF,
         FineFrequency,
+        LetterKeysOff,   ///< "Buchstabentasten ausschalten": the window's one-letter keys
+        // The lesson's sequence of situations (sequence.h).
+        RememberSituation, ///< "Situation merken …": the situation shown, under a title asked for
+        PreviousSituation, ///< "Vorige Situation"
+        NextSituation,     ///< "Nächste Situation"
+        ClearSequence,     ///< "Abfolge leeren"
         // Commands that only a front end can carry out: files, the clipboard, its views.
         SavePicture,
         SaveSvg,
@@ -77,8 +83,11 @@ struct Input
         SaveWorksheet,
         SaveResonanceCurve, ///< "Resonanzkurve speichern": as SVG or PNG
         SaveIntroWorksheet,
-        ShareLink, ///< "Link teilen …"
-        SaveChart, ///< "y-t-Diagramm speichern": as SVG or PNG
+        ShareLink,    ///< "Link teilen …"
+        SaveChart,    ///< "y-t-Diagramm speichern": as SVG or PNG
+        OpenSequence, ///< "Abfolge öffnen …": a sequence's file
+        SaveSequence, ///< "Abfolge speichern …"
+        SequenceLink, ///< "Abfolge als Link …": shown, and copied where it can be
         Presentation,
         LeavePresentation,
         Help,
@@ -156,6 +165,11 @@ inline constexpr std::pair<Input::Kind, std::string_view> kInputNames[] = {
     {Input::Undo, "Undo"},
     {Input::FineF, "FineF"},
     {Input::FineFrequency, "FineFrequency"},
+    {Input::LetterKeysOff, "LetterKeysOff"},
+    {Input::RememberSituation, "RememberSituation"},
+    {Input::PreviousSituation, "PreviousSituation"},
+    {Input::NextSituation, "NextSituation"},
+    {Input::ClearSequence, "ClearSequence"},
     {Input::SavePicture, "SavePicture"},
     {Input::SaveSvg, "SaveSvg"},
     {Input::CopyPicture, "CopyPicture"},
@@ -168,6 +182,9 @@ inline constexpr std::pair<Input::Kind, std::string_view> kInputNames[] = {
     {Input::SaveIntroWorksheet, "SaveIntroWorksheet"},
     {Input::ShareLink, "ShareLink"},
     {Input::SaveChart, "SaveChart"},
+    {Input::OpenSequence, "OpenSequence"},
+    {Input::SaveSequence, "SaveSequence"},
+    {Input::SequenceLink, "SequenceLink"},
     {Input::Presentation, "Presentation"},
     {Input::LeavePresentation, "LeavePresentation"},
     {Input::Help, "Help"},

@@ -28,6 +28,9 @@ constexpr KeyBinding kWindowKeys[] = {
     {Key::Z, true, false, {Input::Undo}},
     {Key::F5, false, false, {Input::Presentation}},
     {Key::F1, false, false, {Input::Help}},
+    // A lesson's sequence: Shift with the keys that step, a larger step.
+    {Key::PageUp, false, true, {Input::PreviousSituation}},
+    {Key::PageDown, false, true, {Input::NextSituation}},
     // The chosen handle of the probes and the ruler, a pixel at a time.
     {Key::ArrowLeft, true, true, {Input::MoveHandle, -1}},
     {Key::ArrowRight, true, true, {Input::MoveHandle, +1}},
@@ -45,6 +48,10 @@ constexpr KeyBinding kPresentationKeys[] = {
     {Key::PageDown, false, false, {Input::Step}},
     {Key::ArrowLeft, false, false, {Input::StepBack}},
     {Key::PageUp, false, false, {Input::StepBack}},
+    {Key::PageDown, false, true, {Input::NextSituation}},
+    {Key::ArrowRight, false, true, {Input::NextSituation}},
+    {Key::PageUp, false, true, {Input::PreviousSituation}},
+    {Key::ArrowLeft, false, true, {Input::PreviousSituation}},
     {Key::Home, false, false, {Input::Reset}},
     {Key::A, false, false, {Input::Restore}},
     {Key::ArrowUp, false, false, {Input::MoveEnd, +kKeyboardEndStep}},

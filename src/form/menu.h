@@ -14,7 +14,8 @@
 namespace wellen {
 
 /// The menus of the window and the page, in this order.
-enum class Menu { File, View, Help };
+enum class Menu { File, View, Sequence, Help };
+inline constexpr Menu kMenus[] = {Menu::File, Menu::View, Menu::Sequence, Menu::Help};
 
 /// One entry of the menu: a command, or an option that is switched on and off (a check mark).
 /// Each row is the one description of its entry: the window builds its menu and its remembered
@@ -50,8 +51,9 @@ struct MenuEntry
     /// For a command that saves a file made from the frame shown alone: what it saves;
     /// wellen-frame writes it with --toolFlag FILE.
     const FileExport *file = nullptr;
-    /// A letter that gives the entry's input in the window (while the drawing area has the
-    /// focus) and in the presentation: an option's switches it over.
+    /// A letter that gives the entry's input in the window (wherever the focus is but in a text
+    /// field, unless "Buchstabentasten ausschalten") and in the presentation: an option's
+    /// switches it over.
     std::optional<Key> key = std::nullopt;
 };
 

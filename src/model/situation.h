@@ -160,6 +160,9 @@ struct Situation
     /// "Lösungswerte ausblenden": the picture leaves out what students are to measure: the
     /// wavelength's caption and ticks, the eigenmode's multiple of lambda, r and tau.
     bool ausblenden = false;
+    /// "Buchstabentasten ausschalten": the window's keys of one letter give nothing (for speech
+    /// input, whose words would otherwise type them); the menu no longer shows them.
+    bool buchstabenAus = false;
     /// A link's lock for a prepared comparison: 1 (`sperre=1`), nothing moves the end (a press in
     /// the drawing area, a key); 2, f, c, the end, the direction and the options stay as the link
     /// set them too, and only the run's commands work (Zeichne, Stop, Schritt, Reset, Zurück).

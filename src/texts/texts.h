@@ -84,8 +84,8 @@ inline constexpr std::string_view kSourceNeedsEnd
 inline constexpr std::string_view kDrawingArea = "Zeichenfläche";
 /// %1: the letters that switch the view's options, %2: the letter that finds an eigenmode.
 inline constexpr std::string_view kDrawingAreaHint
-    = "Ein Klick oder Strg+Pfeil hoch und runter setzt das Ende; mit dem Fokus hier schalten %1 "
-      "die Ansicht um, %2 findet eine Eigenschwingung.";
+    = "Ein Klick oder Strg+Pfeil hoch und runter setzt das Ende; %1 schalten die Ansicht um, %2 "
+      "findet eine Eigenschwingung.";
 
 /// Accessible descriptions (read by screen readers).
 inline constexpr std::string_view kLaufDescription
@@ -165,6 +165,50 @@ inline constexpr std::string_view kPresentation = "Präsentation";
 inline constexpr std::string_view kPresentationControls = "Bedienung der Präsentation";
 inline constexpr std::string_view kStepBackButton = "Schritt zurück";
 inline constexpr std::string_view kLeavePresentation = "Präsentation beenden";
+
+/// The lesson's sequence of situations, its own menu: remembered one by one, saved and opened as
+/// a small text file or as one link, stepped through in the presentation.
+inline constexpr std::string_view kMenuSequence = "Abfolge";
+inline constexpr std::string_view kRememberSituation = "Situation merken";
+inline constexpr std::string_view kTitleQuestion = "Titel der Situation (darf leer bleiben):";
+inline constexpr std::string_view kPreviousSituation = "Vorige Situation";
+inline constexpr std::string_view kNextSituation = "Nächste Situation";
+inline constexpr std::string_view kOpenSequence = "Abfolge öffnen";
+inline constexpr std::string_view kSaveSequence = "Abfolge speichern";
+inline constexpr std::string_view kSequenceLink = "Abfolge als Link";
+inline constexpr std::string_view kClearSequence = "Abfolge leeren";
+inline constexpr std::string_view kSequenceFilter = "Abfolge (*.txt)";
+inline constexpr std::string_view kTheSequence = "Die Abfolge";
+/// %1 of %2, then ": " and the title where it has one.
+inline constexpr std::string_view kSituationOf = "Situation %1 von %2";
+inline constexpr std::string_view kSituationRemembered = "Gemerkt: %1";
+inline constexpr std::string_view kSequenceEmpty
+    = "Die Abfolge ist leer: „Situation merken“ nimmt die gezeigte Situation auf.";
+inline constexpr std::string_view kSequenceAtEnd = "Das ist die letzte Situation der Abfolge.";
+inline constexpr std::string_view kSequenceAtStart = "Das ist die erste Situation der Abfolge.";
+inline constexpr std::string_view kSequenceFull = "Die Abfolge ist voll: höchstens %1 Situationen.";
+inline constexpr std::string_view kSequenceCleared = "Die Abfolge ist jetzt leer.";
+inline constexpr std::string_view kSequenceNotOpened = "Die Abfolge wurde nicht geöffnet.";
+inline constexpr std::string_view kSequenceNotSaved = "Die Abfolge wurde nicht gespeichert.";
+inline constexpr std::string_view kSequenceNotRead = "Die Datei konnte nicht gelesen werden.";
+inline constexpr std::string_view kCopyLink = "Kopieren";
+inline constexpr std::string_view kSequenceLinkQuestion
+    = "Der Link der Abfolge für die Webseite (auch in der Zwischenablage):";
+/// What is wrong with a sequence's file or link; %1 is the line.
+inline constexpr std::string_view kLineNoLink
+    = "Zeile %1: „%2“ ist kein Link. Eine Zeile beginnt mit dem Link (z. B. ende=fest&t=30), "
+      "dahinter steht nach einem Leerzeichen der Titel.";
+inline constexpr std::string_view kLineNotTaken = "Zeile %1: %2";
+inline constexpr std::string_view kLineRepeated = "Zeile %1: „%2“ steht mehr als einmal darin.";
+inline constexpr std::string_view kTitleNotText
+    = "Zeile %1: Der Titel enthält Zeichen, die kein Text sind.";
+inline constexpr std::string_view kTitleTooLong = "Zeile %1: Der Titel ist länger als %2 Zeichen.";
+inline constexpr std::string_view kTooManySituations = "Mehr als %1 Situationen.";
+inline constexpr std::string_view kNoSituation = "Keine Situation darin.";
+inline constexpr std::string_view kSequenceTooLarge = "Größer als %1 kB.";
+inline constexpr std::string_view kSequenceLinkBroken = "Der Link der Abfolge ist beschädigt.";
+/// The menu entry that turns the one-letter keys off (for speech input, WCAG 2.1.4).
+inline constexpr std::string_view kLetterKeysOff = "Buchstabentasten ausschalten";
 inline constexpr std::string_view kHelp = "Bedienung";
 inline constexpr std::string_view kAbout = "Über wellen";
 

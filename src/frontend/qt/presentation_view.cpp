@@ -53,6 +53,8 @@ PresentationView::PresentationView(wellen::Form &form, QWidget *parent)
         {wellen::texts::kSchritt, {wellen::Input::Step}},
         {wellen::texts::kReset, {wellen::Input::Reset}},
         {wellen::texts::kRestore, {wellen::Input::Restore}},
+        {wellen::texts::kPreviousSituation, {wellen::Input::PreviousSituation}},
+        {wellen::texts::kNextSituation, {wellen::Input::NextSituation}},
         {wellen::texts::kLeavePresentation, {wellen::Input::LeavePresentation}},
     };
     for (const auto &[caption, input] : buttons) {
@@ -67,11 +69,28 @@ PresentationView::PresentationView(wellen::Form &form, QWidget *parent)
         row->addWidget(button);
         if (input.kind == wellen::Input::Lauf)
             run_ = button;
+        if (input.kind == wellen::Input::PreviousSituation
+            || input.kind == wellen::Input::NextSituation)
+            sequenceButtons_.push_back(button);
     }
     controls_->hide();
     hide_.setSingleShot(true);
     hide_.setInterval(kControlsShownFor);
     connect(&hide_, &QTimer::timeout, controls_, &QWidget::hide);
+    noteHide_.setSingleShot(true);
+    noteHide_.setInterval(kNoteShownFor);
+    connect(&noteHide_, &QTimer::timeout, this, [this] {
+        note_.clear();
+        update();
+    });
+}
+
+void PresentationView::showNote(const QString &note)
+{
+    note_ = note;
+    if (!note_.isEmpty())
+        noteHide_.start();
+    update();
 }
 
 int PresentationView::infoHeight() const
@@ -131,6 +150,19 @@ void PresentationView::paintEvent(QPaintEvent *)
     painter.fillRect(place, QColor(0, 0, 0, 170));
     painter.setPen(Qt::white);
     painter.drawText(place, Qt::AlignCenter, info);
+
+    // A situation's title (or a lock's reason) for a few seconds at the top, as large as the
+    // picture's texts.
+    if (note_.isEmpty())
+        return;
+    font.setPixelSize(std::max(16, height() / 24));
+    painter.setFont(font);
+    const QRect room(width() / 20, 8, width() - width() / 10, height() / 3);
+    const QRect said = painter.fontMetrics()
+                           .boundingRect(room, Qt::AlignHCenter | Qt::TextWordWrap, note_)
+                           .adjusted(-16, -8, 16, 8);
+    painter.fillRect(said, QColor(0, 0, 0, 200));
+    painter.drawText(said, Qt::AlignCenter | Qt::TextWordWrap, note_);
 }
 
 // The controls above the line of f and c, each at least 44 pixels high and as wide as its
@@ -143,6 +175,11 @@ void PresentationView::resizeEvent(QResizeEvent *)
     const int side = std::max(44, height() / 14);
     for (QPushButton *button : controls_->findChildren<QPushButton *>())
         button->setMinimumSize(side, side);
+    placeControls();
+}
+
+void PresentationView::placeControls()
+{
     controls_->adjustSize();
     controls_->move((width() - controls_->width()) / 2,
                     height() - infoHeight() - controls_->height() - 8);
@@ -151,6 +188,12 @@ void PresentationView::resizeEvent(QResizeEvent *)
 void PresentationView::showControls()
 {
     showRunning(form_.state().laeuft);
+    const bool sequence = !form_.sequence().empty();
+    if (sequenceButtons_.front()->isVisibleTo(controls_) != sequence) {
+        for (QPushButton *button : sequenceButtons_)
+            button->setVisible(sequence);
+        placeControls();
+    }
     controls_->show();
     controls_->raise();
     hide_.start();

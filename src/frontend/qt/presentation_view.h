@@ -35,6 +35,10 @@ public:
     static constexpr int kControlsShownFor = 4000;
     /// The run button's caption follows the form's run.
     void showRunning(bool running);
+    /// Shows a note (a situation's title, a lock's reason) at the top for kNoteShownFor.
+    void showNote(const QString &note);
+    QString note() const { return note_; }
+    static constexpr int kNoteShownFor = 4000;
 
 protected:
     bool event(QEvent *event) override;
@@ -50,10 +54,15 @@ private:
     int infoHeight() const;
     double pictureHeight() const;
     void setEndAt(QPointF at);
+    void placeControls();
 
     wellen::Form &form_;
     QWidget *controls_;
     QPushButton *run_ = nullptr;
+    /// Shown while the lesson has a sequence to go through.
+    std::vector<QPushButton *> sequenceButtons_;
+    QString note_;
+    QTimer noteHide_;
     QTimer hide_;
     // A touch is taken when it ends: a swipe steps, a tap shows the controls or sets the end.
     bool touching_ = false;

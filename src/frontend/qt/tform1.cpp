@@ -63,6 +63,8 @@ TForm1::TForm1(QWidget *parent)
     setAskPlace({});
     setAskWidth({});
     setAskSteps({});
+    setAskText({});
+    setAskOpenFile({});
     buildControls();
 
     // Every input goes to the form through one door.
@@ -111,6 +113,8 @@ TForm1::TForm1(QWidget *parent)
     });
     form_.FormCreate();
     showValueTips();
+    // The window opens with the focus on the first control of the tab order, "Frequenz".
+    SB_f->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::setWait(std::function<void(int)> wait)
@@ -465,6 +469,8 @@ void TForm1::showNote(const std::string &text)
         QAccessible::updateAccessibility(&event);
     }
 #endif
+    if (presentation_ && presentation_->isVisible())
+        presentation_->showNote(QString::fromStdString(text));
 }
 
 void TForm1::showOption(wellen::Input::Kind option, bool on)
@@ -474,6 +480,8 @@ void TForm1::showOption(wellen::Input::Kind option, bool on)
             a->setChecked(on);
     }
     updatePresentationInfo();
+    if (option == wellen::Input::LetterKeysOff)
+        showLetterKeys();
     if (option == wellen::Input::ResonanceCurve) {
         if (on && !resonance_)
             resonance_ = new ResonanceView(form_, this);

@@ -71,6 +71,16 @@ public:
         = std::function<std::optional<QString>(const QString &title, const QString &offered)>;
     void setAskSteps(AskSteps ask);
 
+    /// Asks for a line of text, offering one; nullopt: cancelled. An input dialog unless
+    /// replaced; an empty function restores the dialog.
+    using AskText = std::function<std::optional<QString>(
+        const QString &title, const QString &question, const QString &offered)>;
+    void setAskText(AskText ask);
+    /// Asks for a file to open, of the type the filter names; empty: cancelled. A file dialog
+    /// unless replaced; an empty function restores the dialog.
+    using AskOpenFile = std::function<QString(const QString &title, const QString &filter)>;
+    void setAskOpenFile(AskOpenFile ask);
+
     /// The file to write for a choice, and its format: a name whose extension is one of the
     /// filters' keeps it and picks that format; any other name gets the chosen format's extension.
     static SaveChoice fileToWrite(const SaveChoice &choice, const QStringList &filters);
@@ -155,6 +165,11 @@ private:
     void saveExport(const wellen::MenuEntry &entry);
     void saveResonanceCurve();
     void saveWorksheet();
+    // The lesson's sequence (tform1_sequence.cpp).
+    void openSequence();
+    void saveSequence();
+    void showSequenceLink();
+    void showLetterKeys();
     SaveChoice askSaveFile(const QString &title, const QString &suggested,
                            const QStringList &filters);
     SaveChoice chooseFile(const QString &title, const QStringList &filters, const QString &offered);
@@ -184,6 +199,8 @@ private:
     AskPlace askPlace_;
     AskWidth askWidth_;
     AskSteps askSteps_;
+    AskText askText_;
+    AskOpenFile askOpenFile_;
     QString saveFolder_; ///< where the last file was saved; the file dialog starts there
     bool rememberViewOptions_ = false;
     bool settingsWritable_ = false; ///< a regular file, or none yet

@@ -36,7 +36,7 @@ void TForm1::buildMenu()
     installAccessibleMenus();
     menu_ = new QMenuBar(this);
     static_cast<QVBoxLayout *>(layout())->setMenuBar(menu_);
-    for (const wellen::Menu which : {wellen::Menu::File, wellen::Menu::View, wellen::Menu::Help}) {
+    for (const wellen::Menu which : wellen::kMenus) {
         QMenu *menu = menu_->addMenu(QLatin1Char('&') + text(wellen::menuTitle(which)));
         for (const wellen::MenuEntry *entry : wellen::entriesOf(which)) {
             if (entry->separatorBefore)
@@ -78,24 +78,35 @@ void TForm1::bindKeys()
 {
     const QList<QAction *> actions = menu_->findChildren<QAction *>();
     for (const wellen::KeyBinding &binding : wellen::keyBindings(wellen::View::Window)) {
-        // A menu entry shows its keys, and an option's key switches its check mark.
         const int kind = binding.input.kind;
-        const auto entry = std::find_if(actions.begin(), actions.end(), [kind](QAction *a) {
+        const bool entry = std::any_of(actions.begin(), actions.end(), [kind](QAction *a) {
             return !a->objectName().isEmpty() && a->data() == kind;
         });
-        if (entry != actions.end()) {
-            (*entry)->setShortcuts((*entry)->shortcuts() << keySequence(binding));
-            // A letter alone acts only where it cannot surprise: when the drawing area has the
-            // focus (the presentation has its own keys), not while a control has it.
-            if (!binding.ctrl && keyValue(binding.key)[1] == '\0') {
-                (*entry)->setShortcutContext(Qt::WidgetShortcut);
-                PB1->addAction(*entry);
-            }
-            continue;
-        }
+        if (entry)
+            continue; // shown by its menu entry (showLetterKeys)
         const wellen::Input input = binding.input;
         connect(new QShortcut(keySequence(binding), this), &QShortcut::activated, this,
                 [this, input] { form_.handle(input); });
+    }
+    showLetterKeys();
+}
+
+// A menu entry shows the keys of its input, and an option's key switches its check mark. The
+// letters alone act wherever the focus is in the window (a text field would take its letters
+// itself), unless "Buchstabentasten ausschalten": then the menu no longer shows them either.
+void TForm1::showLetterKeys()
+{
+    const bool letters = !form_.option(wellen::Input::LetterKeysOff);
+    for (QAction *a : menu_->findChildren<QAction *>()) {
+        if (a->objectName().isEmpty())
+            continue;
+        QList<QKeySequence> keys;
+        for (const wellen::KeyBinding &binding : wellen::keyBindings(wellen::View::Window)) {
+            const bool letter = !binding.ctrl && binding.key >= wellen::Key::A;
+            if (binding.input.kind == a->data().toInt() && (letters || !letter))
+                keys << keySequence(binding);
+        }
+        a->setShortcuts(keys);
     }
 }
 
@@ -126,6 +137,12 @@ void TForm1::runCommand(wellen::Input::Kind command)
         return saveResonanceCurve();
     case wellen::Input::SaveChart:
         return saveChart();
+    case wellen::Input::OpenSequence:
+        return openSequence();
+    case wellen::Input::SaveSequence:
+        return saveSequence();
+    case wellen::Input::SequenceLink:
+        return showSequenceLink();
     case wellen::Input::Help:
         return showHelp();
     case wellen::Input::About:

@@ -95,6 +95,8 @@ export function pageSetCaption(control, text) {
 
 // An option shown by its menu entry and by any box for it (each names its input in data-toggle).
 export function pageShowOption(input, on) {
+  // The one-letter keys off: the menu shows them no more (keys.js gives them nothing).
+  if (input === 'LetterKeysOff') document.documentElement.classList.toggle('noLetters', Boolean(on));
   for (const element of document.querySelectorAll('[data-toggle="' + input + '"]')) {
     if (element.type === 'checkbox') element.checked = Boolean(on);
     else element.setAttribute('aria-checked', on ? 'true' : 'false');

@@ -55,8 +55,15 @@ function sayNext() {
 }
 
 // What the program did not take of a link, in one line below the drawing area, as text.
+// In the presentation the note (a situation's title, a lock's reason) shows for a few seconds
+// at the top.
+let noteShown = 0;
 export function pageShowLinkNote(note) {
-  $('linkNote').textContent = note;
-  $('linkNote').title = note;
-  $('linkNote').hidden = note === '';
+  const line = $('linkNote');
+  line.textContent = note;
+  line.title = note;
+  line.hidden = note === '';
+  line.classList.toggle('presentedNote', note !== '');
+  clearTimeout(noteShown);
+  noteShown = setTimeout(() => line.classList.remove('presentedNote'), 4000);
 }

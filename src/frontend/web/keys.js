@@ -20,9 +20,10 @@ export function bindKeys(windowKeys, presentationKeys) {
     const table = status.presenting ? inPresentation : inWindow;
     const binding = table.find((b) => b.key === key && b.ctrl === ctrl && b.shift === e.shiftKey);
     if (!binding) return;
-    // A letter alone acts only where it cannot surprise: in the presentation, and when the
-    // drawing area has the focus (not while speech input or a screen reader is on a control).
-    if (!ctrl && key.length === 1 && !status.presenting && document.activeElement !== $('PB1')) return;
+    // A letter alone acts wherever the focus is but in a text field, as the menu shows it,
+    // unless the letters are turned off (for speech input); in the presentation always.
+    if (!ctrl && key.length === 1 && key !== ' ' && !status.presenting
+        && (inTextField(document.activeElement) || document.documentElement.classList.contains('noLetters'))) return;
     e.preventDefault();
     post(binding.input[0], binding.input[1]);
   }, true);
@@ -30,4 +31,11 @@ export function bindKeys(windowKeys, presentationKeys) {
   document.addEventListener('fullscreenchange', () => {
     if (!document.fullscreenElement && status.presenting) post(Input.LeavePresentation);
   });
+}
+
+// Where a letter is typed, not a key: a field of text (not a check box, a radio or a button).
+function inTextField(element) {
+  if (!element) return false;
+  if (element.isContentEditable || element.tagName === 'TEXTAREA') return true;
+  return element.tagName === 'INPUT' && !['checkbox', 'radio', 'button', 'submit', 'reset', 'range', 'file'].includes(element.type);
 }

@@ -3,6 +3,7 @@
 
 #include "form/keys.h"
 #include "form/menu.h"
+#include "form/sequence.h"
 #include "form/texts.h"
 #include "picture/print_picture.h"
 
@@ -70,7 +71,7 @@ std::string keysOf(wellen::Input::Kind input)
 std::string menuHtml()
 {
     std::string out;
-    for (const wellen::Menu menu : {wellen::Menu::File, wellen::Menu::View, wellen::Menu::Help}) {
+    for (const wellen::Menu menu : wellen::kMenus) {
         out += "    <div class=\"menu\">\n      <button class=\"menutitle\" role=\"menuitem\" "
                "tabindex=\"-1\" "
                "aria-haspopup=\"menu\" aria-expanded=\"false\">"
@@ -82,8 +83,11 @@ std::string menuHtml()
                    + (entry->option ? "menuitemcheckbox\" tabindex=\"-1\" aria-checked=\"false\""
                                     : "menuitem\" tabindex=\"-1\"")
                    + " id=\"" + entry->name + "\" data-" + (entry->option ? "toggle" : "input")
-                   + "=\"" + input + "\">" + html(wellen::menuText(*entry)) + "<kbd>"
-                   + html(keysOf(entry->input)) + "</kbd></button>\n";
+                   + "=\"" + input + "\">"
+                   + html(wellen::menuText(*entry))
+                   // The letters alone, which "Buchstabentasten ausschalten" takes away.
+                   + (entry->key ? "<kbd class=\"letter\">" : "<kbd>") + html(keysOf(entry->input))
+                   + "</kbd></button>\n";
         }
         out += "      </div>\n    </div>\n";
     }
@@ -148,6 +152,11 @@ int main()
     put("stepBack", texts::kStepBackButton);
     put("restore", texts::kRestore);
     put("leavePresentation", texts::kLeavePresentation);
+    put("previousSituation", texts::kPreviousSituation);
+    put("nextSituation", texts::kNextSituation);
+    put("sequenceLinkQuestion", texts::kSequenceLinkQuestion);
+    put("copyLink", texts::kCopyLink);
+    put("longestTitle", std::to_string(wellen::kLongestTitle));
     put("b_reset.description", texts::kResetDescription);
     put("undo", texts::kUndo);
     put("undo.description", texts::kUndoDescription);

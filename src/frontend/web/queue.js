@@ -59,6 +59,17 @@ function keepPrepared(link) {
   }
   return null;
 }
+// What the program holds as the prepared situation now: a sequence of situations, with the one
+// shown (empty: none), so that a reload keeps the sequence too.
+export function pageKeepPrepared(fragment) {
+  if (fragment) return keepPrepared('#' + fragment);
+  try {
+    sessionStorage.removeItem(kPrepared);
+  } catch (refused) {
+    return refused;
+  }
+  return null;
+}
 function preparedLink() {
   try {
     return sessionStorage.getItem(kPrepared);
@@ -73,6 +84,14 @@ addEventListener('hashchange', () => {
   if (busy) queue.push([kLinkInput, 0]);
   pump();
 });
+
+// A sequence's file, its bytes as they are: read by the program like a link, when no handler runs.
+export function postSequenceFile(bytes) {
+  if (ended) return;
+  pendingLinks.push([bytes, 'f']);
+  if (busy) queue.push([kLinkInput, 0]);
+  pump();
+}
 
 // The form has started (FormCreate ran): a link the page was opened with is taken, and the queue.
 export function started() {
@@ -90,12 +109,18 @@ export function started() {
 }
 
 // The next pending link's fragment for the program, as UTF-8 after a byte that says whether it
-// was cut and one that says whether it is the one to return to ('s') or only shown ('c'); null
-// when none is pending. The fragment is only ever text to the program; a long one is passed as
-// far as any real link goes.
+// was cut and one that says whether it is the one to return to ('s') or only shown ('c'), or a
+// sequence's file ('f'); null when none is pending. The fragment is only ever text to the
+// program; a long one is passed as far as any real link goes.
 export function pageTakeLink() {
   if (pendingLinks.length === 0) return null;
   const [link, asStart] = pendingLinks.shift();
+  if (asStart === 'f') {
+    const bytes = new Uint8Array(link.length + 2);
+    bytes.set([0x30, 0x66]);
+    bytes.set(link, 2);
+    return bytes;
+  }
   const kLongest = 4000;
   return new TextEncoder().encode((link.length > kLongest ? '1' : '0') + (asStart ? 's' : 'c')
                                   + link.slice(0, kLongest));

@@ -101,7 +101,8 @@ export class ScrollBar {
   }
 
   key(e) {
-    // A key the window binds (Shift+arrow: the fine tuning) is the window's, not the bar's.
+    // A key the page's own bindings took (Shift+arrow: the fine tuning; Umschalt+Bild ab: the next
+    // situation) is not the bar's.
     if (e.ctrlKey || e.metaKey || e.altKey || e.defaultPrevented) return;
     const to = {
       ArrowLeft: this.value - 1, ArrowUp: this.value - 1, PageUp: this.value - 1,

@@ -11,6 +11,7 @@ import { setUpMenu } from './menu.js';
 import { setUpPresentationControls } from './presentation.js';
 import { offerOffline } from './offline.js';
 import { setUpShare } from './share.js';
+import { setUpSequence } from './sequence.js';
 
 // The WebAssembly is inside this file, deflated and in base64: read from there, without a fetch,
 // which the page's security policy forbids. The script stands in the page's head, so that the
@@ -117,6 +118,7 @@ function setUp() {
   setUpMenu();
   setUpPresentationControls();
   setUpShare();
+  setUpSequence();
 
   // A new start, in the situation the page was opened with (a link's), else as the program starts.
   $('restart').addEventListener('click', () => {

@@ -6,6 +6,7 @@
 #include "form/front_end.h"
 #include "form/keys.h"
 #include "form/menu.h"
+#include "form/sequence.h"
 #include "form/state_link.h"
 #include "form/texts.h"
 #include "model/wave.h"
@@ -136,7 +137,8 @@ EM_ASYNC_JS(int, page_ask_csv, (), { return await pageAskCsv(); });
 EM_ASYNC_JS(int, page_ask_print, (int offered), { return await pageAskPrint(offered); });
 EM_JS(void, page_save_print_png, (const char *name, const char *svg, int width, int height),
       { pageSavePrintPng(UTF8ToString(name), UTF8ToString(svg), width, height); });
-// The pending link's fragment into buffer (size bytes): 1, or 0 when none is pending.
+// The pending link's fragment (or a sequence's file) into buffer (size bytes): its length and
+// 1, or 0 when none is pending.
 EM_JS(int, page_take_link, (char *buffer, int size), {
     const bytes = pageTakeLink();
     if (!bytes)
@@ -144,7 +146,7 @@ EM_JS(int, page_take_link, (char *buffer, int size), {
     const length = Math.min(bytes.length, size - 1);
     HEAPU8.set(bytes.subarray(0, length), buffer);
     HEAPU8[buffer + length] = 0;
-    return 1;
+    return length + 1;
 });
 // "Link teilen …": an address typed in the dialog (1, or 0 when none), the page's address (its
 // own when served, else the one set; empty when none), keeping a checked one, and the dialog.
@@ -167,6 +169,29 @@ EM_JS(void, page_show_share,
           pageShowShare(UTF8ToString(link), UTF8ToString(svg), UTF8ToString(note),
                         UTF8ToString(address), served);
       });
+// The lesson's sequence: its file chosen, its link shown, how many situations it holds (for the
+// presentation's buttons), and what the tab keeps as the situation prepared.
+EM_JS(void, page_open_sequence, (), { pageOpenSequence(); });
+EM_JS(void, page_show_sequence_link, (const char *fragment),
+      { pageShowSequenceLink(UTF8ToString(fragment)); });
+EM_JS(void, page_show_sequence, (int count), { pageShowSequence(count); });
+EM_JS(void, page_keep_prepared, (const char *fragment),
+      { pageKeepPrepared(UTF8ToString(fragment)); });
+// Asks for a line of text, offering one: the answer as UTF-8 in buffer (size bytes) and 1, or 0
+// when cancelled.
+EM_ASYNC_JS(int, page_ask_text,
+            (const char *title, const char *question, const char *offered, char *buffer, int size),
+            {
+                const answer = await pageAskText(UTF8ToString(title), UTF8ToString(question),
+                                                 UTF8ToString(offered));
+                if (typeof answer != 'string')
+                    return 0;
+                const bytes = new TextEncoder().encode(answer);
+                const length = Math.min(bytes.length, size - 1);
+                HEAPU8.set(bytes.subarray(0, length), buffer);
+                HEAPU8[buffer + length] = 0;
+                return 1;
+            });
 EM_JS(void, page_show_link_note, (const char *note), { pageShowLinkNote(UTF8ToString(note)); });
 EM_JS(void, page_announce, (const char *text), { pageAnnounce(UTF8ToString(text)); });
 EM_JS(void, page_show_message, (const char *title, const char *text),
@@ -330,11 +355,30 @@ public:
     // tab keeps).
     void applyPendingLink()
     {
-        // 4000 characters of a fragment, each at most three bytes, and the two bytes before them.
-        static char buffer[12008];
-        if (!page_take_link(buffer, sizeof buffer))
+        // A sequence's file (one byte more than it may have, to tell it is larger), or 4000
+        // characters of a fragment, each at most three bytes; the two bytes before them.
+        static char buffer[wellen::kLargestSequenceFile + 8];
+        const int taken = page_take_link(buffer, sizeof buffer);
+        if (taken < 3)
             return;
-        wellen::ReadLink read = wellen::readStateFragment(buffer + 2);
+        const std::string_view text(buffer + 2, static_cast<std::size_t>(taken - 3));
+        if (buffer[1] == 'f') {
+            const std::vector<std::string> errors = form.openSequence(text);
+            if (!errors.empty())
+                page_show_message(std::string(wellen::texts::kOpenSequence).c_str(),
+                                  wellen::sequenceErrorLine(errors).c_str());
+            return;
+        }
+        if (wellen::isSequenceFragment(text)) {
+            const std::vector<std::string> errors
+                = buffer[0] == '1'
+                      ? std::vector<std::string>{std::string(wellen::texts::kSequenceLinkBroken)}
+                      : form.openSequenceLink(text);
+            if (!errors.empty())
+                page_show_link_note(wellen::sequenceErrorLine(errors).c_str());
+            return;
+        }
+        wellen::ReadLink read = wellen::readStateFragment(text);
         if (buffer[0] == '1' && (read.ignored.empty() || read.ignored.back() != "der Rest"))
             read.ignored.push_back("der Rest");
         form.applyLink(read.state, buffer[1] != 'c');
@@ -360,6 +404,14 @@ public:
     }
     void announce(const std::string &text) override { page_announce(text.c_str()); }
     std::int64_t milliseconds() override { return static_cast<std::int64_t>(emscripten_get_now()); }
+    std::optional<std::string> askText(const std::string &title, const std::string &question,
+                                       const std::string &offered) override
+    {
+        static char answer[1024];
+        if (!page_ask_text(title.c_str(), question.c_str(), offered.c_str(), answer, sizeof answer))
+            return std::nullopt;
+        return std::string(answer);
+    }
     void showOption(wellen::Input::Kind option, bool on) override
     {
         page_show_option(std::string(wellen::inputName(option)).c_str(), on);
@@ -412,6 +464,16 @@ public:
         case wellen::Input::SaveChart:
             return saveVectorPicture(form.chartSvg(), form.chartPngName(), form.chartPicture(),
                                      wellen::Form::kChartPngWidth);
+        case wellen::Input::OpenSequence:
+            return page_open_sequence();
+        case wellen::Input::SaveSequence:
+            if (form.offerSequence())
+                save(form.sequenceFile());
+            return;
+        case wellen::Input::SequenceLink:
+            if (form.offerSequence())
+                page_show_sequence_link(form.sequenceLink().c_str());
+            return;
         case wellen::Input::Help:
             return page_show_dialog("helpDialog");
         case wellen::Input::About:
@@ -445,6 +507,9 @@ public:
         case wellen::Input::SaveResonanceCurve:
         case wellen::Input::ShareLink:
         case wellen::Input::SaveChart:
+        case wellen::Input::OpenSequence:
+        case wellen::Input::SaveSequence:
+        case wellen::Input::SequenceLink:
         case wellen::Input::Presentation:
         case wellen::Input::LeavePresentation:
         case wellen::Input::Help:
@@ -457,12 +522,31 @@ public:
         }
     }
 
-    // The situation in the address, so that a bookmark or a link opens it again.
-    void showLink() { page_show_link(wellen::stateFragment(form.link()).c_str()); }
+    // The situation in the address, so that a bookmark or a link opens it again; a sequence
+    // changed, what the tab keeps as prepared and the presentation's buttons for it.
+    void showLink()
+    {
+        page_show_link(wellen::stateFragment(form.link()).c_str());
+        if (form.sequence().revision() == sequenceShown_)
+            return;
+        sequenceShown_ = form.sequence().revision();
+        page_show_sequence(static_cast<int>(form.sequence().size()));
+        page_keep_prepared(preparedFragment().c_str());
+    }
+
+    // What "Neu starten" and a reload return to: the sequence with the situation shown, else the
+    // link the page was opened with; empty when it was opened without one.
+    std::string preparedFragment() const
+    {
+        if (!form.sequence().empty())
+            return form.sequenceLink();
+        return form.openedWithSituation() ? wellen::stateFragment(form.startSituation()) : "";
+    }
 
 private:
     // The drawing area alone is shown, its picture laid out for the back row.
     bool presenting_ = false;
+    unsigned sequenceShown_ = 0;
 
     int sinceResonance_ = 0;
 
@@ -686,9 +770,7 @@ EMSCRIPTEN_KEEPALIVE void wellen_start()
 EMSCRIPTEN_KEEPALIVE const char *wellen_start_link()
 {
     static std::string fragment;
-    fragment = frontEnd != nullptr && frontEnd->form.openedWithSituation()
-                   ? wellen::stateFragment(frontEnd->form.startSituation())
-                   : "";
+    fragment = frontEnd != nullptr ? frontEnd->preparedFragment() : "";
     return fragment.c_str();
 }
 

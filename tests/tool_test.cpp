@@ -1326,5 +1326,50 @@ TEST_F(FrameTool, ProgressOnATerminalOnly)
     EXPECT_TRUE(quiet.err.isEmpty()) << quiet.err.toStdString();
 }
 
+// A lesson's sequence: each line as --state, each output numbered by its situation, the same
+// bytes as each line given alone; a bad line (or a situation the outputs do not go with) refuses
+// the whole file and writes nothing.
+TEST_F(FrameTool, ASequenceWritesEachSituationNumbered)
+{
+    const char *lines[]
+        = {"ende=fest&t=38", "wellen.html#ende=lose&t=39", "ende=fest&t=35&knoten=1"};
+    ASSERT_TRUE(put(path("abfolge.txt"), QByteArray(lines[0]) + " Festes Ende\n"
+                                             + QByteArray(lines[1]) + " Loses Ende\r\n\n"
+                                             + QByteArray(lines[2]) + "\n"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("s"));
+    const Result r = runTool({"--sequence", path("abfolge.txt"), "--png", path("bild.png"),
+                              "--png-series", path("s/lauf")});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    for (int i = 0; i < 3; ++i) {
+        const QString number = QString::number(i + 1).rightJustified(2, '0');
+        const QString state = QString::fromUtf8(lines[i]).section('#', -1);
+        ASSERT_EQ(runTool({"--state", state, "--png", path("alone.png")}).status, 0);
+        EXPECT_EQ(contents(dir.filePath("bild-" + number + ".png")), contents(path("alone.png")))
+            << i;
+        EXPECT_TRUE(QFile::exists(dir.filePath("s/lauf-" + number + "-0000.png"))) << i;
+    }
+    // Each runs from its own step to the stop at 40.
+    EXPECT_EQ(entriesOf(path("s")).filter("lauf-01-").size(), 3);
+    EXPECT_EQ(entriesOf(path("s")).filter("lauf-03-").size(), 6);
+
+    for (const auto &[text, message] :
+         {std::pair{"ende=fest Gut\nf=99 Schlecht\n",
+                    "--sequence '" + path("bad.txt").toStdString()
+                        + "': Zeile 2: Aus dem Link nicht übernommen: f=„99“ → 20"},
+          std::pair{"ende=fest\nende=unendlich\n",
+                    std::string("situation 2: --worksheet shows a reflection")}}) {
+        ASSERT_TRUE(put(path("bad.txt"), text));
+        const QStringList before = entriesOf(dir.path());
+        const Result bad
+            = runTool({"--sequence", path("bad.txt"), "--worksheet", path("blatt.pdf")});
+        EXPECT_EQ(bad.status, 2);
+        EXPECT_NE(bad.err.toStdString().find(message), std::string::npos) << bad.err.toStdString();
+        EXPECT_EQ(entriesOf(dir.path()), before);
+    }
+    const Result out = runTool({"--sequence", path("abfolge.txt"), "--csv", "-"});
+    EXPECT_EQ(out.status, 2);
+    EXPECT_TRUE(out.err.contains("--csv - writes one situation")) << out.err.toStdString();
+}
+
 } // namespace
 } // namespace wellen

@@ -239,7 +239,8 @@ void writeVectorPng(const wellen::VectorPicture &picture, int width, const std::
 }
 #endif
 
-int run(const Options &options)
+// Every file of one situation, made and staged (what goes to standard output into `out`).
+void stage(const Options &options, wellen::StagedFiles &files, std::string &out)
 {
     wellen::WaveState state = stateOf(options);
     wellen::RasterCanvas canvas;
@@ -255,9 +256,59 @@ int run(const Options &options)
     wellen::ProbeTrace trace;
     if (!options.chartSvg.empty() || !options.chartPng.empty())
         trace.follow(state);
+    if (!options.png.empty())
+        write(files, options.png, wellen::pngFile(canvas));
+    if (!options.svg.empty())
+        write(files, options.svg, wellen::frameSvg(*frame));
+    if (!options.printSvg.empty())
+        write(files, options.printSvg,
+              wellen::vectorSvg(
+                  wellen::printPicture(*frame, {.blackAndWhite = options.situation.schwarzweiss})));
+#ifndef WELLEN_WINDOWS
+    if (!options.printPng.empty())
+        writeVectorPng(
+            wellen::printPicture(*frame, {.blackAndWhite = options.situation.schwarzweiss}),
+            options.width >= 0 ? options.width : wellen::kPrintWidthDefault, options.printPng,
+            files);
+#endif
+    if (!options.resonanceSvg.empty())
+        write(files, options.resonanceSvg, wellen::vectorSvg(wellen::resonanceCurve(state)));
+    if (!options.chartSvg.empty())
+        write(files, options.chartSvg, wellen::vectorSvg(wellen::probeChart(*frame, trace)));
+#ifndef WELLEN_WINDOWS
+    if (!options.chartPng.empty())
+        writeVectorPng(wellen::probeChart(*frame, trace), 1300, options.chartPng, files);
+    if (!options.resonancePng.empty())
+        writeVectorPng(wellen::resonanceCurve(state), 1300, options.resonancePng, files);
+#endif
+    if (!options.worksheet.empty())
+        write(files, options.worksheet, worksheetPdf(options));
+    for (const auto &[flag, file] : options.exports) {
+        for (const wellen::MenuEntry &entry : wellen::menuEntries()) {
+            if (entry.file && entry.toolFlag && flag == entry.toolFlag)
+                write(files, file, entry.file->bytes(*frame));
+        }
+    }
+    if (!options.csv.empty() && options.csv != "-")
+        write(files, options.csv, csv);
+    if (!options.gif.empty())
+        writeGif(options, files);
+    if (!options.pngSeries.empty())
+        writeSeries(options, files);
+    if (options.csv == "-")
+        out = csv;
+}
+
+// The situation of the options, or each of a sequence's.
+int run(const Options &options)
+{
+    const std::vector<Options> &all
+        = options.runs.empty() ? std::vector<Options>{options} : options.runs;
 #ifndef WELLEN_WINDOWS
     std::unique_ptr<OffscreenQt> qt;
-    if (!options.printPng.empty() || !options.resonancePng.empty() || !options.chartPng.empty()) {
+    if (std::any_of(all.begin(), all.end(), [](const Options &o) {
+            return !o.printPng.empty() || !o.resonancePng.empty() || !o.chartPng.empty();
+        })) {
         // Qt's notes about the environment (no runtime folder, say) are not the tool's to print.
         qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
             if (type == QtCriticalMsg || type == QtFatalMsg)
@@ -270,46 +321,10 @@ int run(const Options &options)
     // are the files put in place: a failure anywhere before leaves every old file as it was.
     try {
         wellen::StagedFiles files;
-        if (!options.png.empty())
-            write(files, options.png, wellen::pngFile(canvas));
-        if (!options.svg.empty())
-            write(files, options.svg, wellen::frameSvg(*frame));
-        if (!options.printSvg.empty())
-            write(files, options.printSvg,
-                  wellen::vectorSvg(wellen::printPicture(
-                      *frame, {.blackAndWhite = options.situation.schwarzweiss})));
-#ifndef WELLEN_WINDOWS
-        if (!options.printPng.empty())
-            writeVectorPng(
-                wellen::printPicture(*frame, {.blackAndWhite = options.situation.schwarzweiss}),
-                options.width >= 0 ? options.width : wellen::kPrintWidthDefault, options.printPng,
-                files);
-#endif
-        if (!options.resonanceSvg.empty())
-            write(files, options.resonanceSvg, wellen::vectorSvg(wellen::resonanceCurve(state)));
-        if (!options.chartSvg.empty())
-            write(files, options.chartSvg, wellen::vectorSvg(wellen::probeChart(*frame, trace)));
-#ifndef WELLEN_WINDOWS
-        if (!options.chartPng.empty())
-            writeVectorPng(wellen::probeChart(*frame, trace), 1300, options.chartPng, files);
-        if (!options.resonancePng.empty())
-            writeVectorPng(wellen::resonanceCurve(state), 1300, options.resonancePng, files);
-#endif
-        if (!options.worksheet.empty())
-            write(files, options.worksheet, worksheetPdf(options));
-        for (const auto &[flag, file] : options.exports) {
-            for (const wellen::MenuEntry &entry : wellen::menuEntries()) {
-                if (entry.file && entry.toolFlag && flag == entry.toolFlag)
-                    write(files, file, entry.file->bytes(*frame));
-            }
-        }
-        if (!options.csv.empty() && options.csv != "-")
-            write(files, options.csv, csv);
-        if (!options.gif.empty())
-            writeGif(options, files);
-        if (!options.pngSeries.empty())
-            writeSeries(options, files);
-        if (options.csv == "-" && print(csv) != 0)
+        std::string out;
+        for (const Options &situation : all)
+            stage(situation, files, out);
+        if (options.csv == "-" && print(out) != 0)
             return 1;
         if (!files.commit())
             fail(files);

@@ -3,6 +3,7 @@
 #include "form/fine_tuning.h"
 #include "form/menu.h"
 #include "form/printable.h"
+#include "form/sequence.h"
 #include "form/state_link.h"
 #include "form/texts.h"
 #include "model/wave.h"
@@ -16,6 +17,8 @@
 #include <cctype>
 #include <charconv>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string_view>
 #include <system_error>
@@ -230,6 +233,8 @@ std::string acceptedText(std::string_view name)
         return "four whole steps separated by commas";
     if (name == "state")
         return "a situation as the page's link writes it, e.g. 'f=15&ende=fest&t=25'";
+    if (name == "sequence")
+        return "a file of situations, one link a line";
     return name == "csv" ? "a file name, or '-' for standard output" : "a file name";
 }
 
@@ -290,6 +295,12 @@ void setOption(Options &options, std::string_view name, const std::string &value
         options.state = value;
         return;
     }
+    if (name == "sequence") {
+        if (value.empty())
+            throw UsageError{"--sequence needs " + acceptedText(name)};
+        options.sequence = value;
+        return;
+    }
     const FileOption *file = fileOption(name);
     const MenuEntry *exported = exportOption(name);
     if (value.empty())
@@ -309,7 +320,7 @@ bool isKnown(std::string_view name)
 {
     return kIntOptions.contains(name) || kWordOptions.contains(name) || fileOption(name) != nullptr
            || exportOption(name) != nullptr || flagOption(name) != nullptr || name == "steps"
-           || name == "state";
+           || name == "state" || name == "sequence";
 }
 
 // --state sets what the options given beside it do not.
@@ -342,6 +353,71 @@ void applyState(Options &options, const std::vector<std::string> &given)
         else if (entry.toolFlag && entry.linkKey)
             unless(entry.toolFlag, [&] { situation.*entry.flag = s.*entry.flag; });
     }
+}
+
+// A file's name with the situation's number before its extension: bild.png -> bild-01.png.
+std::string numbered(const std::string &file, std::size_t situation)
+{
+    std::string number = std::to_string(situation);
+    number.insert(0, number.size() < 2 ? 2 - number.size() : 0, '0');
+    const std::size_t slash = file.rfind('/');
+    const std::size_t dot = file.rfind('.');
+    const bool extension = dot != std::string::npos && dot > 0 && file[dot - 1] != '/'
+                           && (slash == std::string::npos || dot > slash + 1);
+    return extension ? file.substr(0, dot) + "-" + number + file.substr(dot) : file + "-" + number;
+}
+
+// --sequence: the options again for each of its situations, its line as --state, each output
+// numbered; a file that cannot be read, a bad line or a situation the outputs do not go with is
+// refused as a whole.
+Options withSequence(Options options, const std::vector<std::string> &args)
+{
+    if (!options.state.empty())
+        throw UsageError{"--sequence and --state both give the situation: give one of them"};
+    if (options.csv == "-")
+        throw UsageError{"--csv - writes one situation; with --sequence give a file name"};
+    const std::string file = options.sequence;
+    std::ifstream in(file, std::ios::binary);
+    std::error_code error;
+    if (!in || std::filesystem::is_directory(file, error))
+        throw UsageError{"--sequence cannot read " + echoed(file)};
+    std::string text(kLargestSequenceFile + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    const ReadSequence read = readSequence(text);
+    if (!read.errors.empty())
+        throw UsageError{"--sequence " + echoed(file) + ": " + read.errors.front()
+                         + (read.errors.size() > 1
+                                ? " (" + std::to_string(read.errors.size() - 1) + " more)"
+                                : "")};
+    // The command line without --sequence, each situation's line as --state.
+    std::vector<std::string> rest;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--sequence")
+            ++i;
+        else if (!args[i].starts_with("--sequence="))
+            rest.push_back(args[i]);
+    }
+    for (std::size_t i = 0; i < read.entries.size(); ++i) {
+        std::vector<std::string> again = rest;
+        again.insert(again.end(), {"--state", sequenceLine(read.entries[i].situation)});
+        Options run;
+        try {
+            run = *parseOptions(again);
+        } catch (const UsageError &e) {
+            throw UsageError{"--sequence " + echoed(file) + ", situation " + std::to_string(i + 1)
+                             + ": " + e.message};
+        }
+        for (const FileOption &output : kFileOptions) {
+            std::string &value = run.*output.field;
+            if (!value.empty())
+                value = numbered(value, i + 1);
+        }
+        for (auto &[flag, value] : run.exports)
+            value = numbered(value, i + 1);
+        options.runs.push_back(std::move(run));
+    }
+    return options;
 }
 
 // Two outputs that are one file would overwrite each other: refused, whichever way the names
@@ -467,6 +543,8 @@ std::optional<Options> parseOptions(const std::vector<std::string> &args)
         }
         setOption(options, name, value);
     }
+    if (!options.sequence.empty())
+        return withSequence(options, args);
     const auto given = [&](std::string_view name) {
         return std::find(seen.begin(), seen.end(), name) != seen.end();
     };
@@ -599,6 +677,9 @@ std::string usageText()
     option("--state LINK", "the situation of a link to the web page, e.g.\n"
                            "'f=15&c=20&laenge=300&ende=fest&richtung=unten&t=25'; options\n"
                            "given beside it win");
+    option("--sequence FILE", "a lesson's sequence of situations, one link a line (as the\n"
+                              "page's Abfolge saves it): each line as --state, every output\n"
+                              "numbered (bild.png: bild-01.png, bild-02.png, ...)");
     // The options of the menu that wellen-frame offers, from the form's table.
     for (const MenuEntry &entry : menuEntries()) {
         if (entry.toolFlag && !entry.file)

@@ -39,6 +39,11 @@ struct Options
     std::map<std::string, std::string, std::less<>> exports;
     std::vector<int> steps; ///< empty: the worksheet's own four moments
     std::string state;      ///< a situation as the page's link writes it; empty: none
+    /// A lesson's sequence of situations (a file of one link a line; empty: none), and what is
+    /// written of each of its situations: these options with the line as --state and the
+    /// situation's number in each file's name ("bild-01.png").
+    std::string sequence;
+    std::vector<Options> runs;
 };
 
 /// Bad input: wellen-frame exits with status 2 and this one line on standard error.

@@ -34,6 +34,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QProcess>
 #include <QProgressDialog>
@@ -160,6 +161,8 @@ private slots:
     void windowKeysAsTheFormBindsThem();
     void boundaryBetweenMedia();
     void shareLinkAsQrCode();
+    void lettersWhereverTheFocusIs();
+    void sequenceInTheWindowAndThePresentation();
 };
 
 void ClassroomTest::menuEntriesDuringARun_data()
@@ -1082,6 +1085,130 @@ void ClassroomTest::shareLinkAsQrCode()
     QVERIFY(again->findChild<QLineEdit *>("link")->text().startsWith(
         "https://schule.example/wellen/#f=10"));
     QVERIFY(again->findChild<QLineEdit *>("link")->text().contains("&t=0&"));
+}
+
+// The window opens with the focus on "Frequenz"; the menu's letters act wherever the focus is
+// (here on Reset), until they are turned off, when the menu no longer shows them; Tab reaches
+// the drawing area without moving the end.
+void ClassroomTest::lettersWhereverTheFocusIs()
+{
+    {
+        TForm1 fresh;
+        fresh.show();
+        wellen::test::activate(&fresh);
+        QCOMPARE(QApplication::focusWidget(), fresh.SB_f);
+    }
+    Window w;
+    QAction *nodes = w.form.action("knotenUndBaeuche");
+    w.form.b_reset->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_K);
+    QVERIFY(w.form.form().option(wellen::Input::Nodes));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_K);
+    QVERIFY(!w.form.form().option(wellen::Input::Nodes));
+
+    w.form.action("buchstabentastenAus")->trigger();
+    QVERIFY(w.form.form().option(wellen::Input::LetterKeysOff));
+    QVERIFY(nodes->shortcuts().isEmpty());
+    QCOMPARE(w.form.action("bildSpeichern")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_K);
+    QVERIFY(!w.form.form().option(wellen::Input::Nodes));
+    // The presentation keeps its own keys: it takes them only while it has the focus.
+    w.form.action("praesentation")->trigger();
+    QTest::keyClick(w.form.presentation(), Qt::Key_K);
+    QVERIFY(w.form.form().option(wellen::Input::Nodes));
+    QTest::keyClick(w.form.presentation(), Qt::Key_Escape);
+    w.form.action("buchstabentastenAus")->trigger();
+    QCOMPARE(nodes->shortcut(), QKeySequence(Qt::Key_K));
+
+    w.form.RG2->item(1)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.form.PB1);
+    QCOMPARE(w.state.laenge, 400);
+}
+
+// A lesson's sequence in the window: three situations remembered under the titles typed, saved,
+// opened again (a file with a bad line changes nothing and says which), stepped through by
+// Shift with Page Down and Up (on a scroll bar too, which stays), and in the presentation by
+// those keys, Shift with the arrows and its buttons, each title shown at the top.
+void ClassroomTest::sequenceInTheWindowAndThePresentation()
+{
+    Window w;
+    QStringList titles{QStringLiteral("Festes Ende"), QStringLiteral("Loses Ende"), {}};
+    w.form.setAskText([&](const QString &, const QString &, const QString &) {
+        return std::optional<QString>(titles.takeFirst());
+    });
+    for (const int end : {1, 2, 1}) {
+        QTest::mouseClick(w.form.RG1->item(end), Qt::LeftButton);
+        for (int i = 0; i < 25 + 5 * end; ++i)
+            QTest::mouseClick(w.form.b_step, Qt::LeftButton);
+        w.form.action("situationMerken")->trigger();
+    }
+    QCOMPARE(w.form.form().sequence().size(), std::size_t(3));
+    QCOMPARE(w.form.note->text(), QStringLiteral("Gemerkt: Situation 3 von 3"));
+    w.form.action("abfolgeSpeichern")->trigger();
+    const QByteArray saved = contents(w.dir.filePath("abfolge.txt"));
+    QCOMPARE(saved, QByteArray("f=10&c=20&laenge=400&ende=fest&richtung=oben&t=30 Festes Ende\n"
+                               "f=10&c=20&laenge=400&ende=lose&richtung=oben&t=35 Loses Ende\n"
+                               "f=10&c=20&laenge=400&ende=fest&richtung=oben&t=30\n"));
+
+    QString asked;
+    w.form.setAskOpenFile([&](const QString &, const QString &filter) {
+        asked = filter;
+        return w.dir.filePath("bad.txt");
+    });
+    QFile bad(w.dir.filePath("bad.txt"));
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write("ende=lose Gut\nlaenge=700\n");
+    bad.close();
+    w.form.action("abfolgeOeffnen")->trigger();
+    QCOMPARE(asked, QStringLiteral("Abfolge (*.txt)"));
+    QCOMPARE(w.errors.size(), 1);
+    QVERIFY2(w.errors[0].contains(
+                 QStringLiteral("Zeile 2: Aus dem Link nicht übernommen: laenge=„700“ → 649")),
+             qPrintable(w.errors[0]));
+    QCOMPARE(w.form.form().sequence().size(), std::size_t(3));
+    w.form.setAskOpenFile(
+        [&](const QString &, const QString &) { return w.dir.filePath("abfolge.txt"); });
+    w.form.action("abfolgeOeffnen")->trigger();
+    QCOMPARE(w.errors.size(), 1);
+    QCOMPARE(w.state.t, 30);
+    QCOMPARE(w.form.RG1->itemIndex(), 1);
+    w.form.SB_speed->setFocus();
+    QTest::keyClick(w.form.SB_speed, Qt::Key_PageDown, Qt::ShiftModifier);
+    QCOMPARE(w.form.note->text(), QStringLiteral("Situation 2 von 3: Loses Ende"));
+    QCOMPARE(w.form.SB_speed->value(), 1);
+    QTest::keyClick(w.form.SB_speed, Qt::Key_PageUp, Qt::ShiftModifier);
+    QCOMPARE(w.form.RG1->itemIndex(), 1);
+
+    w.form.action("praesentation")->trigger();
+    PresentationView *view = w.form.presentation();
+    QTest::keyClick(view, Qt::Key_PageDown, Qt::ShiftModifier);
+    QCOMPARE(view->note(), QStringLiteral("Situation 2 von 3: Loses Ende"));
+    QCOMPARE(w.form.RG1->itemIndex(), 2);
+    QCOMPARE(w.state.t, 35);
+    // A move of the pointer shows the controls, with the sequence's buttons.
+    QMouseEvent move(QEvent::MouseMove, QPointF(100, 100), view->mapToGlobal(QPointF(100, 100)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &move);
+    QVERIFY(view->controls()->isVisible());
+    QPushButton *next = nullptr;
+    for (QPushButton *button : view->controls()->findChildren<QPushButton *>()) {
+        if (button->text() == QStringLiteral("Nächste Situation"))
+            next = button;
+    }
+    QVERIFY(next && next->isVisible());
+    next->click();
+    QCOMPARE(view->note(), QStringLiteral("Situation 3 von 3"));
+    QTest::keyClick(view, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(view, Qt::Key_PageUp, Qt::ShiftModifier);
+    QCOMPARE(view->note(), QStringLiteral("Situation 1 von 3: Festes Ende"));
+    QCOMPARE(w.form.RG1->itemIndex(), 1);
+
+    w.form.action("abfolgeAlsLink")->trigger();
+    QVERIFY(QGuiApplication::clipboard()->text().startsWith(
+        QStringLiteral("wellen.html#abfolge=f=10%26c=20%26laenge=400%26ende=fest")));
+    QVERIFY(QGuiApplication::clipboard()->text().endsWith(QStringLiteral("&nr=1")));
+    QVERIFY(w.errors.size() == 1);
 }
 
 #include "classroom_test.moc"

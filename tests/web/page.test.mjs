@@ -177,13 +177,18 @@ describe('the page', () => {
     const t = await step();
     assert.ok(t > 60, 't ' + t);
     assert.equal(await shownFrame(page), toolFrame(['--end', 'fixed', '--t', String(t)]));
-    // W on a button changes nothing (a letter alone acts only with the drawing area focused).
+    // W switches it off wherever the focus is (here on a button), but not once the letters are
+    // turned off, when the menu no longer shows them: "Schritt" stops at the stop test again.
+    await page.locator('#menubar .menutitle').nth(1).click();
+    await page.locator('#buchstabentastenAus').click();
+    assert.equal(await page.locator('#stehendeWelle kbd').isVisible(), false);
     await page.locator('#b_step').focus();
     await page.keyboard.press('w');
     await idle(page);
     assert.equal(await page.locator('#stehendeWelleBox').isChecked(), true);
-    // With the drawing area focused, W switches it off: "Schritt" stops at the stop test again.
-    await page.locator('#PB1').focus();
+    await page.locator('#menubar .menutitle').nth(1).click();
+    await page.locator('#buchstabentastenAus').click();
+    await page.locator('#b_step').focus();
     await page.keyboard.press('w');
     assert.equal(await page.locator('#stehendeWelleBox').isChecked(), false);
     await page.locator('#b_step').click();
@@ -285,7 +290,7 @@ describe('the page', () => {
     assert.ok(readFileSync(new URL(pageUrl)).every((byte) => byte < 0x80), 'the page is ASCII');
 
     // Hilfe: the window's operating notes; "Über wellen" names version and licence.
-    await page.locator('#menubar .menutitle').nth(2).click();
+    await page.locator('#menubar .menutitle').nth(3).click();
     await page.locator('#bedienung').click();
     assert.equal(await page.locator('#helpDialog').isVisible(), true);
     assert.match(await page.locator('#helpText').textContent(), /Präsentation[^]*Pfeil rechts, Bild ab/);
@@ -798,6 +803,97 @@ describe('the page', () => {
     }
     assert.deepEqual(problems, []);
   });
+  // A lesson's sequence: two situations remembered under the titles typed, saved as the window
+  // saves it, a file with a bad line refused whole, gone through in the presentation by keys and
+  // its buttons (its title at the top), kept over a reload, and opened again as one link.
+  test('a sequence of situations: remembered, saved, opened, stepped, reloaded, as one link', () => withPage(async (page) => {
+    await page.locator('#SB_speed').focus();
+    await page.keyboard.press('Home');
+    const remember = async (end, steps, title) => {
+      await page.locator('#RG1 input').nth(end).check();
+      for (let i = 0; i < steps; i++) await page.locator('#b_step').click();
+      await idle(page);
+      await page.locator('#menubar .menutitle').nth(2).click();
+      await page.locator('#situationMerken').click();
+      await page.locator('#textDialog').waitFor();
+      await page.keyboard.type(title);
+      await page.keyboard.press('Enter');
+      await idle(page);
+    };
+    await remember(1, 3, 'Festes Ende');
+    await remember(2, 4, 'Loses Ende');
+    assert.equal(await text(page, 'linkNote'), 'Gemerkt: Situation 2 von 2: Loses Ende');
+    const [saved] = await Promise.all([page.waitForEvent('download'), (async () => {
+      await page.locator('#menubar .menutitle').nth(2).click();
+      await page.locator('#abfolgeSpeichern').click();
+    })()]);
+    assert.equal(saved.suggestedFilename(), 'abfolge.txt');
+    const file = 'f=10&c=20&laenge=400&ende=fest&richtung=oben&t=3 Festes Ende\n'
+                 + 'f=10&c=20&laenge=400&ende=lose&richtung=oben&t=4 Loses Ende\n';
+    assert.equal(readFileSync(await saved.path()).toString(), file);
+
+    const open = async (content) => {
+      const [chooser] = await Promise.all([page.waitForEvent('filechooser'), (async () => {
+        await page.locator('#menubar .menutitle').nth(2).click();
+        await page.locator('#abfolgeOeffnen').click();
+      })()]);
+      await chooser.setFiles({ name: 'abfolge.txt', mimeType: 'text/plain', buffer: Buffer.from(content) });
+      await idle(page);
+    };
+    await open('ende=fest Gut\nende=fest&richtung=seitlich\n');
+    await page.locator('#messageDialog').waitFor();
+    assert.match(await text(page, 'messageText'), /Zeile 2: Aus dem Link nicht übernommen: richtung=„seitlich“/);
+    await page.keyboard.press('Escape');
+    await open(file + 'ende=fest&t=9&knoten=1 Knoten\n');
+    assert.equal(await text(page, 'linkNote'), 'Situation 1 von 3: Festes Ende');
+    assert.equal(await shownFrame(page), toolFrame(['--end', 'fixed', '--t', '3']));
+
+    await page.keyboard.press('F5');
+    await page.waitForFunction(() => document.body.classList.contains('presenting'));
+    await page.keyboard.press('Shift+PageDown');
+    await page.keyboard.press('Shift+ArrowRight');
+    await idle(page);
+    assert.equal(await text(page, 'linkNote'), 'Situation 3 von 3: Knoten');
+    assert.equal(await page.locator('#linkNote').isVisible(), true);
+    assert.deepEqual(await page.evaluate(() => window.wellen.drawn.flags), ['--nodes']);
+    assert.equal(await page.locator('#presentationControls [data-input="NextSituation"]').isHidden(), false);
+    await page.locator('#presentationControls [data-input="PreviousSituation"]').click();
+    await idle(page);
+    assert.equal(await text(page, 'linkNote'), 'Situation 2 von 3: Loses Ende');
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => !document.body.classList.contains('presenting') && !window.wellen.busy);
+
+    // A reload (as tablets do) keeps the sequence and the situation shown.
+    await page.locator('#b_step').click();
+    await idle(page);
+    await page.waitForFunction(() => location.hash.includes('t=5'));
+    await page.reload();
+    await page.waitForFunction(() => window.wellen && window.wellen.frames >= 2 && !window.wellen.busy);
+    assert.equal(await page.evaluate(() => window.wellen.drawn.t), 5);
+    // On a scroll bar, which stays where it is.
+    await page.locator('#SB_c').focus();
+    await page.keyboard.press('Shift+PageDown');
+    await idle(page);
+    assert.equal(await text(page, 'linkNote'), 'Situation 3 von 3: Knoten');
+    assert.equal(await page.locator('#SB_c').getAttribute('aria-valuenow'), '20');
+
+    // As one link: the address with the sequence after '#', which opens it at the situation shown.
+    await page.locator('#menubar .menutitle').nth(2).click();
+    await page.locator('#abfolgeAlsLink').click();
+    const link = await page.locator('#sequenceLinkText').inputValue();
+    assert.ok(link.startsWith(pageUrl.split('#')[0] + '#abfolge=f=10%26c=20%26'), link);
+    assert.ok(link.endsWith('&nr=3'), link);
+    await page.keyboard.press('Escape');
+    const other = await openPage(browser, {}, link);
+    try {
+      await other.page.waitForFunction(() => window.wellen.frames >= 2 && !window.wellen.busy);
+      assert.equal(await text(other.page, 'linkNote'), 'Situation 3 von 3: Knoten');
+      assert.equal(await shownFrame(other.page), toolFrame(['--end', 'fixed', '--t', '9', '--nodes']));
+    } finally {
+      await other.context.close();
+    }
+    assert.deepEqual(other.problems, []);
+  }));
 
   test('only the page\'s own script runs: its policy names the script\'s hash', async () => {
     const { page, context, problems } = await openPage(browser);
@@ -932,7 +1028,8 @@ describe('the page', () => {
     await page.locator('#menubar .menutitle').nth(1).tap();
     await page.locator('#praesentation').tap();
     await idle(page);
-    const controls = page.locator('#presentationControls button');
+    // Those for a sequence only while there is one.
+    const controls = page.locator('#presentationControls button:not([hidden])');
     assert.equal(await controls.count(), 6);
     for (const box of await controls.evaluateAll((all) => all.map((b) => b.getBoundingClientRect().toJSON()))) {
       assert.ok(box.width >= 44 && box.height >= 44, JSON.stringify(box));
@@ -1398,7 +1495,7 @@ describe('a lesson every student can follow', () => {
     }
     await page.keyboard.press('ArrowRight');
     await page.keyboard.press('End');
-    assert.equal(await focused(), 'uebergang');
+    assert.equal(await focused(), 'buchstabentastenAus');
     await page.keyboard.press('Escape');
     assert.equal(await focused(), 'b_step');
     await page.keyboard.press('F10');

@@ -2,7 +2,7 @@
 // playwright-core), Firefox ESR (through its own WebDriver BiDi) and WebKitGTK (classic WebDriver,
 // WebKitWebDriver with its MiniBrowser; needs an X display). Each tab offers the same few
 // operations, all through the browser's real input: evaluate a function in the page, click,
-// double-click, press keys, take a screenshot, and list the problems seen (page errors, console
+// double-click, press keys, touch, take a screenshot, and list the problems seen (page errors, console
 // errors, anything the page's security policy blocked, requests for anything but the page).
 import { spawn } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
@@ -32,6 +32,15 @@ const clickActions = (x, y, count) => [
   { type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport' },
   ...Array.from({ length: count }, () => [{ type: 'pointerDown', button: 0 },
                                           { type: 'pointerUp', button: 0 }]).flat(),
+];
+
+// A finger's way over the screen as WebDriver pointer actions: down at the first point, moved
+// through the others, up at the last (one point: a tap).
+const touchActions = (points) => [
+  { type: 'pointerMove', x: Math.round(points[0][0]), y: Math.round(points[0][1]), origin: 'viewport' },
+  { type: 'pointerDown', button: 0 },
+  ...points.slice(1).map(([x, y]) => ({ type: 'pointerMove', duration: 30, x: Math.round(x), y: Math.round(y), origin: 'viewport' })),
+  { type: 'pointerUp', button: 0 },
 ];
 
 // Where an element's middle is, in viewport coordinates. WebKit reports the boxes of elements
@@ -83,6 +92,15 @@ async function startChromium({ scale }) {
         click: async (selector) => { const [x, y] = await middleOf(tab, selector); await page.mouse.click(x, y); },
         doubleClick: async (selector) => { const [x, y] = await middleOf(tab, selector); await page.mouse.dblclick(x, y); },
         press: (chord) => page.keyboard.press(chord),
+        // A finger, as Chromium's touch screen reports it.
+        touch: async (points) => {
+          const cdp = await context.newCDPSession(page);
+          const at = ([x, y]) => [{ x: Math.round(x), y: Math.round(y) }];
+          await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at(points[0]) });
+          for (const point of points.slice(1)) await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: at(point) });
+          await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+          await cdp.detach();
+        },
         screenshot: () => page.screenshot(),
         problems: async () => [...seen, ...await pageProblems(tab)],
         close: () => context.close(),
@@ -167,6 +185,7 @@ async function startFirefox({ scale }) {
           await perform([{ type: 'pointer', id: 'mouse', actions: clickActions(x, y, 2) }]);
         },
         press: (chord) => perform([{ type: 'key', id: 'keyboard', actions: keyActions(chord) }]),
+        touch: (points) => perform([{ type: 'pointer', id: 'finger', parameters: { pointerType: 'touch' }, actions: touchActions(points) }]),
         screenshot: async () => Buffer.from((await send('browsingContext.captureScreenshot', { context })).data, 'base64'),
         problems: async () => [...seen, ...await pageProblems(tab)],
         close: () => send('browsingContext.close', { context }),
@@ -258,6 +277,7 @@ async function startWebKit({ scale }) {
           await perform([{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions: clickActions(x, y, 2) }]);
         },
         press: (chord) => perform([{ type: 'key', id: 'keyboard', actions: keyActions(chord) }]),
+        touch: (points) => perform([{ type: 'pointer', id: 'finger', parameters: { pointerType: 'touch' }, actions: touchActions(points) }]),
         screenshot: async () => Buffer.from(await call('GET', at('/screenshot')), 'base64'),
         // Classic WebDriver reports no console: the page's own record stands for it.
         problems: () => pageProblems(tab),

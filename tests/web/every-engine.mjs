@@ -160,6 +160,65 @@ describe('the page in ' + engineName, () => {
     }));
   }
 
+  // The presentation on a tablet, by finger and pointer: its controls show on entering, each a
+  // finger's size, above the line of f and c, which nothing covers; they step and step back; a
+  // swipe to the left steps, to the right steps back, and a touch while the controls show sets
+  // the end. WebKitGTK's driver has no touch screen (it sends a finger as a mouse): there the
+  // finger's pointer events are given to the page as a touch screen's are.
+  test('the presentation by finger and pointer', async () => {
+    const tab = await engine.open(server.url, { width: 1180, height: 820 });
+    try {
+      await idle(tab);
+      // In the window as it is (a headless full screen has a size of its own), where the
+      // fingers' places are known.
+      await tab.evaluate(() => { Element.prototype.requestFullscreen = undefined; });
+      await tab.press('F5');
+      await until(tab, () => document.body.classList.contains('presenting') && !window.wellen.busy, null, 'the presentation');
+      const look = await tab.evaluate(() => {
+        const controls = document.getElementById('presentationControls');
+        const info = document.getElementById('presentationInfo').getBoundingClientRect();
+        const under = document.elementFromPoint(info.left + info.width / 2, info.top + info.height / 2);
+        return { shown: !controls.classList.contains('hiddenControls'), role: controls.getAttribute('role'),
+                 infoOnTop: under && under.id === 'presentationInfo',
+                 small: [...controls.querySelectorAll('button:not([hidden])')].map((b) => b.getBoundingClientRect())
+                   .filter((r) => r.width < 44 || r.height < 44).length };
+      });
+      assert.deepEqual(look, { shown: true, role: 'toolbar', infoOnTop: true, small: 0 });
+      for (const input of ['Step', 'Step', 'StepBack']) {
+        await tab.click(`#presentationControls [data-input="${input}"]`);
+        await idle(tab);
+      }
+      await until(tab, () => window.wellen.drawn.t === 1 && !window.wellen.busy, null, 'two steps and one back');
+      const finger = async (points) => {
+        if (engine.name !== 'webkit') return tab.touch(points);
+        await tab.evaluate((path) => {
+          const canvas = document.getElementById('PB1');
+          const at = (type, [x, y]) => canvas.dispatchEvent(new PointerEvent(type, {
+            pointerType: 'touch', pointerId: 2, isPrimary: true, bubbles: true, cancelable: true,
+            clientX: x, clientY: y, button: type === 'pointermove' ? -1 : 0, buttons: type === 'pointerup' ? 0 : 1 }));
+          at('pointerdown', path[0]);
+          for (const point of path.slice(1)) at('pointermove', point);
+          at('pointerup', path[path.length - 1]);
+        }, points);
+      };
+      await finger([[800, 300], [600, 300], [400, 300]]);
+      await until(tab, () => window.wellen.drawn.t === 2 && !window.wellen.busy, null, 'a swipe to the left');
+      await finger([[400, 300], [600, 300], [800, 300]]);
+      await until(tab, () => window.wellen.drawn.t === 1 && !window.wellen.busy, null, 'a swipe to the right');
+      // The picture fills the width: column 300 lies at 300 / 650 of it. The first touch shows
+      // the controls where they have hidden meanwhile, the second sets the end.
+      await finger([[1180 * 300.5 / 650, 300]]);
+      await idle(tab);
+      await finger([[1180 * 300.5 / 650, 300]]);
+      await until(tab, () => window.wellen.drawn.laenge === 300 && !window.wellen.busy, null, 'the end set by a touch');
+      await tab.click('#presentationControls [data-input="LeavePresentation"]');
+      await until(tab, () => !document.body.classList.contains('presenting'), null, 'the end of the presentation');
+      assert.deepEqual([...await tab.problems(), ...server.problems], []);
+    } finally {
+      await tab.close();
+    }
+  });
+
   // A phone's column: the picture narrower than its 650 px, its texts drawn as large as the
   // page's (as laid out by this engine's text measures) and none running into another.
   test('a phone: the picture\'s texts large and apart', async () => {

@@ -845,6 +845,9 @@ describe('the page', () => {
     assert.match(await text(page, 'messageText'), /Zeile 2: Aus dem Link nicht übernommen: richtung=„seitlich“/);
     await page.keyboard.press('Escape');
     await open(file + 'ende=fest&t=9&knoten=1 Knoten\n');
+    // The file is read while the page goes on: its first situation comes once it is read.
+    await page.waitForFunction(() => document.getElementById('linkNote').textContent.startsWith('Situation 1'));
+    await idle(page);
     assert.equal(await text(page, 'linkNote'), 'Situation 1 von 3: Festes Ende');
     assert.equal(await shownFrame(page), toolFrame(['--end', 'fixed', '--t', '3']));
 

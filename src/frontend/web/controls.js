@@ -37,7 +37,12 @@ export function setUpControls() {
     return Math.floor(((e.clientY - r.top - (r.height - shown) / 2) * kHeight) / shown);
   };
   canvas.addEventListener('pointerdown', (e) => {
-    canvas.setPointerCapture(e.pointerId);
+    try {
+      canvas.setPointerCapture(e.pointerId);
+    } catch {
+      // A pointer already gone (lifted while the page was busy) cannot be captured; its press
+      // still counts.
+    }
     if (presentationTouch(e, column)) return;
     post(Input.Press, column(e) * 1024 + Math.min(1023, Math.max(0, row(e))));
   });
@@ -102,3 +107,4 @@ export function pageShowOption(input, on) {
     else element.setAttribute('aria-checked', on ? 'true' : 'false');
   }
 }
+

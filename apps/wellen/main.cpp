@@ -1,4 +1,5 @@
 #include "form/printable.h"
+#include "form/sequence.h"
 #include "form/state_link.h"
 #include "frontend/qt/tform1.h"
 #include "frontend/qt/translations.h"
@@ -11,6 +12,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string_view>
@@ -20,13 +22,26 @@
 
 namespace {
 
-constexpr std::string_view kUsage = R"(Aufruf: wellen [--state ZUSTAND] [--help] [--version]
+constexpr std::string_view kUsage
+    = R"(Aufruf: wellen [--state ZUSTAND] [--sequence DATEI] [--help] [--version]
 Zeigt in einem Fenster, wie eine Welle über einen Wellenträger läuft und an seinem
 festen oder losen Ende reflektiert wird. Bedienung: Hilfe > Bedienung (F1) im Programm.
   --state ZUSTAND  beginnt mit dieser Situation, geschrieben wie im Link der Webseite,
-                   z. B. 'f=15&c=20&laenge=300&ende=fest&richtung=unten&t=25'
+                   z. B. 'f=15&c=20&laenge=300&ende=fest&richtung=unten&t=25', oder mit
+                   der Abfolge eines Links (abfolge=…)
+  --sequence DATEI beginnt mit der Abfolge dieser Datei (Abfolge > Abfolge speichern …)
 Einzelbilder, Animationen und Werte ohne Fenster: wellen-frame --help.
 )";
+
+// A sequence's faults, in one line for the terminal.
+int refuseSequence(std::string_view option, const std::vector<std::string> &errors)
+{
+    std::cerr << "wellen: " << option << ": " << errors.front();
+    if (errors.size() > 1)
+        std::cerr << " (und " << errors.size() - 1 << " weitere)";
+    std::cerr << '\n';
+    return 2;
+}
 
 } // namespace
 
@@ -35,15 +50,48 @@ int main(int argc, char **argv)
     // These answer without a display, over SSH or in a script, before Qt looks for one; a bad
     // --state is refused the same way.
     std::optional<wellen::Situation> link;
+    // A lesson's sequence, as its link's fragment: read here, so that a bad line is refused
+    // before any window opens.
+    std::optional<std::string> sequence;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
+        if (arg == "--sequence" || arg.starts_with("--sequence=")) {
+            if (arg == "--sequence" && i + 1 == argc) {
+                std::cerr << "wellen: --sequence braucht eine Datei, z. B. abfolge.txt\n";
+                return 2;
+            }
+            const std::string file(arg == "--sequence" ? std::string_view(argv[++i])
+                                                       : arg.substr(11));
+            std::ifstream in(file, std::ios::binary);
+            std::string text(wellen::kLargestSequenceFile + 1, '\0');
+            in.read(text.data(), static_cast<std::streamsize>(text.size()));
+            text.resize(static_cast<std::size_t>(in.gcount()));
+            if (!in && !in.eof()) {
+                std::cerr << "wellen: --sequence: „" << wellen::printable(file)
+                          << "“ lässt sich nicht lesen\n";
+                return 2;
+            }
+            const wellen::ReadSequence read = wellen::readSequence(text);
+            if (!read.errors.empty())
+                return refuseSequence("--sequence „" + wellen::printable(file) + "“", read.errors);
+            sequence = wellen::sequenceFragment(read.entries, 0);
+            continue;
+        }
         if (arg == "--state" || arg.starts_with("--state=")) {
             if (arg == "--state" && i + 1 == argc) {
                 std::cerr << "wellen: --state braucht einen Zustand, z. B. 'f=15&ende=fest'\n";
                 return 2;
             }
-            const wellen::ReadLink read = wellen::readStateFragment(
-                arg == "--state" ? std::string_view(argv[++i]) : arg.substr(8));
+            const std::string_view given
+                = arg == "--state" ? std::string_view(argv[++i]) : arg.substr(8);
+            if (wellen::isSequenceFragment(given)) {
+                const wellen::ReadSequenceLink read = wellen::readSequenceFragment(given);
+                if (!read.read.errors.empty())
+                    return refuseSequence("--state", read.read.errors);
+                sequence = std::string(given);
+                continue;
+            }
+            const wellen::ReadLink read = wellen::readStateFragment(given);
             if (!read.ignored.empty()) {
                 std::cerr << "wellen: --state: " << wellen::ignoredLine(read.ignored) << '\n';
                 return 2;
@@ -104,6 +152,8 @@ int main(int argc, char **argv)
     form.rememberViewOptions();
     if (link)
         form.form().applyLink(*link);
+    if (sequence)
+        form.form().openSequenceLink(*sequence);
     // The controls reach to x 758 and y 510, so the window opens maximized. Without a window
     // manager (a bare X server, a kiosk) nobody acts on that request: take the screen's free
     // area ourselves, which a window manager then maximizes as usual.

@@ -169,18 +169,25 @@ void PresentationView::paintEvent(QPaintEvent *)
 // word, larger on a larger screen.
 void PresentationView::resizeEvent(QResizeEvent *)
 {
-    QFont font = controls_->font();
-    font.setPixelSize(std::max(16, height() / 40));
-    controls_->setFont(font);
     const int side = std::max(44, height() / 14);
     for (QPushButton *button : controls_->findChildren<QPushButton *>())
         button->setMinimumSize(side, side);
     placeControls();
 }
 
+// In one row across the screen: the words smaller where the row (with a sequence's two buttons)
+// would not fit at their size.
 void PresentationView::placeControls()
 {
-    controls_->adjustSize();
+    QFont font = controls_->font();
+    for (int size = std::max(16, height() / 40); size >= 10; --size) {
+        font.setPixelSize(size);
+        controls_->setFont(font);
+        controls_->layout()->invalidate();
+        controls_->adjustSize();
+        if (controls_->width() <= width() - 16)
+            break;
+    }
     controls_->move((width() - controls_->width()) / 2,
                     height() - infoHeight() - controls_->height() - 8);
 }

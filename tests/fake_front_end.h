@@ -40,10 +40,8 @@ public:
     std::vector<std::string> announced;
     std::vector<int> announcedAt; ///< the milliseconds waited in all when each was said
     int waited = 0;
-    std::vector<int> asked;                                ///< the numbers offered by askNumber
-    std::optional<int> answer;                             ///< its answer; nullopt: cancelled
-    std::vector<std::string> textsOffered;                 ///< the texts offered by askText
-    std::optional<std::string> textAnswer = std::string(); ///< its answer; nullopt: cancelled
+    std::vector<int> asked;    ///< the numbers offered by askNumber
+    std::optional<int> answer; ///< its answer; nullopt: cancelled
     std::string note;
     std::vector<std::string> notes; ///< every note shown, in order
     std::map<Input::Kind, bool> optionsShown;
@@ -112,12 +110,6 @@ public:
         form.windowClosed();
     }
     void showOption(Input::Kind option, bool on) override { optionsShown[option] = on; }
-    std::optional<std::string> askText(const std::string &, const std::string &,
-                                       const std::string &offered) override
-    {
-        textsOffered.push_back(offered);
-        return textAnswer;
-    }
     void showNote(const std::string &text) override
     {
         note = text;

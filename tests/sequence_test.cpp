@@ -196,7 +196,7 @@ protected:
     const WaveState &s() const { return ui.form.state(); }
     void remember(const char *title)
     {
-        ui.textAnswer = title;
+        ui.textAnswers = {title};
         ui.user({Input::RememberSituation});
     }
 
@@ -220,7 +220,7 @@ TEST_F(SequenceForm, RemembersAndStepsThroughThreeSituations)
     ui.user({Input::ScrollF, 15});
     remember("");
     // A title cancelled adds nothing.
-    ui.textAnswer.reset();
+    ui.textAnswers.clear();
     ui.user({Input::RememberSituation});
     ASSERT_EQ(ui.form.sequence().size(), 3u);
     EXPECT_EQ(ui.form.sequence().entries()[0].title, "Festes Ende");

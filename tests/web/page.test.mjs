@@ -1284,6 +1284,19 @@ describe('a lesson every student can follow', () => {
         await page.locator('#helpDialog').waitFor();
         await check(page, where + ' help');
         await page.keyboard.press('Escape');
+        // A situation remembered under a title asked for, the sequence as one link, and then the
+        // presentation with the sequence's buttons and the title shown.
+        await page.locator('#menubar .menutitle').nth(2).click();
+        await page.locator('#situationMerken').click();
+        await page.locator('#textDialog').waitFor();
+        await check(page, where + ' title of a situation');
+        await page.keyboard.press('Enter');
+        await idle(page);
+        await page.locator('#menubar .menutitle').nth(2).click();
+        await page.locator('#abfolgeAlsLink').click();
+        await page.locator('#sequenceLinkDialog').waitFor();
+        await check(page, where + ' the sequence as a link');
+        await page.keyboard.press('Escape');
         await page.keyboard.press('F5');
         await page.waitForFunction(() => document.body.classList.contains('presenting'));
         await check(page, where + ' presentation');

@@ -72,8 +72,9 @@ TForm1::TForm1(QWidget *parent)
     using wellen::Input;
     connect(SB_f, &QScrollBar::valueChanged, this, [&f](int v) { f.handle({Input::ScrollF, v}); });
     connect(SB_c, &QScrollBar::valueChanged, this, [&f](int v) { f.handle({Input::ScrollC, v}); });
-    connect(SB_speed, &QScrollBar::valueChanged, this,
-            [&f](int v) { f.handle({Input::ScrollSpeed, v}); });
+    connect(SB_speed, &QScrollBar::valueChanged, this, [&f](int v) {
+        f.handle({Input::ScrollSpeed, v});
+    });
     connect(b_lauf, &QPushButton::clicked, this, [&f] { f.handle({Input::Lauf}); });
     connect(b_step, &QPushButton::clicked, this, [&f] { f.handle({Input::Step}); });
     connect(b_reset, &QPushButton::clicked, this, [&f] { f.handle({Input::Reset}); });
@@ -88,10 +89,12 @@ TForm1::TForm1(QWidget *parent)
             });
     connect(PB1, &PaintBox::mouseDragged, this, [&f](int x) { f.handle({Input::Drag, x}); });
     connect(PB1, &PaintBox::mouseUp, this, [&f] { f.handle({Input::Release}); });
-    connect(RG1, &RadioGroup::clicked, this,
-            [this] { form_.handle({Input::Mode, RG1->itemIndex()}); });
-    connect(RG2, &RadioGroup::clicked, this,
-            [this] { form_.handle({Input::Direction, RG2->itemIndex()}); });
+    connect(RG1, &RadioGroup::clicked, this, [this] {
+        form_.handle({Input::Mode, RG1->itemIndex()});
+    });
+    connect(RG2, &RadioGroup::clicked, this, [this] {
+        form_.handle({Input::Direction, RG2->itemIndex()});
+    });
     for (QScrollBar *bar : {SB_f, SB_c, SB_speed})
         connect(bar, &QScrollBar::valueChanged, this, &TForm1::showValueTips);
 
@@ -444,16 +447,6 @@ std::optional<int> TForm1::askNumber(const std::string &title, const std::string
         QString::fromStdString(question) + QStringLiteral(" (%1 – %2)").arg(minimum).arg(maximum),
         offered, minimum, maximum, 1, &ok);
     return ok ? std::optional<int>(value) : std::nullopt;
-}
-
-std::optional<std::string> TForm1::askText(const std::string &title, const std::string &question,
-                                           const std::string &offered)
-{
-    bool ok = false;
-    const QString text = QInputDialog::getText(this, QString::fromStdString(title),
-                                               QString::fromStdString(question), QLineEdit::Normal,
-                                               QString::fromStdString(offered), &ok);
-    return ok ? std::optional<std::string>(text.toStdString()) : std::nullopt;
 }
 
 void TForm1::showNote(const std::string &text)

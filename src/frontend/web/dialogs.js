@@ -91,6 +91,9 @@ export function pageAskNumber(title, question, minimum, maximum, offered) {
 export function pageAskText(title, question, offered) {
   $('textTitle').textContent = title;
   $('textQuestion').textContent = question;
+  // A number offered (the fine frequency) brings a tablet's keypad of digits; a situation's
+  // title, offered none, the whole keyboard.
+  $('textInput').inputMode = /\d/.test(offered) ? 'decimal' : 'text';
   return askLine($('textDialog'), $('textInput'), offered);
 }
 

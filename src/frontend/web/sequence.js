@@ -38,18 +38,3 @@ export function pageShowSequenceLink(fragment) {
 export function pageShowSequence(count) {
   for (const button of document.querySelectorAll('#presentationControls .sequence')) button.hidden = count === 0;
 }
-
-// Asks for a line of text, offering one; null when cancelled.
-export function pageAskText(title, question, offered) {
-  const dialog = $('textDialog');
-  const input = $('textInput');
-  $('textTitle').textContent = title;
-  $('textQuestion').textContent = question;
-  input.value = offered;
-  dialog.returnValue = '';
-  return new Promise((resolve) => {
-    dialog.addEventListener('close', () => resolve(dialog.returnValue === 'ok' ? input.value : null), { once: true });
-    dialog.showModal();
-    input.select();
-  });
-}

@@ -177,21 +177,6 @@ EM_JS(void, page_show_sequence_link, (const char *fragment),
 EM_JS(void, page_show_sequence, (int count), { pageShowSequence(count); });
 EM_JS(void, page_keep_prepared, (const char *fragment),
       { pageKeepPrepared(UTF8ToString(fragment)); });
-// Asks for a line of text, offering one: the answer as UTF-8 in buffer (size bytes) and 1, or 0
-// when cancelled.
-EM_ASYNC_JS(int, page_ask_text,
-            (const char *title, const char *question, const char *offered, char *buffer, int size),
-            {
-                const answer = await pageAskText(UTF8ToString(title), UTF8ToString(question),
-                                                 UTF8ToString(offered));
-                if (typeof answer != 'string')
-                    return 0;
-                const bytes = new TextEncoder().encode(answer);
-                const length = Math.min(bytes.length, size - 1);
-                HEAPU8.set(bytes.subarray(0, length), buffer);
-                HEAPU8[buffer + length] = 0;
-                return 1;
-            });
 EM_JS(void, page_show_link_note, (const char *note), { pageShowLinkNote(UTF8ToString(note)); });
 EM_JS(void, page_announce, (const char *text), { pageAnnounce(UTF8ToString(text)); });
 EM_JS(void, page_show_message, (const char *title, const char *text),
@@ -397,21 +382,13 @@ public:
     std::optional<std::string> askText(const std::string &title, const std::string &question,
                                        const std::string &offered) override
     {
-        static char answer[256];
+        static char answer[1024]; // a title's 80 letters, four bytes each at the most
         if (!page_ask_text(title.c_str(), question.c_str(), offered.c_str(), answer, sizeof answer))
             return std::nullopt;
         return std::string(answer);
     }
     void announce(const std::string &text) override { page_announce(text.c_str()); }
     std::int64_t milliseconds() override { return static_cast<std::int64_t>(emscripten_get_now()); }
-    std::optional<std::string> askText(const std::string &title, const std::string &question,
-                                       const std::string &offered) override
-    {
-        static char answer[1024];
-        if (!page_ask_text(title.c_str(), question.c_str(), offered.c_str(), answer, sizeof answer))
-            return std::nullopt;
-        return std::string(answer);
-    }
     void showOption(wellen::Input::Kind option, bool on) override
     {
         page_show_option(std::string(wellen::inputName(option)).c_str(), on);

@@ -33,6 +33,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -1124,6 +1125,17 @@ void ClassroomTest::lettersWhereverTheFocusIs()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), w.form.PB1);
     QCOMPARE(w.state.laenge, 400);
+
+    // Alt and a letter open each menu, a letter of its own (Ansicht and Abfolge share their first).
+    QStringList mnemonics;
+    for (QAction *menu : w.form.findChild<QMenuBar *>()->actions()) {
+        const qsizetype at = menu->text().indexOf(QLatin1Char('&'));
+        QVERIFY2(at >= 0, qPrintable(menu->text()));
+        QVERIFY2(!mnemonics.contains(menu->text().mid(at + 1, 1).toLower()),
+                 qPrintable(menu->text()));
+        mnemonics << menu->text().mid(at + 1, 1).toLower();
+    }
+    QCOMPARE(mnemonics, (QStringList{"d", "a", "b", "h"}));
 }
 
 // A lesson's sequence in the window: three situations remembered under the titles typed, saved,

@@ -64,8 +64,11 @@ async function pageProblems(tab) {
 }
 
 // A request for anything but the page itself; data and blob addresses are the page's own
-// contents, not requests over a network.
-const elsewhere = (address, page) => address !== page && !/^(data|blob):/.test(address);
+// contents, not requests over a network. The part after '#' never leaves the browser (Chromium's
+// request carries the address without it).
+const withoutFragment = (address) => address.replace(/#.*/s, '');
+const elsewhere = (address, page) => withoutFragment(address) !== withoutFragment(page)
+  && !/^(data|blob):/.test(address);
 
 const waitFor = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 

@@ -164,9 +164,11 @@ describe('the page in ' + engineName, () => {
   // finger's size, above the line of f and c, which nothing covers; they step and step back; a
   // swipe to the left steps, to the right steps back, and a touch while the controls show sets
   // the end. WebKitGTK's driver has no touch screen (it sends a finger as a mouse): there the
-  // finger's pointer events are given to the page as a touch screen's are.
+  // finger's pointer events are given to the page as a touch screen's are. Opened by a lesson's
+  // sequence as one link, its buttons go on to the next situation, whose title shows at the top.
   test('the presentation by finger and pointer', async () => {
-    const tab = await engine.open(server.url, { width: 1180, height: 820 });
+    const sequence = '#abfolge=ende%3Dfest%20Eins%0Aende%3Dlose%26t%3D20%20Zwei%0A&nr=1';
+    const tab = await engine.open(server.url + sequence, { width: 1180, height: 820 });
     try {
       await idle(tab);
       // In the window as it is (a headless full screen has a size of its own), where the
@@ -211,6 +213,12 @@ describe('the page in ' + engineName, () => {
       await idle(tab);
       await finger([[1180 * 300.5 / 650, 300]]);
       await until(tab, () => window.wellen.drawn.laenge === 300 && !window.wellen.busy, null, 'the end set by a touch');
+      await tab.click('#presentationControls [data-input="NextSituation"]');
+      await until(tab, () => window.wellen.drawn.end === 2 && !window.wellen.busy, null, 'the next situation');
+      assert.deepEqual(await tab.evaluate(() => {
+        const note = document.getElementById('linkNote');
+        return [note.textContent, getComputedStyle(note).position, window.wellen.drawn.t];
+      }), ['Situation 2 von 2: Zwei', 'fixed', 20]);
       await tab.click('#presentationControls [data-input="LeavePresentation"]');
       await until(tab, () => !document.body.classList.contains('presenting'), null, 'the end of the presentation');
       assert.deepEqual([...await tab.problems(), ...server.problems], []);

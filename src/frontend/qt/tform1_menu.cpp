@@ -36,8 +36,14 @@ void TForm1::buildMenu()
     installAccessibleMenus();
     menu_ = new QMenuBar(this);
     static_cast<QVBoxLayout *>(layout())->setMenuBar(menu_);
+    QString letters; // Alt and a letter open a menu: its first letter that no menu before it has
     for (const wellen::Menu which : wellen::kMenus) {
-        QMenu *menu = menu_->addMenu(QLatin1Char('&') + text(wellen::menuTitle(which)));
+        QString title = text(wellen::menuTitle(which));
+        qsizetype at = 0;
+        while (at + 1 < title.size() && letters.contains(title[at].toLower()))
+            ++at;
+        letters += title[at].toLower();
+        QMenu *menu = menu_->addMenu(title.insert(at, QLatin1Char('&')));
         for (const wellen::MenuEntry *entry : wellen::entriesOf(which)) {
             if (entry->separatorBefore)
                 menu->addSeparator();

@@ -33,10 +33,12 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointingDevice>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -147,6 +149,7 @@ private slots:
     void presentationShowsAndChangesFAndC();
     void presentationPressSetsTheEnd_data();
     void presentationPressSetsTheEnd();
+    void presentationByFingerAndPointer();
     void scalingCanvasDrawsWhereTheFrameIs();
     void standingWaveGoesOnFromTheMenuAndByW();
     void savedFilesGetTheirFormatsExtension_data();
@@ -503,6 +506,76 @@ void ClassroomTest::presentationPressSetsTheEnd()
         QCOMPARE(p.state.laenge, press.laenge);
         QCOMPARE(p.state.t, 10);
     }
+}
+
+// The presentation by finger and pointer: a move of the pointer shows its controls, each a
+// finger's size, in one row inside the view and clear of the line of f and c; a finger's swipe
+// to the left steps, to the right steps back; a touch with the controls hidden shows them, the
+// next sets the end; the controls step, reset and leave.
+void ClassroomTest::presentationByFingerAndPointer()
+{
+    Presentation p(QSize(1300, 700));
+    QVERIFY(QTest::qWaitForWindowExposed(p.view));
+    QWidget *controls = p.view->controls();
+    QVERIFY(!controls->isVisible());
+    wellen::test::sendMouse(p.view, QEvent::MouseMove, QPoint(100, 100), Qt::NoButton,
+                            Qt::NoButton);
+    QVERIFY(controls->isVisible());
+    QVERIFY2(p.view->rect().contains(controls->geometry()), "the row inside the view");
+    // The line of f and c, 41 px at least at the view's foot, stays uncovered.
+    QVERIFY2(controls->geometry().bottom() < p.view->height() - 41,
+             qPrintable(QString::number(controls->geometry().bottom())));
+    QMap<QString, QPushButton *> buttons;
+    int top = -1;
+    for (QPushButton *button : controls->findChildren<QPushButton *>()) {
+        if (!button->isVisible())
+            continue; // a sequence's, without a sequence
+        buttons[button->text()] = button;
+        QVERIFY2(button->width() >= 44 && button->height() >= 44, qPrintable(button->text()));
+        QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < button->width(),
+                 qPrintable(button->text()));
+        QVERIFY(top == -1 || button->y() == top);
+        top = button->y();
+        QCOMPARE(button->accessibleName(), button->text());
+    }
+    QCOMPARE(buttons.keys(),
+             (QStringList{"Präsentation beenden", "Reset", "Schritt", "Schritt zurück", "Zeichne",
+                          "Zurück zur Ausgangssituation"}));
+    buttons["Schritt"]->click();
+    buttons["Schritt"]->click();
+    buttons["Schritt zurück"]->click();
+    QCOMPARE(p.state.t, 11);
+
+    controls->hide(); // as after a few seconds
+    QPointingDevice *finger = QTest::createTouchDevice();
+    const auto swipe = [&](int from, int to) {
+        QTest::touchEvent(p.view, finger).press(0, QPoint(from, 300));
+        QTest::touchEvent(p.view, finger).move(0, QPoint((from + to) / 2, 305));
+        QTest::touchEvent(p.view, finger).move(0, QPoint(to, 310));
+        QTest::touchEvent(p.view, finger).release(0, QPoint(to, 310));
+    };
+    swipe(900, 400);
+    QCOMPARE(p.state.t, 12);
+    swipe(400, 900);
+    swipe(400, 900);
+    QCOMPARE(p.state.t, 10);
+    QVERIFY2(!controls->isVisible(), "a swipe steps without showing them");
+    // Column 300 at scale 2 from the left edge, 22 px from the top (presentationPressSetsTheEnd).
+    const QPoint column300(601, 22 + 200);
+    const auto tap = [&] {
+        QTest::touchEvent(p.view, finger).press(0, column300);
+        QTest::touchEvent(p.view, finger).release(0, column300);
+    };
+    tap();
+    QVERIFY(controls->isVisible());
+    QCOMPARE(p.state.laenge, 400);
+    tap();
+    QCOMPARE(p.state.laenge, 300);
+    QCOMPARE(p.state.t, 10);
+    buttons["Reset"]->click();
+    QCOMPARE(p.state.t, 0);
+    buttons["Präsentation beenden"]->click();
+    QVERIFY(!p.view->isVisible());
 }
 
 // The scaled views' picture (the page at any size, the presentation's medium), drawn at scale 1

@@ -7,6 +7,7 @@
 #include "picture/scaled_view.h"
 #include "print_png/print_png.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -169,7 +170,9 @@ void PresentationView::paintEvent(QPaintEvent *)
 // word, larger on a larger screen.
 void PresentationView::resizeEvent(QResizeEvent *)
 {
-    const int side = std::max(44, height() / 14);
+    // A sixteenth of the height: on a 16:9 screen the row then keeps clear of the picture's
+    // lowest line of text, which reaches down to the line of f and c.
+    const int side = std::max(44, height() / 16);
     for (QPushButton *button : controls_->findChildren<QPushButton *>())
         button->setMinimumSize(side, side);
     placeControls();
@@ -183,6 +186,11 @@ void PresentationView::placeControls()
     for (int size = std::max(16, height() / 40); size >= 10; --size) {
         font.setPixelSize(size);
         controls_->setFont(font);
+        // Half a letter's height of room each side of a button's word.
+        const QFontMetrics metrics(font);
+        for (QPushButton *button : controls_->findChildren<QPushButton *>())
+            button->setMinimumWidth(std::max(button->minimumHeight(),
+                                             metrics.horizontalAdvance(button->text()) + size));
         controls_->layout()->invalidate();
         controls_->adjustSize();
         if (controls_->width() <= width() - 16)

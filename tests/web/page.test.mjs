@@ -1068,6 +1068,56 @@ describe('the page', () => {
     assert.equal(await page.evaluate(() => document.body.classList.contains('presenting')), false);
   }, { hasTouch: true }));
 
+  // With a lesson's sequence the presentation has eight controls: at the form's size, at
+  // 1920 x 1080 and on a density-2 tablet each is a finger's size, shows its whole word, lies
+  // inside the screen, apart from the others and from the situation's title at the top; the line
+  // of f and c stays uncovered along its length.
+  test('the presentation\'s controls with a sequence, at every size', async () => {
+    const sequence = '#abfolge=' + encodeURIComponent('ende=fest Eins\nende=lose&t=20 Zwei: das lose Ende\n') + '&nr=1';
+    for (const size of [{}, { viewport: { width: 1920, height: 1080 } },
+                        { viewport: { width: 1180, height: 820 }, deviceScaleFactor: 2, hasTouch: true }]) {
+      const { page, context, problems } = await openPage(browser, size, pageUrl + sequence);
+      try {
+        await page.keyboard.press('F5');
+        await page.waitForFunction(() => document.body.classList.contains('presenting') && !window.wellen.busy);
+        await page.keyboard.press('Shift+PageDown');
+        await idle(page);
+        const faults = await page.evaluate(() => {
+          const found = [];
+          const box = (e) => e.getBoundingClientRect();
+          const apart = (a, b) => a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
+          const inside = (r) => r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight;
+          const title = document.getElementById('linkNote');
+          if (title.textContent !== 'Situation 2 von 2: Zwei: das lose Ende' || !inside(box(title))) {
+            found.push('title ' + title.textContent);
+          }
+          if (document.getElementById('presentationControls').classList.contains('hiddenControls')) found.push('hidden');
+          const buttons = [...document.querySelectorAll('#presentationControls button:not([hidden])')];
+          if (buttons.length !== 8) found.push(buttons.length + ' buttons');
+          buttons.forEach((button, i) => {
+            const r = box(button);
+            const name = button.textContent;
+            if (r.width < 44 || r.height < 44) found.push('small: ' + name);
+            if (button.scrollWidth > button.clientWidth) found.push('cut: ' + name);
+            if (!inside(r)) found.push('outside: ' + name);
+            if (!apart(r, box(title))) found.push('under the title: ' + name);
+            for (const other of buttons.slice(i + 1)) if (!apart(r, box(other))) found.push(name + ' on ' + other.textContent);
+          });
+          const info = box(document.getElementById('presentationInfo'));
+          for (const x of [info.left + 2, info.left + info.width / 2, info.right - 2]) {
+            const under = document.elementFromPoint(x, info.top + info.height / 2);
+            if (!under || under.id !== 'presentationInfo') found.push('the line of f and c covered at ' + Math.round(x));
+          }
+          return found;
+        });
+        assert.deepEqual(faults, [], JSON.stringify(size.viewport ?? 'the form\'s size'));
+      } finally {
+        await context.close();
+      }
+      assert.deepEqual(problems, []);
+    }
+  });
+
   test('shown larger than its pixels, the frame is drawn as vectors where its curves are', () => withPage(async (page) => {
     await page.locator('#RG1 input').nth(1).check();
     for (let i = 0; i < 31; i++) await page.locator('#b_step').click();

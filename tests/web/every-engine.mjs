@@ -1,7 +1,8 @@
 // The page in one engine (WELLEN_ENGINE: chromium, firefox or webkit), opened from its file and
 // over http from 127.0.0.1: the same checks in every engine, through the real input of each.
 // After each, the page must have met no error, console error, blocked resource or request.
-// WELLEN_SHOTS=DIR keeps screenshots of the form at 1920 x 1080 and of a tablet at density 2.
+// WELLEN_SHOTS=DIR keeps screenshots of the form at 1920 x 1080 and of a tablet at density 2, and
+// of the presentation on a tablet with its controls and a sequence's title.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { writeFileSync } from 'node:fs';
@@ -215,6 +216,7 @@ describe('the page in ' + engineName, () => {
       await until(tab, () => window.wellen.drawn.laenge === 300 && !window.wellen.busy, null, 'the end set by a touch');
       await tab.click('#presentationControls [data-input="NextSituation"]');
       await until(tab, () => window.wellen.drawn.end === 2 && !window.wellen.busy, null, 'the next situation');
+      if (shots) writeFileSync(join(shots, `${engineName}-presentation-1180x820.png`), await tab.screenshot());
       assert.deepEqual(await tab.evaluate(() => {
         const note = document.getElementById('linkNote');
         return [note.textContent, getComputedStyle(note).position, window.wellen.drawn.t];

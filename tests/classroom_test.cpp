@@ -44,6 +44,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -1282,6 +1283,17 @@ void ClassroomTest::sequenceInTheWindowAndThePresentation()
             next = button;
     }
     QVERIFY(next && next->isVisible());
+    // On a 4:3 screen the eight go in two rows rather than with their words too small.
+    view->resize(1024, 768);
+    QTRY_COMPARE(view->size(), QSize(1024, 768));
+    QSet<int> rows;
+    for (QPushButton *button : view->controls()->findChildren<QPushButton *>()) {
+        const QRect place(button->mapTo(view, QPoint()), button->size());
+        rows << place.y();
+        QVERIFY2(button->font().pixelSize() >= 14 && view->rect().contains(place),
+                 qPrintable(button->text()));
+    }
+    QCOMPARE(rows.size(), 2);
     next->click();
     QCOMPARE(view->note(), QStringLiteral("Situation 3 von 3"));
     QTest::keyClick(view, Qt::Key_Left, Qt::ShiftModifier);

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPointingDevice>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -47,7 +48,14 @@ PresentationView::PresentationView(wellen::Form &form, QWidget *parent)
     // the buttons take no focus from the view.
     controls_->setAccessibleName(text(wellen::texts::kPresentationControls));
     controls_->setAutoFillBackground(false);
-    auto *row = new QHBoxLayout(controls_);
+    auto *rows = new QVBoxLayout(controls_);
+    for (QHBoxLayout *&row : rows_) {
+        // Between two stretches: a shorter second row in the middle.
+        row = new QHBoxLayout;
+        row->addStretch();
+        row->addStretch();
+        rows->addLayout(row);
+    }
     const std::pair<std::string_view, wellen::Input> buttons[] = {
         {wellen::texts::kZeichne, {wellen::Input::Lauf}},
         {wellen::texts::kStepBackButton, {wellen::Input::StepBack}},
@@ -67,7 +75,7 @@ PresentationView::PresentationView(wellen::Form &form, QWidget *parent)
             showControls();
             form_.handle(input);
         });
-        row->addWidget(button);
+        buttons_.push_back(button);
         if (input.kind == wellen::Input::Lauf)
             run_ = button;
         if (input.kind == wellen::Input::PreviousSituation
@@ -178,24 +186,39 @@ void PresentationView::resizeEvent(QResizeEvent *)
     placeControls();
 }
 
-// In one row across the screen: the words smaller where the row (with a sequence's two buttons)
-// would not fit at their size.
+// In one row across the screen, the words smaller where the row (with a sequence's two buttons)
+// would not fit at their size; where they would get smaller than 14 px (a 4:3 screen), in two.
 void PresentationView::placeControls()
 {
-    QFont font = controls_->font();
-    for (int size = std::max(16, height() / 40); size >= 10; --size) {
-        font.setPixelSize(size);
-        controls_->setFont(font);
-        // Half a letter's height of room each side of a button's word.
-        const QFontMetrics metrics(font);
-        for (QPushButton *button : controls_->findChildren<QPushButton *>())
-            button->setMinimumWidth(std::max(button->minimumHeight(),
-                                             metrics.horizontalAdvance(button->text()) + size));
-        controls_->layout()->invalidate();
-        controls_->adjustSize();
-        if (controls_->width() <= width() - 16)
-            break;
-    }
+    const auto fitsIn = [this](std::size_t rows, int smallest) {
+        std::vector<QPushButton *> shown;
+        for (QPushButton *button : buttons_) {
+            for (QHBoxLayout *row : rows_)
+                row->removeWidget(button);
+            if (!button->isHidden())
+                shown.push_back(button);
+        }
+        const std::size_t perRow = (shown.size() + rows - 1) / rows;
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            rows_[i / perRow]->insertWidget(rows_[i / perRow]->count() - 1, shown[i]);
+        QFont font = controls_->font();
+        for (int size = std::max(16, height() / 40); size >= smallest; --size) {
+            font.setPixelSize(size);
+            controls_->setFont(font);
+            // Half a letter's height of room each side of a button's word.
+            const QFontMetrics metrics(font);
+            for (QPushButton *button : buttons_)
+                button->setMinimumWidth(std::max(button->minimumHeight(),
+                                                 metrics.horizontalAdvance(button->text()) + size));
+            controls_->layout()->invalidate();
+            controls_->adjustSize();
+            if (controls_->width() <= width() - 16)
+                return true;
+        }
+        return false;
+    };
+    if (!fitsIn(1, 14))
+        fitsIn(2, 10);
     controls_->move((width() - controls_->width()) / 2,
                     height() - infoHeight() - controls_->height() - 8);
 }

@@ -6,8 +6,10 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <array>
 #include <vector>
 
+class QHBoxLayout;
 class QPushButton;
 
 namespace wellen {
@@ -61,6 +63,9 @@ private:
     QPushButton *run_ = nullptr;
     /// Shown while the lesson has a sequence to go through.
     std::vector<QPushButton *> sequenceButtons_;
+    /// All of them in their order, laid out in one row or, where it would not fit, in two.
+    std::vector<QPushButton *> buttons_;
+    std::array<QHBoxLayout *, 2> rows_{};
     QString note_;
     QTimer noteHide_;
     QTimer hide_;

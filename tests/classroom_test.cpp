@@ -1296,7 +1296,7 @@ void ClassroomTest::sequenceInTheWindowAndThePresentation()
     QCOMPARE(rows.size(), 2);
     next->click();
     QCOMPARE(view->note(), QStringLiteral("Situation 3 von 3"));
-    QTest::keyClick(view, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(view, Qt::Key_PageUp, Qt::ShiftModifier);
     QTest::keyClick(view, Qt::Key_PageUp, Qt::ShiftModifier);
     QCOMPARE(view->note(), QStringLiteral("Situation 1 von 3: Festes Ende"));
     QCOMPARE(w.form.RG1->itemIndex(), 1);

@@ -66,7 +66,7 @@ struct Input
         /// (the scroll bar follows to its whole part), and "Frequenz fein einstellen …".
         FineF,
         FineFrequency,
-        LetterKeysOff,   ///< "Buchstabentasten ausschalten": the window's one-letter keys
+        LetterKeysOff, ///< "Buchstabentasten ausschalten": the window's one-letter keys
         // The lesson's sequence of situations (sequence.h).
         RememberSituation, ///< "Situation merken …": the situation shown, under a title asked for
         PreviousSituation, ///< "Vorige Situation"

@@ -48,10 +48,9 @@ constexpr KeyBinding kPresentationKeys[] = {
     {Key::PageDown, false, false, {Input::Step}},
     {Key::ArrowLeft, false, false, {Input::StepBack}},
     {Key::PageUp, false, false, {Input::StepBack}},
+    // A lesson's sequence: Shift with the remote's keys (Shift with the arrows tunes f finely).
     {Key::PageDown, false, true, {Input::NextSituation}},
-    {Key::ArrowRight, false, true, {Input::NextSituation}},
     {Key::PageUp, false, true, {Input::PreviousSituation}},
-    {Key::ArrowLeft, false, true, {Input::PreviousSituation}},
     {Key::Home, false, false, {Input::Reset}},
     {Key::A, false, false, {Input::Restore}},
     {Key::ArrowUp, false, false, {Input::MoveEnd, +kKeyboardEndStep}},

@@ -854,7 +854,7 @@ describe('the page', () => {
     await page.keyboard.press('F5');
     await page.waitForFunction(() => document.body.classList.contains('presenting'));
     await page.keyboard.press('Shift+PageDown');
-    await page.keyboard.press('Shift+ArrowRight');
+    await page.keyboard.press('Shift+PageDown');
     await idle(page);
     assert.equal(await text(page, 'linkNote'), 'Situation 3 von 3: Knoten');
     assert.equal(await page.locator('#linkNote').isVisible(), true);

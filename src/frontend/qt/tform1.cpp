@@ -72,9 +72,8 @@ TForm1::TForm1(QWidget *parent)
     using wellen::Input;
     connect(SB_f, &QScrollBar::valueChanged, this, [&f](int v) { f.handle({Input::ScrollF, v}); });
     connect(SB_c, &QScrollBar::valueChanged, this, [&f](int v) { f.handle({Input::ScrollC, v}); });
-    connect(SB_speed, &QScrollBar::valueChanged, this, [&f](int v) {
-        f.handle({Input::ScrollSpeed, v});
-    });
+    connect(SB_speed, &QScrollBar::valueChanged, this,
+            [&f](int v) { f.handle({Input::ScrollSpeed, v}); });
     connect(b_lauf, &QPushButton::clicked, this, [&f] { f.handle({Input::Lauf}); });
     connect(b_step, &QPushButton::clicked, this, [&f] { f.handle({Input::Step}); });
     connect(b_reset, &QPushButton::clicked, this, [&f] { f.handle({Input::Reset}); });
@@ -89,12 +88,10 @@ TForm1::TForm1(QWidget *parent)
             });
     connect(PB1, &PaintBox::mouseDragged, this, [&f](int x) { f.handle({Input::Drag, x}); });
     connect(PB1, &PaintBox::mouseUp, this, [&f] { f.handle({Input::Release}); });
-    connect(RG1, &RadioGroup::clicked, this, [this] {
-        form_.handle({Input::Mode, RG1->itemIndex()});
-    });
-    connect(RG2, &RadioGroup::clicked, this, [this] {
-        form_.handle({Input::Direction, RG2->itemIndex()});
-    });
+    connect(RG1, &RadioGroup::clicked, this,
+            [this] { form_.handle({Input::Mode, RG1->itemIndex()}); });
+    connect(RG2, &RadioGroup::clicked, this,
+            [this] { form_.handle({Input::Direction, RG2->itemIndex()}); });
     for (QScrollBar *bar : {SB_f, SB_c, SB_speed})
         connect(bar, &QScrollBar::valueChanged, this, &TForm1::showValueTips);
 

@@ -62,6 +62,7 @@
 #include <cstring>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <tuple>
 
@@ -548,12 +549,13 @@ void ClassroomTest::presentationByFingerAndPointer()
     QCOMPARE(p.state.t, 11);
 
     controls->hide(); // as after a few seconds
-    QPointingDevice *finger = QTest::createTouchDevice();
+    // The test owns the touch screen it makes (its end takes it off the list of devices).
+    const std::unique_ptr<QPointingDevice> finger(QTest::createTouchDevice());
     const auto swipe = [&](int from, int to) {
-        QTest::touchEvent(p.view, finger).press(0, QPoint(from, 300));
-        QTest::touchEvent(p.view, finger).move(0, QPoint((from + to) / 2, 305));
-        QTest::touchEvent(p.view, finger).move(0, QPoint(to, 310));
-        QTest::touchEvent(p.view, finger).release(0, QPoint(to, 310));
+        QTest::touchEvent(p.view, finger.get()).press(0, QPoint(from, 300));
+        QTest::touchEvent(p.view, finger.get()).move(0, QPoint((from + to) / 2, 305));
+        QTest::touchEvent(p.view, finger.get()).move(0, QPoint(to, 310));
+        QTest::touchEvent(p.view, finger.get()).release(0, QPoint(to, 310));
     };
     swipe(900, 400);
     QCOMPARE(p.state.t, 12);
@@ -564,8 +566,8 @@ void ClassroomTest::presentationByFingerAndPointer()
     // Column 300 at scale 2 from the left edge, 22 px from the top (presentationPressSetsTheEnd).
     const QPoint column300(601, 22 + 200);
     const auto tap = [&] {
-        QTest::touchEvent(p.view, finger).press(0, column300);
-        QTest::touchEvent(p.view, finger).release(0, column300);
+        QTest::touchEvent(p.view, finger.get()).press(0, column300);
+        QTest::touchEvent(p.view, finger.get()).release(0, column300);
     };
     tap();
     QVERIFY(controls->isVisible());

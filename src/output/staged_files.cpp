@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -323,10 +324,21 @@ bool StagedFiles::write(const std::string &file,
     if (static_cast<long>(nameOf(staged.target).size()) > nameLimit(folderOf(staged.target)))
         return fail(file, ENAMETOOLONG);
     removeLeftovers(staged.target);
+    // The ending signals wait while the file is made and given to their handler: one that came
+    // between the two would leave the file behind.
+    sigset_t ending;
+    sigset_t before;
+    sigemptyset(&ending);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE})
+        sigaddset(&ending, signal);
+    pthread_sigmask(SIG_BLOCK, &ending, &before);
     const int fd = makeTemporary(staged.target, staged.temporary);
+    const int made = errno;
+    if (fd >= 0)
+        staged.registered = registry.add(staged.temporary);
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
     if (fd < 0)
-        return fail(file, errno);
-    staged.registered = registry.add(staged.temporary);
+        return fail(file, made);
     // The replaced file keeps its permissions and, where allowed, its owner.
     if (exists) {
         (void)fchmod(fd, st.st_mode & 07777);

@@ -741,6 +741,19 @@ TEST(IntroWorksheet, SolutionAnswersForEachEnd)
     for (const char *answer : {"λ = 10 cm", "c = λ · f = 10 cm · 8 Hz = 80 cm/s",
                                "Das Tal kommt als Tal zurück", "Das lose Ende schwingt"})
         EXPECT_NE(loose.find(answer), std::string::npos) << answer << " in\n" << loose;
+    // Each question's letter as often on the solution page as on the task's (the answers stand
+    // under their questions, not as questions of their own).
+    const auto count = [](const std::string &page, const std::string &letter) {
+        int n = 0;
+        for (std::size_t at = page.find(letter); at != std::string::npos;
+             at = page.find(letter, at + 1))
+            ++n;
+        return n;
+    };
+    const std::string task
+        = allText(introWorksheetPages(test::withEnd(state(0, 400), kFestesEnde))[0]);
+    for (const char *letter : {"a)", "b)", "c)"})
+        EXPECT_EQ(count(fixed, letter), count(task, letter)) << letter;
     // The lesson's options change nothing of it.
     Situation options = test::withEnd(state(31, 400), kFestesEnde);
     options.puls = options.knoten = options.sekunden = options.linien = true;

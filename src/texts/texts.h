@@ -379,8 +379,8 @@ inline constexpr std::string_view kIntroRestSolved
 inline constexpr std::string_view kIntroNodeDistanceSolved
     = "b) Zwei Knoten liegen %1 cm auseinander: eine halbe Wellenlänge, λ/2.";
 inline constexpr std::array<std::string_view, 2> kIntroEndSolved{
-    "c) Das feste Ende bleibt in Ruhe: Dort ist ein Knoten.",
-    "c) Das lose Ende schwingt am stärksten, doppelt so weit wie die Welle: Dort ist ein Bauch."};
+    "Das feste Ende bleibt in Ruhe: Dort ist ein Knoten.",
+    "Das lose Ende schwingt am stärksten, doppelt so weit wie die Welle: Dort ist ein Bauch."};
 /// For the teacher, on the solution page: the program's numbers and steps, to show each picture.
 inline constexpr std::string_view kIntroForTeacher
     = "Für die Lehrkraft: im Programm f = %1 Hz, c = %2 px/klick (%3 px/s), Länge %4 px, %5; in "

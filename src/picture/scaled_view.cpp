@@ -144,7 +144,28 @@ bool atFoot(TextRole role)
            || role == TextRole::MediumKind || role == TextRole::Time || role == TextRole::Scale;
 }
 
+// The caption band of a BackRow picture at the top; returns where the medium's rows begin.
+double addCaptionBand(VectorPicture &picture, const Scene &scene, const CurveStyles &styles,
+                      double textSize)
+{
+    std::vector<const SceneText *> top;
+    for (const SceneText *text : marksOf<SceneText>(scene)) {
+        if (inCaptionRow(text->role))
+            top.push_back(text);
+    }
+    return std::max(kBackRowTop * (textSize / kBackRowText),
+                    addBand(picture, scene, styles, top, 0.0, textSize));
+}
+
 } // namespace
+
+double backRowOffset(const Scene &scene, double textSize)
+{
+    if (scene.empty())
+        return 0.0;
+    VectorPicture band;
+    return addCaptionBand(band, scene, stylesAt(scene.state.linien, 1.0), textSize) - kMediumTop;
+}
 
 VectorPicture scaledFrame(const Scene &scene, ViewLayout layout, double textSize, double curveWidth)
 {
@@ -179,16 +200,12 @@ VectorPicture scaledFrame(const Scene &scene, ViewLayout layout, double textSize
     const CurveStyles styles = stylesAt(linien, curveWidth);
     // The bands and the letters' row grow with the texts.
     const double grown = textSize / kBackRowText;
-    std::vector<const SceneText *> top;
     std::vector<const SceneText *> foot;
     for (const SceneText *text : texts) {
-        if (inCaptionRow(text->role))
-            top.push_back(text);
-        else if (atFoot(text->role))
+        if (atFoot(text->role))
             foot.push_back(text);
     }
-    const double medium
-        = std::max(kBackRowTop * grown, addBand(picture, scene, styles, top, 0.0, textSize));
+    const double medium = addCaptionBand(picture, scene, styles, textSize);
     MediumParts parts;
     parts.texts = false;
     parts.fullWidthAlone = true;

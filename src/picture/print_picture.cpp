@@ -186,7 +186,7 @@ void addMedium(VectorPicture &picture, const Placement &at, const Scene &scene,
                 VectorLine{{place(at, line->x1, line->y1), place(at, line->x2, line->y2)},
                            scaled(Stroke{line->colour, 1.0, {}}, at.scale)});
         else if (const auto *text = std::get_if<SceneText>(&mark);
-                 text && text->role == TextRole::Label)
+                 text && text->role == TextRole::Label && parts.texts)
             addText(picture, at, *text);
     }
 

@@ -44,8 +44,9 @@ struct MediumParts
     /// With "Knoten und Bäuche" (s.knoten): where the standing wave has formed at the time shown,
     /// its envelope dotted and K and B at the nodes and antinodes, as the frame marks them.
     bool marks = true;
-    /// The medium's own words (the second medium's kind, the scale's note, K and B) where the
-    /// frame has them; without them a view places them itself (the presentation, in its bands).
+    /// The medium's own words (the second medium's kind, the scale's note, K and B, the probes'
+    /// numbers and the ruler's length) where the frame has them; without them a view places them
+    /// itself (the presentation, in its bands and larger).
     bool texts = true;
     /// Where the reflected wave lies on the incident one (which is then drawn thinner over it):
     /// the incident wave's stretch ahead of the reflected front at its full width, as a curve of

@@ -100,6 +100,42 @@ TEST_F(ProbeRun, TheChartHoldsTheValuesOfEachStepTakenNotWorkedOutAgain)
     EXPECT_EQ(ui.form.trace().stepsWorkedOut(), 0);
 }
 
+// "Druckbild mit y-t-Diagramm": the print picture carries the probes' chart below its caption,
+// as "y-t-Diagramm speichern" draws it (on a black-and-white copy in the copy's line styles);
+// off, or with no probe, the print picture is the frame's alone.
+TEST_F(ProbeRun, ThePrintPictureCarriesTheChartOnRequest)
+{
+    for (int i = 0; i < 40; ++i)
+        ui.deliver({Input::Step});
+    const VectorPicture alone = ui.form.printPicture();
+    EXPECT_EQ(alone.height, kAreaHeight + kPrintCaptionHeight);
+    ui.deliver({Input::PrintChart, 1});
+    const VectorPicture both = ui.form.printPicture();
+    EXPECT_EQ(both.height, alone.height + kChartHeight2);
+    const std::string text = allText(both);
+    EXPECT_NE(text.find("Messpunkt 1 bei x = 300 px"), std::string::npos) << text;
+    EXPECT_NE(text.find("Messpunkt 2 bei x = 350 px"), std::string::npos) << text;
+    const auto dashedBelow = [](const VectorPicture &picture) {
+        int dashed = 0;
+        for (const VectorItem &item : picture.items) {
+            if (const auto *line = std::get_if<VectorLine>(&item))
+                dashed += !line->stroke.dashes.empty() && line->points.size() > 5
+                          && line->points.front().y > kAreaHeight + kPrintCaptionHeight;
+        }
+        return dashed;
+    };
+    EXPECT_EQ(dashedBelow(both), 0);
+    ui.deliver({Input::PrintBlackAndWhite, 1});
+    EXPECT_EQ(dashedBelow(ui.form.printPicture()), 2) << "each probe's reflected wave dashed";
+    ui.deliver({Input::PrintBlackAndWhite, 0});
+    // The probes taken away, the option changes nothing.
+    ui.deliver({Input::Probe1, 0});
+    ui.deliver({Input::Probe2, 0});
+    const std::string withOption = vectorSvg(ui.form.printPicture());
+    ui.deliver({Input::PrintChart, 0});
+    EXPECT_EQ(withOption, vectorSvg(ui.form.printPicture()));
+}
+
 // A jump (a link far into the run, another speed) works out only the chart's steps, never the
 // run from step 0.
 TEST_F(ProbeRun, AJumpWorksOutOnlyTheChartsSteps)

@@ -253,8 +253,11 @@ int run(const Options &options)
         csv = wellen::valuesCsv(state, options.csvStyle);
     // The probes' chart up to the frame's step: its steps worked out, never the run from 0.
     wellen::ProbeTrace trace;
-    if (!options.chartSvg.empty() || !options.chartPng.empty())
+    if (!options.chartSvg.empty() || !options.chartPng.empty() || options.situation.druckDiagramm)
         trace.follow(state);
+    const wellen::PrintOptions printing{.blackAndWhite = options.situation.schwarzweiss,
+                                        .chart
+                                        = options.situation.druckDiagramm ? &trace : nullptr};
 #ifndef WELLEN_WINDOWS
     std::unique_ptr<OffscreenQt> qt;
     if (!options.printPng.empty() || !options.resonancePng.empty() || !options.chartPng.empty()) {
@@ -276,14 +279,12 @@ int run(const Options &options)
             write(files, options.svg, wellen::frameSvg(*frame));
         if (!options.printSvg.empty())
             write(files, options.printSvg,
-                  wellen::vectorSvg(wellen::printPicture(
-                      *frame, {.blackAndWhite = options.situation.schwarzweiss})));
+                  wellen::vectorSvg(wellen::printPicture(*frame, printing)));
 #ifndef WELLEN_WINDOWS
         if (!options.printPng.empty())
-            writeVectorPng(
-                wellen::printPicture(*frame, {.blackAndWhite = options.situation.schwarzweiss}),
-                options.width >= 0 ? options.width : wellen::kPrintWidthDefault, options.printPng,
-                files);
+            writeVectorPng(wellen::printPicture(*frame, printing),
+                           options.width >= 0 ? options.width : wellen::kPrintWidthDefault,
+                           options.printPng, files);
 #endif
         if (!options.resonanceSvg.empty())
             write(files, options.resonanceSvg, wellen::vectorSvg(wellen::resonanceCurve(state)));

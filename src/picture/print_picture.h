@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/probe_trace.h"
 #include "model/wave.h"
 #include "picture/scene.h"
 #include "picture/vector_picture.h"
@@ -14,6 +15,9 @@ struct PrintOptions
     /// Line styles that stay apart on a black-and-white copy: incident solid, reflected dashed,
     /// sum thicker.
     bool blackAndWhite = false;
+    /// "Druckbild mit y-t-Diagramm": the probes' chart below the caption, in the picture's line
+    /// styles; none where this is null or follows no probe.
+    const ProbeTrace *chart = nullptr;
 };
 
 /// How the three curves are drawn.
@@ -82,7 +86,8 @@ inline constexpr double kPrintCaptionLine = 14.0;
 
 /// The frame of this scene as a picture for print: the drawing area's layout, the curves from
 /// the continuous waves, a legend showing each curve's line, and below the area a caption line
-/// with f, c, λ, the length, the end and the step. Width 650, height 260 + the caption.
+/// with f, c, λ, the length, the end and the step. Width 650, height 260 + the caption (and
+/// the chart's height below it, where it carries the chart).
 VectorPicture printPicture(const Scene &scene, PrintOptions options);
 
 /// Widths a print picture can be rendered at as PNG, in pixels.

@@ -660,6 +660,16 @@ describe('the page', () => {
       assert.match(await flags(), /--probe1 250 --probe2 350/);
       assert.equal(await page.evaluate(() => window.wellen.drawn.laenge), 400);
       await page.waitForFunction(() => location.hash.includes('sonde1=250&sonde2=350'));
+      // "Druckbild mit y-t-Diagramm": the print picture with the chart below, wellen-frame's.
+      const fileMenu = (id) => page.locator('#menubar .menutitle').first().click()
+        .then(() => page.locator('#' + id).click());
+      await fileMenu('druckbildMitDiagramm');
+      assert.equal(await page.locator('#druckbildMitDiagramm').getAttribute('aria-checked'), 'true');
+      await fileMenu('druckbildSpeichern');
+      const [download] = await Promise.all([page.waitForEvent('download'), page.locator('#printSvg').click()]);
+      assert.ok(readFileSync(await download.path()).equals(toolFile(
+        ['--end', 'fixed', '--t', '32', '--probe1', '250', '--probe2', '350', '--hide-answers', '--print-chart'],
+        '--print-svg')), 'the print picture with the chart is wellen-frame\'s');
       // Switched off, the chart goes and the form is as before.
       await page.locator('#PB1').focus();
       await page.keyboard.press('m');

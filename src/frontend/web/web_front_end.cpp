@@ -780,7 +780,7 @@ EMSCRIPTEN_KEEPALIVE void wellen_show_frame()
 }
 
 // Whether a press at (x, y) of the picture shown would grab a handle; asked by the presentation
-// when a finger touches it, also while a run waits (it changes nothing).
+// when a finger touches it while no handler waits.
 EMSCRIPTEN_KEEPALIVE int wellen_grabs(int x, int y)
 {
     return frontEnd != nullptr && frontEnd->grabs(x, y) ? 1 : 0;

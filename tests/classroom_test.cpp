@@ -526,7 +526,9 @@ void ClassroomTest::presentationDragsTheProbes()
     QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, at(500.5, 100));
     QCOMPARE(w.state.laenge, 400);
 
-    QPointingDevice *finger = QTest::createTouchDevice();
+    // The test's own device, freed when it ends (Qt unregisters it then).
+    const std::unique_ptr<QPointingDevice> device(QTest::createTouchDevice());
+    QPointingDevice *finger = device.get();
     QTest::touchEvent(view, finger).press(0, at(350.5, 150));
     QTest::touchEvent(view, finger).move(0, at(320.5, 150));
     QTest::touchEvent(view, finger).move(0, at(200.5, 150));

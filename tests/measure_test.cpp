@@ -346,11 +346,12 @@ TEST(Measure, TheChartsTextsLargeAndApart)
         const char *name;
         const char *link;
     };
-    for (const Case &c : {Case{"nodeAndAntinode", "ende=fest&t=40&sonde1=300&sonde2=350"},
-                          Case{"phaseDifference", "ende=fest&t=22&sonde1=100&sonde2=150"},
-                          Case{"lastStepInSeconds", "f=5&t=100000&sonde1=600&sekunden=1&linien=1"},
-                          Case{"atTheEndScaled", "ende=fest&laenge=300&t=99990&sonde1=640&massstab=2"},
-                          Case{"hidden", "ende=lose&t=60&sonde1=120&sonde2=200&ausblenden=1"}}) {
+    for (const Case &c :
+         {Case{"nodeAndAntinode", "ende=fest&t=40&sonde1=300&sonde2=350"},
+          Case{"phaseDifference", "ende=fest&t=22&sonde1=100&sonde2=150"},
+          Case{"lastStepInSeconds", "f=5&t=100000&sonde1=600&sekunden=1&linien=1"},
+          Case{"atTheEndScaled", "ende=fest&laenge=300&t=99990&sonde1=640&massstab=2"},
+          Case{"hidden", "ende=lose&t=60&sonde1=120&sonde2=200&ausblenden=1"}}) {
         FakeFrontEnd ui;
         ui.form.FormCreate();
         const ReadLink read = readStateFragment(c.link);
@@ -411,8 +412,8 @@ TEST(Measure, TheChartsTextsLargeAndApart)
     ui.form.applyLink(readStateFragment("ende=fest&t=40&sonde1=300").state);
     bool titled = false;
     for (const VectorItem &item : ui.form.presentationPicture().items) {
-        if (const auto *text = std::get_if<VectorText>(&item); text && text->bold
-            && text->text.starts_with("Messpunkt 1 bei")) {
+        if (const auto *text = std::get_if<VectorText>(&item);
+            text && text->bold && text->text.starts_with("Messpunkt 1 bei")) {
             titled = true;
             EXPECT_DOUBLE_EQ(text->size, kBackRowText);
         }

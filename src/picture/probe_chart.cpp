@@ -57,11 +57,10 @@ double chartHeight(std::size_t probes, double k)
 Layout layoutOf(std::size_t probes, double k)
 {
     Layout layout{k, k * kLeft, kChartWidth - k * kRightMargin, chartHeight(probes, k), {}};
-    const double each
-        = (layout.height - k * (kTitle + kAxis)) / (probes > 1 ? 2.0 : 1.0);
+    const double each = (layout.height - k * (kTitle + kAxis)) / (probes > 1 ? 2.0 : 1.0);
     for (std::size_t i = 0; i < probes; ++i)
-        layout.panels.push_back({k * kTitle + (i == 0 ? 0.0 : each) + k * kPanelTitle,
-                                 each - k * kPanelTitle - 4});
+        layout.panels.push_back(
+            {k * kTitle + (i == 0 ? 0.0 : each) + k * kPanelTitle, each - k * kPanelTitle - 4});
     return layout;
 }
 
@@ -150,8 +149,8 @@ VectorPicture probeChart(const Scene &scene, const ProbeTrace &trace, double tex
     const double scale = std::max(1, scene.scale);
     if (scale > 1) {
         const std::string note = fill(texts::kChartScale, {std::to_string(scene.scale)});
-        picture.items.emplace_back(VectorText{plotRight - 6.0 * k * static_cast<double>(note.size()),
-                                              15 * k, note, clBlack, 10 * k});
+        picture.items.emplace_back(VectorText{
+            plotRight - 6.0 * k * static_cast<double>(note.size()), 15 * k, note, clBlack, 10 * k});
     }
 
     // The time axis: the chart's steps, the newest at the right; until they have passed it fills
@@ -159,7 +158,8 @@ VectorPicture probeChart(const Scene &scene, const ProbeTrace &trace, double tex
     const int steps = chartSteps(s.f);
     const double last = std::max<double>(s.t, steps);
     const double first = last - steps;
-    const auto px = [&](double t) { return plotLeft + (t - first) / steps * (plotRight - plotLeft); };
+    const auto px
+        = [&](double t) { return plotLeft + (t - first) / steps * (plotRight - plotLeft); };
     const std::vector<Panel> &panels = layout.panels;
 
     for (std::size_t i = 0; i < places.size(); ++i) {
@@ -182,8 +182,8 @@ VectorPicture probeChart(const Scene &scene, const ProbeTrace &trace, double tex
             said = moved ? fill(texts::kChartNow, {std::to_string(now.auslenkung)})
                          : std::string(texts::kChartNowAtRest);
         }
-        const double wide = 1.1 * textWidth(title) * k + 8 * k
-                            + 6.2 * k * static_cast<double>(said.size());
+        const double wide
+            = 1.1 * textWidth(title) * k + 8 * k + 6.2 * k * static_cast<double>(said.size());
         const double fit = std::min(1.0, (plotRight - plotLeft) / wide);
         picture.items.emplace_back(
             VectorText{plotLeft, panel.top - 4 * k, title, kProbeText, 11 * k * fit, true});
@@ -192,8 +192,9 @@ VectorPicture probeChart(const Scene &scene, const ProbeTrace &trace, double tex
                 VectorText{plotRight - 6.2 * k * fit * static_cast<double>(said.size()),
                            panel.top - 4 * k, said, clBlack, 11 * k * fit});
         // The frame: the rest line, the room's bounds and their values.
-        picture.items.emplace_back(VectorBox{plotLeft, panel.top, plotRight - plotLeft, panel.height,
-                                             Stroke{kLightGrey, 0.8, {}}, rgb(255, 255, 255)});
+        picture.items.emplace_back(VectorBox{plotLeft, panel.top, plotRight - plotLeft,
+                                             panel.height, Stroke{kLightGrey, 0.8, {}},
+                                             rgb(255, 255, 255)});
         picture.items.emplace_back(
             VectorLine{{{plotLeft, middle}, {plotRight, middle}}, Stroke{kGrey, 0.8, {}}});
         for (const double y : {reach, reach / 2, 0.0, -reach / 2, -reach}) {
@@ -202,8 +203,8 @@ VectorPicture probeChart(const Scene &scene, const ProbeTrace &trace, double tex
                 VectorText{plotLeft - 6 * k - 5.6 * k * static_cast<double>(label.size()),
                            py(y) + 3.5 * k, label, kGrey, 9 * k});
             if (y != 0.0)
-                picture.items.emplace_back(
-                    VectorLine{{{plotLeft, py(y)}, {plotRight, py(y)}}, Stroke{kLightGrey, 0.5, {2, 3}}});
+                picture.items.emplace_back(VectorLine{{{plotLeft, py(y)}, {plotRight, py(y)}},
+                                                      Stroke{kLightGrey, 0.5, {2, 3}}});
         }
         // A tick every ten steps.
         for (int t = static_cast<int>(std::ceil(first / 10.0)) * 10; t <= last; t += 10)
@@ -234,8 +235,8 @@ VectorPicture probeChart(const Scene &scene, const ProbeTrace &trace, double tex
         // The value now, as a dot on the sum (or whatever has arrived).
         if (!samples.empty()) {
             const double y = py(samples.back().values.auslenkung);
-            picture.items.emplace_back(
-                VectorBox{px(samples.back().t) - 2.5 * k, y - 2.5 * k, 5 * k, 5 * k, std::nullopt, clBlack});
+            picture.items.emplace_back(VectorBox{px(samples.back().t) - 2.5 * k, y - 2.5 * k, 5 * k,
+                                                 5 * k, std::nullopt, clBlack});
         }
     }
 
@@ -245,8 +246,9 @@ VectorPicture probeChart(const Scene &scene, const ProbeTrace &trace, double tex
     const auto tickLabel = [&](int t) {
         return s.sekunden ? germanNumber(double(t) / kStepsPerSecond, 1) : std::to_string(t);
     };
-    const int every = labelEvery(10 * (plotRight - plotLeft) / steps,
-                                 tickLabel(static_cast<int>(last)).size() + (s.sekunden ? 2 : 0), k);
+    const int every
+        = labelEvery(10 * (plotRight - plotLeft) / steps,
+                     tickLabel(static_cast<int>(last)).size() + (s.sekunden ? 2 : 0), k);
     for (int t = static_cast<int>(std::ceil(first / (10.0 * every))) * 10 * every; t <= last;
          t += 10 * every) {
         // Centred under its tick; the newest, at the right edge, inside the picture.
@@ -256,8 +258,9 @@ VectorPicture probeChart(const Scene &scene, const ProbeTrace &trace, double tex
                                               axis + 13 * k, label, clBlack, 9 * k});
     }
     const std::string axisName(s.sekunden ? texts::kChartSecondsAxis : texts::kChartStepsAxis);
-    picture.items.emplace_back(VectorText{plotRight - 5.6 * k * static_cast<double>(axisName.size()),
-                                          axis + 27 * k, axisName, clBlack, 10 * k});
+    picture.items.emplace_back(
+        VectorText{plotRight - 5.6 * k * static_cast<double>(axisName.size()), axis + 27 * k,
+                   axisName, clBlack, 10 * k});
 
     if (!s.ausblenden) {
         // One period, ending at the newest step, over the first panel.

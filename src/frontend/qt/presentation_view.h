@@ -60,6 +60,7 @@ private:
     // A touch is taken when it ends: a swipe steps, a tap shows the controls or sets the end.
     bool touching_ = false;
     QPointF touchedAt_;
-    // A press the form took (a mouse's, or a finger's on a handle): moves drag, the release ends it.
+    // A press the form took (a mouse's, or a finger's on a handle): moves drag, the release ends
+    // it.
     bool pressed_ = false;
 };

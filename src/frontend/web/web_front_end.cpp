@@ -333,8 +333,9 @@ public:
     {
         const int x = wellen::pressX(pressed);
         const int y = wellen::pressY(pressed);
-        return presenting_ ? form.presentationPress(x, y)
-                           : wellen::pressPoint(x, static_cast<int>(std::floor(y - pictureOffset_)));
+        return presenting_
+                   ? form.presentationPress(x, y)
+                   : wellen::pressPoint(x, static_cast<int>(std::floor(y - pictureOffset_)));
     }
     wellen::Input frameInput(wellen::Input input) const
     {

@@ -137,7 +137,7 @@ class Window(unittest.TestCase):
                     or has(entry, pyatspi.STATE_CHECKABLE))
 
         for name in ["Stehende Welle weiterlaufen lassen", "Knoten und Bäuche", "Zeit in Sekunden",
-                     "für Schwarzweißdruck"]:
+                     "für Schwarzweißdruck", "Druckbild mit y-t-Diagramm"]:
             with self.subTest(name):
                 entry = self.find(None, name)
                 self.assertIsNotNone(entry)

@@ -152,6 +152,7 @@ private slots:
     void presentationPressSetsTheEnd_data();
     void presentationPressSetsTheEnd();
     void presentationByFingerAndPointer();
+    void presentationDragsTheProbes();
     void scalingCanvasDrawsWhereTheFrameIs();
     void standingWaveGoesOnFromTheMenuAndByW();
     void savedFilesGetTheirFormatsExtension_data();
@@ -579,6 +580,47 @@ void ClassroomTest::presentationByFingerAndPointer()
     QCOMPARE(p.state.t, 0);
     buttons["Präsentation beenden"]->click();
     QVERIFY(!p.view->isVisible());
+}
+
+// In the presentation, with the chart below the frame, probes are dragged as in the window: by
+// the mouse, and by a finger, whose sideways move along a probe is no swipe; with the end locked
+// by a link, a click elsewhere leaves it.
+void ClassroomTest::presentationDragsTheProbes()
+{
+    Window w;
+    w.form.form().applyLink(
+        wellen::readStateFragment("ende=fest&t=40&sonde1=300&sonde2=350&sperre=1").state);
+    w.form.action("praesentation")->trigger();
+    PresentationView *view = w.form.presentation();
+    view->showNormal();
+    view->resize(1280, 800);
+    const double offset = wellen::backRowOffset(w.form.form().drawn());
+    const auto at = [&](double x, double y) {
+        return (view->origin() + QPointF(x, y + offset) * view->scale()).toPoint();
+    };
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, at(300.5, 100));
+    QTest::mouseMove(view, at(280.5, 100));
+    QTest::mouseMove(view, at(250.5, 100));
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, at(250.5, 100));
+    QCOMPARE(w.state.sonde1, 250);
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, at(500.5, 100));
+    QCOMPARE(w.state.laenge, 400);
+
+    // The test's own device, freed when it ends (Qt unregisters it then).
+    const std::unique_ptr<QPointingDevice> device(QTest::createTouchDevice());
+    QPointingDevice *finger = device.get();
+    QTest::touchEvent(view, finger).press(0, at(350.5, 150));
+    QTest::touchEvent(view, finger).move(0, at(320.5, 150));
+    QTest::touchEvent(view, finger).move(0, at(200.5, 150));
+    QTest::touchEvent(view, finger).release(0, at(200.5, 150));
+    QCOMPARE(w.state.sonde2, 200);
+    QCOMPARE(w.state.t, 40);
+    // A finger away from the probes still swipes (to the right: a step back).
+    QTest::touchEvent(view, finger).press(0, at(420.5, 150));
+    QTest::touchEvent(view, finger).move(0, at(500.5, 150));
+    QTest::touchEvent(view, finger).release(0, at(600.5, 150));
+    QCOMPARE(w.state.t, 39);
+    QCOMPARE(w.state.sonde2, 200);
 }
 
 // The scaled views' picture (the page at any size, the presentation's medium), drawn at scale 1

@@ -6,8 +6,10 @@
 #include "form/state_link.h"
 #include "model/place_values.h"
 #include "model/probe_trace.h"
+#include "picture/glyphs.h"
 #include "picture/print_picture.h"
 #include "picture/probe_chart.h"
+#include "picture/scaled_view.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +98,42 @@ TEST_F(ProbeRun, TheChartHoldsTheValuesOfEachStepTakenNotWorkedOutAgain)
     ui.deliver({Input::Step});
     EXPECT_EQ(samples(0).back().t, 40);
     EXPECT_EQ(ui.form.trace().stepsWorkedOut(), 0);
+}
+
+// "Druckbild mit y-t-Diagramm": the print picture carries the probes' chart below its caption,
+// as "y-t-Diagramm speichern" draws it (on a black-and-white copy in the copy's line styles);
+// off, or with no probe, the print picture is the frame's alone.
+TEST_F(ProbeRun, ThePrintPictureCarriesTheChartOnRequest)
+{
+    for (int i = 0; i < 40; ++i)
+        ui.deliver({Input::Step});
+    const VectorPicture alone = ui.form.printPicture();
+    EXPECT_EQ(alone.height, kAreaHeight + kPrintCaptionHeight);
+    ui.deliver({Input::PrintChart, 1});
+    const VectorPicture both = ui.form.printPicture();
+    EXPECT_EQ(both.height, alone.height + kChartHeight2);
+    const std::string text = allText(both);
+    EXPECT_NE(text.find("Messpunkt 1 bei x = 300 px"), std::string::npos) << text;
+    EXPECT_NE(text.find("Messpunkt 2 bei x = 350 px"), std::string::npos) << text;
+    const auto dashedBelow = [](const VectorPicture &picture) {
+        int dashed = 0;
+        for (const VectorItem &item : picture.items) {
+            if (const auto *line = std::get_if<VectorLine>(&item))
+                dashed += !line->stroke.dashes.empty() && line->points.size() > 5
+                          && line->points.front().y > kAreaHeight + kPrintCaptionHeight;
+        }
+        return dashed;
+    };
+    EXPECT_EQ(dashedBelow(both), 0);
+    ui.deliver({Input::PrintBlackAndWhite, 1});
+    EXPECT_EQ(dashedBelow(ui.form.printPicture()), 2) << "each probe's reflected wave dashed";
+    ui.deliver({Input::PrintBlackAndWhite, 0});
+    // The probes taken away, the option changes nothing.
+    ui.deliver({Input::Probe1, 0});
+    ui.deliver({Input::Probe2, 0});
+    const std::string withOption = vectorSvg(ui.form.printPicture());
+    ui.deliver({Input::PrintChart, 0});
+    EXPECT_EQ(withOption, vectorSvg(ui.form.printPicture()));
 }
 
 // A jump (a link far into the run, another speed) works out only the chart's steps, never the
@@ -295,6 +333,125 @@ TEST(Measure, HiddenAnswersInEveryOutput)
     ui.deliver({Input::HideAnswers, 1});
     ui.deliver({Input::FindEigenmode});
     EXPECT_EQ(ui.note.rfind("Eigenschwingung: L = 400 px", 0), 0u) << ui.note;
+}
+
+// The chart with larger texts (the presentation's for the back row, a phone's column): every
+// text that many times the window's, inside the picture and apart from the others, the plots as
+// high as the window's, the curves wider; the time axis labelled as far apart as its numbers
+// need, to the last step of a run. The presentation shows the chart with the frame's text size.
+TEST(Measure, TheChartsTextsLargeAndApart)
+{
+    struct Case
+    {
+        const char *name;
+        const char *link;
+    };
+    for (const Case &c :
+         {Case{"nodeAndAntinode", "ende=fest&t=40&sonde1=300&sonde2=350"},
+          Case{"phaseDifference", "ende=fest&t=22&sonde1=100&sonde2=150"},
+          Case{"lastStepInSeconds", "f=5&t=100000&sonde1=600&sekunden=1&linien=1"},
+          Case{"atTheEndScaled", "ende=fest&laenge=300&t=99990&sonde1=640&massstab=2"},
+          Case{"hidden", "ende=lose&t=60&sonde1=120&sonde2=200&ausblenden=1"}}) {
+        FakeFrontEnd ui;
+        ui.form.FormCreate();
+        const ReadLink read = readStateFragment(c.link);
+        ASSERT_TRUE(read.ignored.empty()) << c.name;
+        ui.form.applyLink(read.state);
+        const VectorPicture window = ui.form.chartPicture();
+        const auto plots = [](const VectorPicture &picture) {
+            std::vector<double> heights;
+            for (const VectorItem &item : picture.items)
+                if (const auto *box = std::get_if<VectorBox>(&item); box && box->outline)
+                    heights.push_back(box->height);
+            return heights;
+        };
+        for (const double k : {kBackRowText / 11.0, 2.0}) {
+            const VectorPicture chart = ui.form.chartPicture(k);
+            const std::string where = std::string(c.name) + " at " + std::to_string(k);
+            EXPECT_EQ(chart.width, kChartWidth) << where;
+            const std::vector<double> high = plots(chart);
+            ASSERT_EQ(high.size(), plots(window).size()) << where;
+            for (std::size_t i = 0; i < high.size(); ++i)
+                EXPECT_NEAR(high[i], plots(window)[i], 1e-9) << where;
+            EXPECT_GT(chart.height, window.height) << where;
+            struct Box
+            {
+                std::string text;
+                double left, top, right, bottom;
+            };
+            std::vector<Box> boxes;
+            bool axis = false;
+            for (const VectorItem &item : chart.items) {
+                if (const auto *line = std::get_if<VectorLine>(&item);
+                    line && line->stroke.colour == waveColour(Wave::Incident)) {
+                    EXPECT_GE(line->stroke.width, 1.4 * k) << where;
+                }
+                const auto *text = std::get_if<VectorText>(&item);
+                if (!text)
+                    continue;
+                EXPECT_GE(text->size, 9 * k - 1e-9) << where << ": " << text->text;
+                const double width = textWidth(text->text) * text->size / 11;
+                const Box box{text->text, text->x, text->y - 0.75 * text->size, text->x + width,
+                              text->y + 0.22 * text->size};
+                EXPECT_GE(box.left, 0) << where << ": " << box.text;
+                EXPECT_LE(box.right, chart.width) << where << ": " << box.text;
+                EXPECT_LE(box.bottom, chart.height) << where << ": " << box.text;
+                for (const Box &other : boxes) {
+                    EXPECT_TRUE(box.left >= other.right || box.right <= other.left
+                                || box.top >= other.bottom || box.bottom <= other.top)
+                        << where << ": " << box.text << " over " << other.text;
+                }
+                boxes.push_back(box);
+                axis = axis || text->text == "t in s" || text->text == "t in Schritten";
+            }
+            EXPECT_TRUE(axis) << where;
+        }
+    }
+    FakeFrontEnd ui;
+    ui.form.FormCreate();
+    ui.form.applyLink(readStateFragment("ende=fest&t=40&sonde1=300").state);
+    bool titled = false;
+    for (const VectorItem &item : ui.form.presentationPicture().items) {
+        if (const auto *text = std::get_if<VectorText>(&item);
+            text && text->bold && text->text.starts_with("Messpunkt 1 bei")) {
+            titled = true;
+            EXPECT_DOUBLE_EQ(text->size, kBackRowText);
+        }
+    }
+    EXPECT_TRUE(titled);
+}
+
+// In the presentation a press is taken where the picture shows the frame, below its caption band:
+// the ruler's end grabbed at its row, dragged; with the end locked by a link, a press elsewhere
+// moves nothing, one at a probe moves the probe.
+TEST(Measure, ThePresentationsPressesReachTheHandles)
+{
+    FakeFrontEnd ui;
+    ui.form.FormCreate();
+    ui.form.applyLink(readStateFragment("ende=fest&t=40&sonde1=300&sperre=1").state);
+    ui.deliver({Input::Ruler, 1});
+    const double offset = backRowOffset(ui.form.drawn());
+    EXPECT_GT(offset, 0);
+    const int from = ui.form.state().massbandVon;
+    ui.deliver({Input::Press, ui.form.presentationPress(from + 1.5, kRulerRow + offset + 0.5)});
+    ui.deliver({Input::Drag, 150});
+    ui.deliver({Input::Release});
+    EXPECT_EQ(ui.form.state().massbandVon, 150);
+    // At the same place of the picture without the band's offset the press is above the ruler's
+    // reach, and the end is locked.
+    ui.deliver({Input::Press, ui.form.presentationPress(152.5, kRulerRow - offset)});
+    ui.deliver({Input::Drag, 250});
+    ui.deliver({Input::Release});
+    EXPECT_EQ(ui.form.state().massbandVon, 150);
+    EXPECT_EQ(ui.form.state().laenge, 400);
+    EXPECT_EQ(ui.note, texts::kEndLocked);
+    ui.deliver({Input::Press, ui.form.presentationPress(301.5, 100 + offset)});
+    ui.deliver({Input::Drag, 280});
+    ui.deliver({Input::Release});
+    EXPECT_EQ(ui.form.state().sonde1, 280);
+    // Beside the picture: its nearest column.
+    EXPECT_EQ(pressX(ui.form.presentationPress(-40, 100)), 0);
+    EXPECT_EQ(pressX(ui.form.presentationPress(700, 100)), kAreaWidth - 1);
 }
 
 // The link keeps the probes and the hidden answers, and nothing else new when they are off.

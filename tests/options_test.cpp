@@ -244,6 +244,11 @@ INSTANTIATE_TEST_SUITE_P(
             "widthWithoutPrintPng", {"--width", "800", "--png", "old.png"}, "give --print-png"},
         BadOptions{"bwWithoutPrint", {"--bw", "--svg", "old.svg"}, "give one of them"},
         BadOptions{"bwWithValue", {"--bw=1", "--print-svg", "p.svg"}, "--bw takes no value"},
+        BadOptions{"printChartWithoutPrint",
+                   {"--print-chart", "--probe1", "300", "--svg", "old.svg"},
+                   "--print-chart goes below --print-svg or --print-png"},
+        BadOptions{
+            "printChartWithoutProbe", {"--print-chart", "--print-svg", "p.svg"}, "give --probe1 X"},
         BadOptions{"worksheetOfTheInfiniteMedium", {"--worksheet", "w.pdf"}, "--end fixed"},
         BadOptions{"worksheetIsAFolder", {"--end", "free", "--worksheet", "DIR"}, "is a folder"},
         BadOptions{"stepsWithoutWorksheet",

@@ -216,7 +216,9 @@ TEST_P(BackRow, TextsLargeApartAndOffTheCurves)
                       text->y + 0.22 * text->size};
         EXPECT_GE(box.left, 0) << box.text;
         EXPECT_LE(box.right, kAreaWidth) << box.text;
-        EXPECT_TRUE(box.bottom <= highest || box.top >= lowest) << box.text;
+        // The measures' words stand where the frame has them, among the curves.
+        const bool measure = text->colour == kProbeColour || text->colour == kRulerColour;
+        EXPECT_TRUE(box.bottom <= highest || box.top >= lowest || measure) << box.text;
         EXPECT_LE(box.bottom, picture.height) << box.text;
         for (const Box &other : boxes) {
             EXPECT_TRUE(box.left >= other.right || box.right <= other.left
@@ -244,6 +246,17 @@ WaveState atBoundary(WaveState s, std::int32_t c2)
     return s;
 }
 
+// Two probes (the second near the area's right edge, its number left of its line) and the ruler.
+WaveState measuring(WaveState s)
+{
+    s.sonde1 = 300;
+    s.sonde2 = 645;
+    s.massband = true;
+    s.massbandVon = 100;
+    s.massbandBis = 300;
+    return s;
+}
+
 WaveState resonating(WaveState s)
 {
     s.erreger = true;
@@ -264,7 +277,8 @@ INSTANTIATE_TEST_SUITE_P(
         BackRowCase{"boundary", kUebergang, atBoundary(state(30, 350, 10, 20), 8)},
         BackRowCase{"resonanceScaledDown", kFestesEnde, resonating(state(600, 300))},
         BackRowCase{"infinite", kUnendlichLang, withOptions(state(20, 400), false, true, false)},
-        BackRowCase{"reflectedOnIncident", kFestesEnde, state(35, 400)}),
+        BackRowCase{"reflectedOnIncident", kFestesEnde, state(35, 400)},
+        BackRowCase{"measuring", kUnendlichLang, measuring(state(20, 400))}),
     [](const auto &tested) { return std::string(tested.param.name); });
 
 // At a boundary the print picture shows the second medium, shaded from the boundary on with a

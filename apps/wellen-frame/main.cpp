@@ -254,22 +254,22 @@ void stage(const Options &options, wellen::StagedFiles &files, std::string &out)
         csv = wellen::valuesCsv(state, options.csvStyle);
     // The probes' chart up to the frame's step: its steps worked out, never the run from 0.
     wellen::ProbeTrace trace;
-    if (!options.chartSvg.empty() || !options.chartPng.empty())
+    if (!options.chartSvg.empty() || !options.chartPng.empty() || options.situation.druckDiagramm)
         trace.follow(state);
+    const wellen::PrintOptions printing{.blackAndWhite = options.situation.schwarzweiss,
+                                        .chart
+                                        = options.situation.druckDiagramm ? &trace : nullptr};
     if (!options.png.empty())
         write(files, options.png, wellen::pngFile(canvas));
     if (!options.svg.empty())
         write(files, options.svg, wellen::frameSvg(*frame));
     if (!options.printSvg.empty())
-        write(files, options.printSvg,
-              wellen::vectorSvg(
-                  wellen::printPicture(*frame, {.blackAndWhite = options.situation.schwarzweiss})));
+        write(files, options.printSvg, wellen::vectorSvg(wellen::printPicture(*frame, printing)));
 #ifndef WELLEN_WINDOWS
     if (!options.printPng.empty())
-        writeVectorPng(
-            wellen::printPicture(*frame, {.blackAndWhite = options.situation.schwarzweiss}),
-            options.width >= 0 ? options.width : wellen::kPrintWidthDefault, options.printPng,
-            files);
+        writeVectorPng(wellen::printPicture(*frame, printing),
+                       options.width >= 0 ? options.width : wellen::kPrintWidthDefault,
+                       options.printPng, files);
 #endif
     if (!options.resonanceSvg.empty())
         write(files, options.resonanceSvg, wellen::vectorSvg(wellen::resonanceCurve(state)));

@@ -576,6 +576,10 @@ std::optional<Options> parseOptions(const std::vector<std::string> &args)
         throw UsageError{"--width is the width of --print-png; give --print-png"};
     if (s.schwarzweiss && options.printSvg.empty() && options.printPng.empty())
         throw UsageError{"--bw is a style of --print-svg and --print-png; give one of them"};
+    if (s.druckDiagramm && options.printSvg.empty() && options.printPng.empty())
+        throw UsageError{"--print-chart goes below --print-svg or --print-png; give one of them"};
+    if (s.druckDiagramm && s.sonde1 == 0 && s.sonde2 == 0)
+        throw UsageError{"the y-t chart is that of the probes: give --probe1 X (and --probe2 X)"};
     if (options.csvStyle != CsvStyle::Comma && options.csv.empty())
         throw UsageError{"--csv-sep is the separator of --csv; give --csv"};
     if (!options.steps.empty() && options.worksheet.empty())

@@ -533,7 +533,8 @@ std::int32_t Form::valuesOverTimeLastStep() const
 
 VectorPicture Form::printPicture() const
 {
-    return wellen::printPicture(drawn(), {.blackAndWhite = option(Input::PrintBlackAndWhite)});
+    return wellen::printPicture(drawn(), {.blackAndWhite = option(Input::PrintBlackAndWhite),
+                                          .chart = s.druckDiagramm ? &trace_ : nullptr});
 }
 
 std::vector<VectorPicture> Form::worksheetPages(const WorksheetSteps &steps) const

@@ -229,8 +229,9 @@ public:
 
     /// The probes' y-t chart of the frame shown (probe_chart.h), and what a screen reader hears
     /// of it when asked; "y-t-Diagramm speichern": as SVG, and as PNG a front end draws it at
-    /// this width. Whether there is a probe to chart.
-    VectorPicture chartPicture() const;
+    /// this width. Whether there is a probe to chart. Its texts `textScale` times the window's
+    /// (a phone's narrow column).
+    VectorPicture chartPicture(double textScale = 1.0) const;
     std::string chartDescription() const;
     ExportFile chartSvg() const;
     std::string chartPngName() const;
@@ -239,6 +240,9 @@ public:
     /// The presentation's picture: the frame laid out for the back row, and below it the chart
     /// while there is a probe.
     VectorPicture presentationPicture() const;
+    /// A point of the presentation's picture, in its units, as Input::Press carries a press on
+    /// the drawing area there (pressPoint): the frame lies in it below the caption band.
+    int presentationPress(double x, double y) const;
     const ProbeTrace &trace() const { return trace_; }
 
     /// The handles keys and the pointer move (measure): the probes and the ruler's two ends.

@@ -9,6 +9,7 @@
 #include "picture/scaled_view.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace wellen {
@@ -203,9 +204,9 @@ void Form::countStep(int steps)
         s.uhrSchritte = std::max(0, s.uhrSchritte + steps);
 }
 
-VectorPicture Form::chartPicture() const
+VectorPicture Form::chartPicture(double textScale) const
 {
-    return probeChart(drawn(), trace_);
+    return probeChart(drawn(), trace_, textScale);
 }
 
 std::string Form::chartDescription() const
@@ -216,12 +217,19 @@ std::string Form::chartDescription() const
 VectorPicture Form::presentationPicture() const
 {
     VectorPicture picture = scaledFrame(drawn(), ViewLayout::BackRow);
+    // The chart's lines as large as the frame's texts there (its panels' are 11 px).
     if (charting())
-        appendBelow(picture, chartPicture(), 6);
+        appendBelow(picture, chartPicture(kBackRowText / 11.0), 6);
     // The resonance curve with the points the run reached, below the rest, where it is shown.
     if (s.resonanz)
         appendBelow(picture, resonancePicture(), 6);
     return picture;
+}
+
+int Form::presentationPress(double x, double y) const
+{
+    return pressPoint(std::clamp(static_cast<int>(std::floor(x)), 0, kAreaWidth - 1),
+                      static_cast<int>(std::floor(y - backRowOffset(drawn()))));
 }
 
 std::string Form::chartStem() const

@@ -48,6 +48,7 @@ struct Input
         RulerInLambda, ///< "Maßband in Wellenlängen"
         Stopwatch,     ///< "Stoppuhr"
         HideAnswers,   ///< "Lösungswerte ausblenden"
+        PrintChart,    ///< "Druckbild mit y-t-Diagramm"
         StopwatchStartStop,
         StopwatchReset,
         NextHandle, ///< the next of the probes' and the ruler's handles is the one keys move
@@ -151,6 +152,7 @@ inline constexpr std::pair<Input::Kind, std::string_view> kInputNames[] = {
     {Input::RulerInLambda, "RulerInLambda"},
     {Input::Stopwatch, "Stopwatch"},
     {Input::HideAnswers, "HideAnswers"},
+    {Input::PrintChart, "PrintChart"},
     {Input::StopwatchStartStop, "StopwatchStartStop"},
     {Input::StopwatchReset, "StopwatchReset"},
     {Input::NextHandle, "NextHandle"},

@@ -290,6 +290,18 @@ const MenuEntry kEntries[] = {
      .toolFlag = "bw",
      .toolHelp = "line styles for black-and-white print: reflected dashed, sum\n"
                  "thicker (with --print-svg, --print-png)"},
+    // The probes' chart below the print picture, for a worksheet of measured values; off, the
+    // students draw it themselves.
+    {.menu = Menu::File,
+     .position = 91,
+     .name = "druckbildMitDiagramm",
+     .text = t::kPrintChart,
+     .input = Input::PrintChart,
+     .option = true,
+     .flag = &Situation::druckDiagramm,
+     .toolFlag = "print-chart",
+     .toolHelp = "the probes' y-t chart below the print picture (with --print-svg,\n"
+                 "--print-png and --probe1)"},
 
     {.menu = Menu::File,
      .position = 10,

@@ -147,6 +147,8 @@ struct Situation
     bool weiter = false;
     /// "für Schwarzweißdruck": the print pictures in line styles for a black-and-white copy.
     bool schwarzweiss = false;
+    /// "Druckbild mit y-t-Diagramm": the print picture carries the probes' chart below the frame.
+    bool druckDiagramm = false;
     /// "Messpunkt 1 …", "Messpunkt 2 …": the places of the probes, whose displacement over time
     /// the y-t chart shows beside the picture; 0: no probe (a probe at the source would only
     /// show the source's own sine).

@@ -1,6 +1,7 @@
 #include "picture/print_picture.h"
 
 #include "picture/glyphs.h"
+#include "picture/probe_chart.h"
 #include "picture/scene.h"
 #include "texts/fine_frequency.h"
 #include "texts/texts.h"
@@ -186,7 +187,7 @@ void addMedium(VectorPicture &picture, const Placement &at, const Scene &scene,
                 VectorLine{{place(at, line->x1, line->y1), place(at, line->x2, line->y2)},
                            scaled(Stroke{line->colour, 1.0, {}}, at.scale)});
         else if (const auto *text = std::get_if<SceneText>(&mark);
-                 text && text->role == TextRole::Label)
+                 text && text->role == TextRole::Label && parts.texts)
             addText(picture, at, *text);
     }
 
@@ -327,6 +328,15 @@ VectorPicture printPicture(const Scene &scene, PrintOptions options)
         picture.height += kPrintCaptionLine;
         picture.items.emplace_back(
             VectorText{10, kAreaHeight + 17 + kPrintCaptionLine, mode, clBlack, 11});
+    }
+    // The probes' chart below, its curves in the picture's styles (on a black-and-white copy
+    // the reflected wave dashed, the sum thicker, as above).
+    if (options.chart && !options.chart->places().empty()) {
+        Scene styled = scene;
+        styled.state.linien = styled.state.linien || options.blackAndWhite;
+        picture.items.emplace_back(VectorLine{{{0, picture.height}, {kAreaWidth, picture.height}},
+                                              Stroke{clGray, 0.5, {}}});
+        appendBelow(picture, probeChart(styled, *options.chart), 0);
     }
     return picture;
 }

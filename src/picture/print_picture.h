@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/probe_trace.h"
 #include "model/wave.h"
 #include "picture/scene.h"
 #include "picture/vector_picture.h"
@@ -14,6 +15,9 @@ struct PrintOptions
     /// Line styles that stay apart on a black-and-white copy: incident solid, reflected dashed,
     /// sum thicker.
     bool blackAndWhite = false;
+    /// "Druckbild mit y-t-Diagramm": the probes' chart below the caption, in the picture's line
+    /// styles; none where this is null or follows no probe.
+    const ProbeTrace *chart = nullptr;
 };
 
 /// How the three curves are drawn.
@@ -44,8 +48,9 @@ struct MediumParts
     /// With "Knoten und Bäuche" (s.knoten): where the standing wave has formed at the time shown,
     /// its envelope dotted and K and B at the nodes and antinodes, as the frame marks them.
     bool marks = true;
-    /// The medium's own words (the second medium's kind, the scale's note, K and B) where the
-    /// frame has them; without them a view places them itself (the presentation, in its bands).
+    /// The medium's own words (the second medium's kind, the scale's note, K and B, the probes'
+    /// numbers and the ruler's length) where the frame has them; without them a view places them
+    /// itself (the presentation, in its bands and larger).
     bool texts = true;
     /// Where the reflected wave lies on the incident one (which is then drawn thinner over it):
     /// the incident wave's stretch ahead of the reflected front at its full width, as a curve of
@@ -81,7 +86,8 @@ inline constexpr double kPrintCaptionLine = 14.0;
 
 /// The frame of this scene as a picture for print: the drawing area's layout, the curves from
 /// the continuous waves, a legend showing each curve's line, and below the area a caption line
-/// with f, c, λ, the length, the end and the step. Width 650, height 260 + the caption.
+/// with f, c, λ, the length, the end and the step. Width 650, height 260 + the caption (and
+/// the chart's height below it, where it carries the chart).
 VectorPicture printPicture(const Scene &scene, PrintOptions options);
 
 /// Widths a print picture can be rendered at as PNG, in pixels.

@@ -3,6 +3,7 @@
 
 #include "picture/probe_chart.h"
 
+#include "picture/glyphs.h"
 #include "picture/print_picture.h"
 #include "texts/texts.h"
 
@@ -14,11 +15,16 @@ namespace wellen {
 
 namespace {
 
-constexpr double kLeft = 56;
-constexpr double kRight = kChartWidth - 14;
-constexpr double kTitle = 22;      // the chart's own line
-constexpr double kPanelTitle = 16; // a panel's line above its plot
-constexpr double kAxis = 40;       // the time axis below the last panel
+// The window's layout: the room the texts take, at its texts' sizes.
+constexpr double kLeft = 56;        // the values' labels left of the plots
+constexpr double kRightMargin = 14; // half the newest step's label
+constexpr double kTitle = 22;       // the chart's own line
+constexpr double kPanelTitle = 16;  // a panel's line above its plot
+constexpr double kAxis = 40;        // the time axis below the last panel
+// A plot's height in the window's layout, one or two panels; it stays so with larger texts,
+// which take more room around it.
+constexpr double kPlot1 = kChartHeight1 - kTitle - kAxis - kPanelTitle - 4;
+constexpr double kPlot2 = (kChartHeight2 - kTitle - kAxis) / 2 - kPanelTitle - 4;
 const Rgb kGrey = rgb(128, 128, 128);
 const Rgb kLightGrey = rgb(215, 215, 215);
 const Rgb kProbeText = rgb(110, 0, 110);
@@ -29,14 +35,43 @@ struct Panel
     double height; // of its plot
 };
 
-std::vector<Panel> panelsOf(std::size_t probes)
+// The layout for texts `k` times the window's: the room for the texts grows with them, the plots
+// keep their height.
+struct Layout
 {
-    const double height = probes > 1 ? kChartHeight2 : kChartHeight1;
-    const double each = (height - kTitle - kAxis) / (probes > 1 ? 2.0 : 1.0);
+    double k;
+    double left;
+    double right;
+    double height;
     std::vector<Panel> panels;
+};
+
+double chartHeight(std::size_t probes, double k)
+{
+    if (k == 1.0)
+        return probes > 1 ? kChartHeight2 : kChartHeight1;
+    const double n = probes > 1 ? 2.0 : 1.0;
+    return k * (kTitle + kAxis) + n * (k * kPanelTitle + 4 + (probes > 1 ? kPlot2 : kPlot1));
+}
+
+Layout layoutOf(std::size_t probes, double k)
+{
+    Layout layout{k, k * kLeft, kChartWidth - k * kRightMargin, chartHeight(probes, k), {}};
+    const double each = (layout.height - k * (kTitle + kAxis)) / (probes > 1 ? 2.0 : 1.0);
     for (std::size_t i = 0; i < probes; ++i)
-        panels.push_back({kTitle + (i == 0 ? 0.0 : each) + kPanelTitle, each - kPanelTitle - 4});
-    return panels;
+        layout.panels.push_back(
+            {k * kTitle + (i == 0 ? 0.0 : each) + k * kPanelTitle, each - k * kPanelTitle - 4});
+    return layout;
+}
+
+// Every how many of the ten-step ticks the time axis is labelled: each, unless the labels would
+// run into each other (large texts, steps of six figures).
+int labelEvery(double tickGap, std::size_t longest, double k)
+{
+    for (const int every : {1, 2, 5})
+        if (every * tickGap >= (5.6 * static_cast<double>(longest) + 4) * k)
+            return every;
+    return 10;
 }
 
 std::string stepsOrSeconds(double steps, bool seconds)
@@ -46,14 +81,14 @@ std::string stepsOrSeconds(double steps, bool seconds)
 }
 
 // The line styles of the frame: with "Linien unterscheiden" the reflected wave dashed and the
-// sum twice as wide.
-Stroke strokeOf(Wave wave, bool linien)
+// sum twice as wide; wider with larger texts, so that the back row sees them too.
+Stroke strokeOf(Wave wave, bool linien, double k)
 {
-    Stroke stroke{waveColour(wave), 1.4, {}};
+    Stroke stroke{waveColour(wave), 1.4 * k, {}};
     if (linien && wave == Wave::Reflected)
-        stroke.dashes = {6.0, 4.0};
+        stroke.dashes = {6.0 * k, 4.0 * k};
     if (linien && (wave == Wave::Sum || wave == Wave::Transmitted))
-        stroke.width = 2.8;
+        stroke.width = 2.8 * k;
     return stroke;
 }
 
@@ -92,25 +127,30 @@ std::optional<PhaseDifference> phaseDifference(const Scene &scene, const ProbeTr
     return PhaseDifference{dx, dx / lambda, 2.0 * dx / lambda};
 }
 
-VectorPicture probeChart(const Scene &scene, const ProbeTrace &trace)
+VectorPicture probeChart(const Scene &scene, const ProbeTrace &trace, double textScale)
 {
     const WaveState &s = scene.state;
     const std::vector<int> &places = trace.places();
+    const double k = std::max(1.0, textScale);
+    const Layout layout = layoutOf(places.size(), k);
+    const double plotLeft = layout.left;
+    const double plotRight = layout.right;
     VectorPicture picture;
     picture.width = kChartWidth;
-    picture.height = places.size() > 1 ? kChartHeight2 : kChartHeight1;
+    picture.height = layout.height;
     picture.background = clCream;
-    picture.items.emplace_back(VectorText{8, 15, std::string(texts::kChart), clBlack, 12, true});
+    picture.items.emplace_back(
+        VectorText{8, 15 * k, std::string(texts::kChart), clBlack, 12 * k, true});
     if (places.empty() || scene.empty()) {
         picture.items.emplace_back(
-            VectorText{kLeft, 60, std::string(texts::kChartEmpty), clBlack, 11});
+            VectorText{plotLeft, 60 * k, std::string(texts::kChartEmpty), clBlack, 11 * k});
         return picture;
     }
     const double scale = std::max(1, scene.scale);
     if (scale > 1) {
         const std::string note = fill(texts::kChartScale, {std::to_string(scene.scale)});
-        picture.items.emplace_back(
-            VectorText{kRight - 6.0 * static_cast<double>(note.size()), 15, note, clBlack, 10});
+        picture.items.emplace_back(VectorText{
+            plotRight - 6.0 * k * static_cast<double>(note.size()), 15 * k, note, clBlack, 10 * k});
     }
 
     // The time axis: the chart's steps, the newest at the right; until they have passed it fills
@@ -118,8 +158,9 @@ VectorPicture probeChart(const Scene &scene, const ProbeTrace &trace)
     const int steps = chartSteps(s.f);
     const double last = std::max<double>(s.t, steps);
     const double first = last - steps;
-    const auto px = [&](double t) { return kLeft + (t - first) / steps * (kRight - kLeft); };
-    const std::vector<Panel> panels = panelsOf(places.size());
+    const auto px
+        = [&](double t) { return plotLeft + (t - first) / steps * (plotRight - plotLeft); };
+    const std::vector<Panel> &panels = layout.panels;
 
     for (std::size_t i = 0; i < places.size(); ++i) {
         const Panel &panel = panels[i];
@@ -130,32 +171,40 @@ VectorPicture probeChart(const Scene &scene, const ProbeTrace &trace)
         const std::deque<ProbeSample> &samples = trace.samples(i);
         const bool atEnd = hasEnd(s.ende) && s.ende != kUebergang && places[i] == s.laenge
                            && (i == 0 ? s.sonde1 : s.sonde2) > s.laenge;
-        picture.items.emplace_back(
-            VectorText{kLeft, panel.top - 4,
-                       fill(atEnd ? texts::kChartPanelAtEnd : texts::kChartPanel,
-                            {std::to_string(i + 1), std::to_string(places[i])}),
-                       kProbeText, 11, true});
+        // The panel's line: the probe's place at the left, its value now at the right; where
+        // large texts would meet, both smaller until they fit.
+        const std::string title = fill(atEnd ? texts::kChartPanelAtEnd : texts::kChartPanel,
+                                       {std::to_string(i + 1), std::to_string(places[i])});
+        std::string said;
         if (!samples.empty()) {
             const PlaceValues &now = samples.back().values;
             const bool moved = now.einlaufend || now.reflektiert || now.durchgehend;
-            const std::string said = moved
-                                         ? fill(texts::kChartNow, {std::to_string(now.auslenkung)})
-                                         : std::string(texts::kChartNowAtRest);
-            picture.items.emplace_back(VectorText{kRight - 6.2 * static_cast<double>(said.size()),
-                                                  panel.top - 4, said, clBlack, 11});
+            said = moved ? fill(texts::kChartNow, {std::to_string(now.auslenkung)})
+                         : std::string(texts::kChartNowAtRest);
         }
-        // The frame: the rest line, the room's bounds and their values.
-        picture.items.emplace_back(VectorBox{kLeft, panel.top, kRight - kLeft, panel.height,
-                                             Stroke{kLightGrey, 0.8, {}}, rgb(255, 255, 255)});
+        const double wide
+            = 1.1 * textWidth(title) * k + 8 * k + 6.2 * k * static_cast<double>(said.size());
+        const double fit = std::min(1.0, (plotRight - plotLeft) / wide);
         picture.items.emplace_back(
-            VectorLine{{{kLeft, middle}, {kRight, middle}}, Stroke{kGrey, 0.8, {}}});
+            VectorText{plotLeft, panel.top - 4 * k, title, kProbeText, 11 * k * fit, true});
+        if (!said.empty())
+            picture.items.emplace_back(
+                VectorText{plotRight - 6.2 * k * fit * static_cast<double>(said.size()),
+                           panel.top - 4 * k, said, clBlack, 11 * k * fit});
+        // The frame: the rest line, the room's bounds and their values.
+        picture.items.emplace_back(VectorBox{plotLeft, panel.top, plotRight - plotLeft,
+                                             panel.height, Stroke{kLightGrey, 0.8, {}},
+                                             rgb(255, 255, 255)});
+        picture.items.emplace_back(
+            VectorLine{{{plotLeft, middle}, {plotRight, middle}}, Stroke{kGrey, 0.8, {}}});
         for (const double y : {reach, reach / 2, 0.0, -reach / 2, -reach}) {
             const std::string label = germanNumber(y, 0);
-            picture.items.emplace_back(VectorText{
-                kLeft - 6 - 5.6 * static_cast<double>(label.size()), py(y) + 3.5, label, kGrey, 9});
+            picture.items.emplace_back(
+                VectorText{plotLeft - 6 * k - 5.6 * k * static_cast<double>(label.size()),
+                           py(y) + 3.5 * k, label, kGrey, 9 * k});
             if (y != 0.0)
-                picture.items.emplace_back(
-                    VectorLine{{{kLeft, py(y)}, {kRight, py(y)}}, Stroke{kLightGrey, 0.5, {2, 3}}});
+                picture.items.emplace_back(VectorLine{{{plotLeft, py(y)}, {plotRight, py(y)}},
+                                                      Stroke{kLightGrey, 0.5, {2, 3}}});
         }
         // A tick every ten steps.
         for (int t = static_cast<int>(std::ceil(first / 10.0)) * 10; t <= last; t += 10)
@@ -165,7 +214,7 @@ VectorPicture probeChart(const Scene &scene, const ProbeTrace &trace)
 
         // Each wave where its front had arrived, broken where it had not.
         for (const Wave wave : {Wave::Incident, Wave::Reflected, Wave::Sum, Wave::Transmitted}) {
-            VectorLine line{{}, strokeOf(wave, s.linien)};
+            VectorLine line{{}, strokeOf(wave, s.linien, k)};
             const auto flush = [&] {
                 if (line.points.size() == 1) // a single moment: a dot's width
                     line.points.push_back({line.points[0].x + 0.5, line.points[0].y});
@@ -186,47 +235,56 @@ VectorPicture probeChart(const Scene &scene, const ProbeTrace &trace)
         // The value now, as a dot on the sum (or whatever has arrived).
         if (!samples.empty()) {
             const double y = py(samples.back().values.auslenkung);
-            picture.items.emplace_back(
-                VectorBox{px(samples.back().t) - 2.5, y - 2.5, 5, 5, std::nullopt, clBlack});
+            picture.items.emplace_back(VectorBox{px(samples.back().t) - 2.5 * k, y - 2.5 * k, 5 * k,
+                                                 5 * k, std::nullopt, clBlack});
         }
     }
 
-    // The time axis under the last panel.
+    // The time axis under the last panel, its labels as far apart as they need.
     const Panel &bottom = panels.back();
     const double axis = bottom.top + bottom.height;
-    for (int t = static_cast<int>(std::ceil(first / 10.0)) * 10; t <= last; t += 10) {
-        const std::string label
-            = s.sekunden ? germanNumber(double(t) / kStepsPerSecond, 1) : std::to_string(t);
-        picture.items.emplace_back(VectorText{px(t) - 2.8 * static_cast<double>(label.size()),
-                                              axis + 13, label, clBlack, 9});
+    const auto tickLabel = [&](int t) {
+        return s.sekunden ? germanNumber(double(t) / kStepsPerSecond, 1) : std::to_string(t);
+    };
+    const int every
+        = labelEvery(10 * (plotRight - plotLeft) / steps,
+                     tickLabel(static_cast<int>(last)).size() + (s.sekunden ? 2 : 0), k);
+    for (int t = static_cast<int>(std::ceil(first / (10.0 * every))) * 10 * every; t <= last;
+         t += 10 * every) {
+        // Centred under its tick; the newest, at the right edge, inside the picture.
+        const std::string label = tickLabel(t);
+        const double width = 5.6 * k * static_cast<double>(label.size());
+        picture.items.emplace_back(VectorText{std::min(px(t) - width / 2, kChartWidth - width),
+                                              axis + 13 * k, label, clBlack, 9 * k});
     }
     const std::string axisName(s.sekunden ? texts::kChartSecondsAxis : texts::kChartStepsAxis);
-    picture.items.emplace_back(VectorText{kRight - 5.6 * static_cast<double>(axisName.size()),
-                                          axis + 27, axisName, clBlack, 10});
+    picture.items.emplace_back(
+        VectorText{plotRight - 5.6 * k * static_cast<double>(axisName.size()), axis + 27 * k,
+                   axisName, clBlack, 10 * k});
 
     if (!s.ausblenden) {
         // One period, ending at the newest step, over the first panel.
         const double period = double{kStepsPerSecond} / frequencyHz(s);
         const double right = px(s.t);
         const double left = px(s.t - period);
-        const double y = panels.front().top + 17;
+        const double y = panels.front().top + 17 * k;
         const Stroke mark{clBlack, 1.0, {}};
         picture.items.emplace_back(VectorLine{{{left, y - 4}, {left, y + 4}}, mark});
         picture.items.emplace_back(VectorLine{{{left, y}, {right, y}}, mark});
         picture.items.emplace_back(VectorLine{{{right, y - 4}, {right, y + 4}}, mark});
         const std::string label = fill(texts::kChartPeriod, {stepsOrSeconds(period, s.sekunden)});
         // Centred over the bracket, inside the plot.
-        const double width = 5.2 * static_cast<double>(label.size());
+        const double width = 5.2 * k * static_cast<double>(label.size());
         picture.items.emplace_back(
-            VectorText{std::clamp((left + right - width) / 2, kLeft + 4, kRight - 4 - width), y - 6,
-                       label, clBlack, 10});
+            VectorText{std::clamp((left + right - width) / 2, plotLeft + 4, plotRight - 4 - width),
+                       y - 6 * k, label, clBlack, 10 * k});
     }
     if (const std::optional<PhaseDifference> phase = phaseDifference(scene, trace)) {
         picture.items.emplace_back(VectorText{
-            8, axis + 27,
+            8, axis + 27 * k,
             fill(texts::kChartPhase, {germanNumber(phase->inPi, 2) + " π",
                                       std::to_string(phase->dx), germanNumber(phase->inLambda, 2)}),
-            kProbeText, 10, true});
+            kProbeText, 10 * k, true});
     }
     return picture;
 }

@@ -17,7 +17,10 @@ namespace wellen {
 /// 2 pi dx / lambda. With the answers hidden, T and the phase difference are left out. The scene is
 /// the frame drawn at the trace's newest step. 650 wide; one panel kChartHeight1 high, two
 /// kChartHeight2.
-VectorPicture probeChart(const Scene &scene, const ProbeTrace &trace);
+/// With a `textScale` above 1 the texts, the room they take and the curves' width are that many
+/// times the window's, the plots as high, the chart higher: the presentation's for the back row,
+/// on a phone's narrow column what is as large as the page's own text there.
+VectorPicture probeChart(const Scene &scene, const ProbeTrace &trace, double textScale = 1.0);
 
 inline constexpr double kChartWidth = 650;
 inline constexpr double kChartHeight1 = 190;

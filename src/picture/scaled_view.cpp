@@ -132,6 +132,32 @@ void addLetterRow(VectorPicture &picture, const Scene &scene, double top, double
     }
 }
 
+// The measures' words (a probe's number beside its line, the ruler's length above it) where the
+// frame has them, as large as the presentation's texts and in their marks' colours: a word beside
+// a line keeps its side of the line, any other its middle, inside the picture.
+void addLabels(VectorPicture &picture, const Scene &scene, double top, double textSize)
+{
+    const auto lines = marksOf<SceneLine>(scene);
+    for (const SceneText *text : marksOf<SceneText>(scene)) {
+        if (text->role != TextRole::Label)
+            continue;
+        const double frameWidth = textWidth(text->text);
+        const double width = widthAt(text->text, textSize);
+        double left = text->x + (frameWidth - width) / 2;
+        for (const SceneLine *line : lines) {
+            if (line->x1 != line->x2 || line->colour != text->colour)
+                continue;
+            if (text->x >= line->x1 && text->x <= line->x1 + 4)
+                left = text->x;
+            else if (text->x + frameWidth <= line->x1 && text->x + frameWidth >= line->x1 - 4)
+                left = text->x + frameWidth - width;
+        }
+        left = std::clamp(left, 1.0, kAreaWidth - 1.0 - width);
+        picture.items.emplace_back(
+            VectorText{left, top + text->top + 10.0, text->text, text->colour, textSize});
+    }
+}
+
 bool inCaptionRow(TextRole role)
 {
     return role == TextRole::Step || role == TextRole::Wavelength || role == TextRole::Legend
@@ -144,7 +170,28 @@ bool atFoot(TextRole role)
            || role == TextRole::MediumKind || role == TextRole::Time || role == TextRole::Scale;
 }
 
+// The caption band of a BackRow picture at the top; returns where the medium's rows begin.
+double addCaptionBand(VectorPicture &picture, const Scene &scene, const CurveStyles &styles,
+                      double textSize)
+{
+    std::vector<const SceneText *> top;
+    for (const SceneText *text : marksOf<SceneText>(scene)) {
+        if (inCaptionRow(text->role))
+            top.push_back(text);
+    }
+    return std::max(kBackRowTop * (textSize / kBackRowText),
+                    addBand(picture, scene, styles, top, 0.0, textSize));
+}
+
 } // namespace
+
+double backRowOffset(const Scene &scene, double textSize)
+{
+    if (scene.empty())
+        return 0.0;
+    VectorPicture band;
+    return addCaptionBand(band, scene, stylesAt(scene.state.linien, 1.0), textSize) - kMediumTop;
+}
 
 VectorPicture scaledFrame(const Scene &scene, ViewLayout layout, double textSize, double curveWidth)
 {
@@ -179,20 +226,17 @@ VectorPicture scaledFrame(const Scene &scene, ViewLayout layout, double textSize
     const CurveStyles styles = stylesAt(linien, curveWidth);
     // The bands and the letters' row grow with the texts.
     const double grown = textSize / kBackRowText;
-    std::vector<const SceneText *> top;
     std::vector<const SceneText *> foot;
     for (const SceneText *text : texts) {
-        if (inCaptionRow(text->role))
-            top.push_back(text);
-        else if (atFoot(text->role))
+        if (atFoot(text->role))
             foot.push_back(text);
     }
-    const double medium
-        = std::max(kBackRowTop * grown, addBand(picture, scene, styles, top, 0.0, textSize));
+    const double medium = addCaptionBand(picture, scene, styles, textSize);
     MediumParts parts;
     parts.texts = false;
     parts.fullWidthAlone = true;
     addMedium(picture, {0.0, medium - kMediumTop, 1.0}, scene, styles, parts);
+    addLabels(picture, scene, medium - kMediumTop, textSize);
     addLetterRow(picture, scene, medium + kMediumRows, textSize);
     const double footTop = medium + kMediumRows + kLetterRow * grown;
     picture.height = std::max(kBackRowHeight - (kBackRowTop + kLetterRow + 36.0) * (1 - grown),

@@ -40,4 +40,9 @@ inline constexpr double kBackRowHeight = kBackRowTop + 204.0 + 26.0 + 36.0;
 VectorPicture scaledFrame(const Scene &scene, ViewLayout layout, double textSize = kBackRowText,
                           double curveWidth = kBackRowCurve);
 
+/// How far down a BackRow picture of the scene with texts `textSize` large shows the frame's
+/// rows (below its caption band); its columns are the frame's. A press on the picture at row y
+/// is a press on the frame at row y - backRowOffset.
+double backRowOffset(const Scene &scene, double textSize = kBackRowText);
+
 } // namespace wellen

@@ -117,6 +117,7 @@ inline constexpr std::string_view kSaveValues = "Werte speichern";
 inline constexpr std::string_view kSaveValuesOverTime = "Werte über die Zeit speichern";
 inline constexpr std::string_view kSavePrintPicture = "Druckbild speichern";
 inline constexpr std::string_view kPrintBlackAndWhite = "für Schwarzweißdruck";
+inline constexpr std::string_view kPrintChart = "Druckbild mit y-t-Diagramm";
 inline constexpr std::string_view kSaveWorksheet = "Arbeitsblatt";
 inline constexpr std::string_view kShareLink = "Link teilen";
 /// Asked before a picture for print is saved as PNG.

@@ -230,7 +230,8 @@ describe('the page in ' + engineName, () => {
   });
 
   // A phone's column: the picture narrower than its 650 px, its texts drawn as large as the
-  // page's (as laid out by this engine's text measures) and none running into another.
+  // page's (as laid out by this engine's text measures) and none running into another; the
+  // probes' chart too.
   test('a phone: the picture\'s texts large and apart', async () => {
     const tab = await engine.open(server.url, { width: 390, height: 844 });
     try {
@@ -241,12 +242,18 @@ describe('the page in ' + engineName, () => {
         if (window.wellen.drawn.t === 35 && !window.wellen.busy) return true;
         if (location.hash.slice(1) !== link) location.hash = link;
         return false;
-      }, 'ende=fest&t=35&knoten=1&sekunden=1&linien=1', 'the link\'s frame');
+      }, 'ende=fest&t=35&knoten=1&sekunden=1&linien=1&sonde1=300&sonde2=350', 'the link\'s frame');
       const drawn = await tab.evaluate(pictureTexts);
       const shown = drawn.shown;
       assert.ok(shown < 650 && drawn.texts.length > 5, JSON.stringify([shown, drawn.texts.length]));
-      for (const t of drawn.texts) assert.ok(t.size * shown / 650 >= Math.min(11, 22 * shown / 650) - 0.5, `"${t.text}" ${t.size}`);
+      const large = Math.min(11, 22 * shown / 650);
+      for (const t of drawn.texts) assert.ok(t.size * shown / 650 >= large - 0.5, `"${t.text}" ${t.size}`);
       assert.deepEqual(textsMeeting(drawn.texts), []);
+      // The probes' chart below it likewise, its axes' numbers a little smaller.
+      const chart = await tab.evaluate(pictureTexts, 'chart');
+      assert.ok(Math.abs(chart.shown - shown) < 1 && chart.texts.length > 20, JSON.stringify([chart.shown, chart.texts.length]));
+      for (const t of chart.texts) assert.ok(t.size * shown / 650 >= large * 9 / 11 - 0.5, `chart "${t.text}" ${t.size}`);
+      assert.deepEqual(textsMeeting(chart.texts), []);
       assert.deepEqual([...await tab.problems(), ...server.problems], []);
     } finally {
       await tab.close();

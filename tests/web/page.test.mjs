@@ -665,6 +665,16 @@ describe('the page', () => {
       assert.match(await flags(), /--probe1 250 --probe2 350/);
       assert.equal(await page.evaluate(() => window.wellen.drawn.laenge), 400);
       await page.waitForFunction(() => location.hash.includes('sonde1=250&sonde2=350'));
+      // "Druckbild mit y-t-Diagramm": the print picture with the chart below, wellen-frame's.
+      const fileMenu = (id) => page.locator('#menubar .menutitle').first().click()
+        .then(() => page.locator('#' + id).click());
+      await fileMenu('druckbildMitDiagramm');
+      assert.equal(await page.locator('#druckbildMitDiagramm').getAttribute('aria-checked'), 'true');
+      await fileMenu('druckbildSpeichern');
+      const [download] = await Promise.all([page.waitForEvent('download'), page.locator('#printSvg').click()]);
+      assert.ok(readFileSync(await download.path()).equals(toolFile(
+        ['--end', 'fixed', '--t', '32', '--probe1', '250', '--probe2', '350', '--hide-answers', '--print-chart'],
+        '--print-svg')), 'the print picture with the chart is wellen-frame\'s');
       // Switched off, the chart goes and the form is as before.
       await page.locator('#PB1').focus();
       await page.keyboard.press('m');
@@ -1189,15 +1199,28 @@ describe('the page', () => {
 
   // A Chromebook (1366 x 768) and a tablet held across (upright: in the narrow window's test):
   // with a touch screen's larger sliders no label lies on a control, and every slider stays
-  // inside its group's frame.
+  // inside its group's frame; with a probe's chart below the picture too. A finger on the probe's
+  // line drags it, and the end stays.
   test('on a touch screen no label lies on a control and the sliders keep inside their group', async () => {
     for (const size of [{ viewport: { width: 1366, height: 768 }, hasTouch: true },
                         { viewport: { width: 1180, height: 820 }, deviceScaleFactor: 2, hasTouch: true }]) {
-      const { page, context, problems } = await openPage(browser, size);
+      const { page, context, problems } = await openPage(browser, size, pageUrl + '#ende=fest&t=20&sonde1=300');
       try {
+        await page.waitForFunction(() => window.wellen.frames >= 2);
+        await idle(page);
+        assert.ok(await page.locator('#chartFigure').isVisible());
         assert.deepEqual(await page.evaluate(touchLayoutFaults), [], JSON.stringify(size.viewport));
         const bar = await page.locator('#SB_c').boundingBox();
         assert.ok(bar.height >= 24, 'slider ' + bar.height);
+        const area = await page.locator('#PB1').boundingBox();
+        const at = (x) => ({ x: area.x + x * area.width / 650, y: area.y + 60 * area.width / 650 });
+        const cdp = await page.context().newCDPSession(page);
+        for (const [type, x] of [['touchStart', 301], ['touchMove', 280], ['touchMove', 250.5]])
+          await cdp.send('Input.dispatchTouchEvent', { type, touchPoints: [at(x)] });
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+        await idle(page);
+        assert.match((await page.evaluate(() => window.wellen.drawn.flags)).join(' '), /--probe1 250/);
+        assert.equal(await page.evaluate(() => window.wellen.drawn.laenge), 400);
       } finally {
         await context.close();
       }

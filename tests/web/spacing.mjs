@@ -61,14 +61,15 @@ export function layoutFaults() {
 
 // Runs in the page: the picture's texts as it draws them as vectors, the frame drawn again (none
 // where it shows the frame's own pixels): each text with its font size and its box in the
-// frame's coordinates; and the width the picture is shown at, in CSS and in device pixels.
-export function pictureTexts() {
-  const canvas = document.getElementById('PB1');
+// frame's coordinates; and the width the picture is shown at, in CSS and in device pixels. Of the
+// probes' chart, drawn with the frame, where `id` is 'chart'.
+export function pictureTexts(id) {
+  const canvas = document.getElementById(id ?? 'PB1');
   const context = canvas.getContext('2d');
   const texts = [];
   const fillText = context.fillText;
   context.fillText = function (text, x, y) {
-    const size = parseFloat(context.font);
+    const size = parseFloat(/([\d.]+)px/.exec(context.font)[1]); // also "bold 14px …"
     texts.push({ text, size, left: x, right: x + context.measureText(text).width, top: y - size, bottom: y });
     return fillText.call(this, text, x, y);
   };

@@ -255,33 +255,56 @@ void PresentationView::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
-void PresentationView::setEndAt(QPointF at)
+// The press on the drawing area under the pointer, as the form takes it; beside the picture, at
+// its nearest column.
+int PresentationView::pressAt(QPointF at) const
 {
-    // The column of the drawing area under the pointer; beside the picture, its nearest edge.
-    const double x = (at.x() - origin().x()) / scale();
-    form_.handle({wellen::Input::Area,
-                  std::clamp(static_cast<int>(std::floor(x)), 0, wellen::kAreaWidth - 1)});
+    const double s = scale();
+    return form_.presentationPress((at.x() - origin().x()) / s, (at.y() - origin().y()) / s);
 }
 
+void PresentationView::setEndAt(QPointF at)
+{
+    form_.handle({wellen::Input::Area, wellen::pressX(pressAt(at))});
+}
+
+// As in the window: a press near a probe or the ruler's end grabs it, held it drags it; with the
+// mouse a press elsewhere sets the end (unless a link locks it). A finger elsewhere is taken when
+// it lifts.
 void PresentationView::mousePressEvent(QMouseEvent *event)
 {
+    const int press = pressAt(event->position());
     if (byTouch(*event)) {
-        touching_ = true;
-        touchedAt_ = event->position();
-        return;
+        if (form_.handleAt(wellen::pressX(press), wellen::pressY(press))
+            == wellen::Form::Handle::None) {
+            touching_ = true;
+            touchedAt_ = event->position();
+            return;
+        }
+    } else {
+        showControls();
     }
-    showControls();
-    setEndAt(event->position());
+    pressed_ = true;
+    form_.handle({wellen::Input::Press, press});
 }
 
 void PresentationView::mouseMoveEvent(QMouseEvent *event)
 {
     if (!byTouch(*event))
         showControls();
+    if (pressed_ && event->buttons() != Qt::NoButton)
+        form_.handle({wellen::Input::Drag, wellen::pressX(pressAt(event->position()))});
 }
 
 void PresentationView::mouseReleaseEvent(QMouseEvent *event)
 {
+    if (pressed_) {
+        if (event->buttons() == Qt::NoButton) {
+            pressed_ = false;
+            form_.handle({wellen::Input::Release});
+        }
+        return;
+    }
     if (!touching_)
         return;
     touching_ = false;

@@ -21,7 +21,8 @@ class Form;
 /// smooth, from the continuous waves), the line of f and c at the foot. Operated by the keys of
 /// the form's presentation table, which presenter remotes send (Page Up/Down, B, Esc, F5), and
 /// by finger or pointer: a touch or a move of the pointer shows large controls for a while, a
-/// swipe steps, a click (or a touch while the controls show) sets the end.
+/// swipe steps, a click (or a touch while the controls show) sets the end; probes and the ruler's
+/// ends are dragged as in the window.
 class PresentationView : public QWidget
 {
     Q_OBJECT
@@ -55,6 +56,7 @@ private:
     void showControls();
     int infoHeight() const;
     double pictureHeight() const;
+    int pressAt(QPointF at) const;
     void setEndAt(QPointF at);
     void placeControls();
 
@@ -72,4 +74,7 @@ private:
     // A touch is taken when it ends: a swipe steps, a tap shows the controls or sets the end.
     bool touching_ = false;
     QPointF touchedAt_;
+    // A press the form took (a mouse's, or a finger's on a handle): moves drag, the release ends
+    // it.
+    bool pressed_ = false;
 };

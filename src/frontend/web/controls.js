@@ -1,6 +1,6 @@
 // The controls of the form: the scroll bars, buttons, radio groups and the drawing area wired to
 // the queue of input, and what the program calls to show the values it sets.
-import { $, kHeight, kWidth, status } from './page.js';
+import { $, kWidth, status } from './page.js';
 import { presentationTouch, showPresentationControls } from './presentation.js';
 import { Input, formItems, formPositions, post } from './queue.js';
 import { layoutRadioGroup } from './layout.js';
@@ -30,12 +30,17 @@ export function setUpControls() {
     const shown = Math.min(r.width, (r.height * canvas.width) / canvas.height);
     return Math.floor(((e.clientX - r.left - (r.width - shown) / 2) * kWidth) / shown);
   };
-  // The row too, for a press: near a probe's line or the ruler's end it grabs that handle.
+  // The row too, for a press: near a probe's line or the ruler's end it grabs that handle. In the
+  // picture's units, which the program takes to the frame's (a picture laid out for the back row
+  // or a phone has its caption band above the frame).
   const row = (e) => {
     const r = canvas.getBoundingClientRect();
     const shown = Math.min(r.height, (r.width * canvas.height) / canvas.width);
-    return Math.floor(((e.clientY - r.top - (r.height - shown) / 2) * kHeight) / shown);
+    return Math.floor(((e.clientY - r.top - (r.height - shown) / 2) * kWidth * canvas.height)
+                      / (canvas.width * shown));
   };
+  // Whether the form has the press (else the presentation's swipe or tap has the touch).
+  let pressed = false;
   canvas.addEventListener('pointerdown', (e) => {
     try {
       canvas.setPointerCapture(e.pointerId);
@@ -43,14 +48,19 @@ export function setUpControls() {
       // A pointer already gone (lifted while the page was busy) cannot be captured; its press
       // still counts.
     }
-    if (presentationTouch(e, column)) return;
-    post(Input.Press, column(e) * 1024 + Math.min(1023, Math.max(0, row(e))));
+    pressed = !presentationTouch(e, column, row);
+    if (pressed) post(Input.Press, column(e) * 1024 + Math.min(1023, Math.max(0, row(e))));
   });
-  for (const end of ['pointerup', 'pointercancel'])
-    canvas.addEventListener(end, (e) => { if (e.buttons === 0) post(Input.Release); });
+  for (const end of ['pointerup', 'pointercancel']) {
+    canvas.addEventListener(end, (e) => {
+      if (e.buttons !== 0) return;
+      pressed = false;
+      post(Input.Release);
+    });
+  }
   canvas.addEventListener('pointermove', (e) => {
     if (status.presenting && e.pointerType === 'mouse') showPresentationControls();
-    if (status.presenting && e.pointerType !== 'mouse') return;
+    if (status.presenting && e.pointerType !== 'mouse' && !pressed) return;
     if (e.button >= 0 && (e.buttons & (1 << [0, 2, 1, 3, 4][e.button]))) post(Input.Area, column(e));
     // Held and moved: a probe or the ruler's end grabbed by the press follows (else nothing).
     else if (e.buttons !== 0) post(Input.Drag, column(e));

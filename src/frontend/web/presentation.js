@@ -1,6 +1,7 @@
 // The presentation: the drawing area alone, and its line of f and c.
 import { $, status } from './page.js';
 import { Input, post } from './queue.js';
+import { program } from './program.js';
 
 // The drawing area alone, full screen where the browser allows it, else filling the window.
 // The focus goes back where it was when the presentation began.
@@ -57,10 +58,14 @@ export function setUpPresentationControls() {
 
 // A finger (or a pen) in the presentation, taken when it lifts: a swipe to the left is the next
 // step, to the right the step back; a tap shows the controls, and while they show, sets the end.
-// True when the press is the presentation's to take.
+// On a probe or the ruler's end it drags that, as in the form, unless a handler waits (a run
+// between its frames, a step's pause): the program is not called into then, since a call
+// during the wait leaves the waiting handler never resumed; the finger swipes or taps as
+// ever. True when the press is the presentation's to take.
 const kSwipe = 0.06;
-export function presentationTouch(down, column) {
+export function presentationTouch(down, column, row) {
   if (!status.presenting || down.pointerType === 'mouse') return false;
+  if (!status.busy && program.grabs(column(down), row(down))) return false;
   const canvas = $('PB1');
   const shown = !$('presentationControls').classList.contains('hiddenControls');
   const up = (e) => {

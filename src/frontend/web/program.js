@@ -19,6 +19,9 @@ export const program = {
   // draws them, go to a small canvas of its own meanwhile.
   warmUp: (frames) => withWarmUpVectors((sharp) =>
     Module.ccall('wellen_warm_up', 'number', ['number', 'number'], [frames, sharp ? 1 : 0])),
+  // Whether a press at column x and row y of the picture shown would grab a probe or the ruler's
+  // end; asked only while no handler waits, as the page's other calls are.
+  grabs: (x, y) => Module.ccall('wellen_grabs', 'number', ['number', 'number'], [x, y]) !== 0,
   // The frame again, for a new size of the drawing area (status.redrawing meanwhile).
   showFrame: () => {
     status.redrawing = true;

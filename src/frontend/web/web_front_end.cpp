@@ -235,11 +235,14 @@ public:
         // presentation laid out for the back row.
         // On a phone's narrow column laid out the same way, its texts as large as the page's.
         const double textScale = presenting_ ? 1.0 : page_text_scale();
+        pictureOffset_ = 0;
         if (presenting_ || textScale > 1.0) {
             const wellen::VectorPicture picture
                 = presenting_ ? form.presentationPicture()
                               : wellen::scaledFrame(drawn, wellen::ViewLayout::BackRow,
                                                     kFrameText * textScale, 1.25 * textScale);
+            if (!presenting_)
+                pictureOffset_ = wellen::backRowOffset(drawn, kFrameText * textScale);
             page_begin_vectors(picture.height);
             playVectors(picture);
             page_frame_shown(form.frameDescription().c_str(), record.c_str());
@@ -327,12 +330,36 @@ public:
                 applyPendingLink();
                 continue;
             }
-            form.handle({static_cast<wellen::Input::Kind>(input[0]), input[1]});
+            form.handle(frameInput({static_cast<wellen::Input::Kind>(input[0]), input[1]}));
             showInfo();
             showLink();
         }
     }
     void closeWindow() override { page_close(); }
+
+    // A press on the picture shown, at the point of the drawing area there: the page has it in
+    // the picture's units, whose rows lie below a caption band where the picture has one.
+    int framePress(int pressed) const
+    {
+        const int x = wellen::pressX(pressed);
+        const int y = wellen::pressY(pressed);
+        return presenting_
+                   ? form.presentationPress(x, y)
+                   : wellen::pressPoint(x, static_cast<int>(std::floor(y - pictureOffset_)));
+    }
+    wellen::Input frameInput(wellen::Input input) const
+    {
+        if (input.kind == wellen::Input::Press)
+            input.value = framePress(input.value);
+        return input;
+    }
+    // Whether a press there would grab a probe or the ruler's end.
+    bool grabs(int x, int y) const
+    {
+        const int press = framePress(wellen::pressPoint(x, y));
+        return form.handleAt(wellen::pressX(press), wellen::pressY(press))
+               != wellen::Form::Handle::None;
+    }
 
     // The situation of the address's fragment the page holds, read leniently; the parts not
     // taken are said in one line below the drawing area. It becomes the situation to return to,
@@ -524,6 +551,8 @@ private:
     // The drawing area alone is shown, its picture laid out for the back row.
     bool presenting_ = false;
     unsigned sequenceShown_ = 0;
+    // How far down the picture shown has the frame's rows (the phone's, laid out with bands).
+    double pictureOffset_ = 0;
 
     int sinceResonance_ = 0;
 
@@ -575,7 +604,8 @@ private:
             chartShown_ = 0;
             return;
         }
-        const wellen::VectorPicture picture = form.chartPicture();
+        // On a phone's narrow column its texts as large as the frame's there.
+        const wellen::VectorPicture picture = form.chartPicture(page_text_scale());
         if (chartShown_ != picture.height)
             page_show_chart(true, picture.height);
         chartShown_ = picture.height;
@@ -807,6 +837,13 @@ EMSCRIPTEN_KEEPALIVE void wellen_show_frame()
 {
     if (frontEnd != nullptr)
         frontEnd->showFrame();
+}
+
+// Whether a press at (x, y) of the picture shown would grab a handle; asked by the presentation
+// when a finger touches it while no handler waits.
+EMSCRIPTEN_KEEPALIVE int wellen_grabs(int x, int y)
+{
+    return frontEnd != nullptr && frontEnd->grabs(x, y) ? 1 : 0;
 }
 
 // Hands the page's queued input to the form; the page calls it only while no handler runs.

@@ -758,8 +758,6 @@ TEST(SourceReflects, AMediumWithoutLengthMovesWithTheSource)
     }
 }
 
-// The displacement is continuous at the boundary: the sum there and the transmitted wave there
-// are one value once the wave has arrived (not two roundings of r and tau = 1 + r).
 // Where the exact value lies halfway between two whole pixels, it rounds to even, in the page as
 // on the desktop (the extended-precision sine fell on either side, by the format's rounding):
 // f 5, c 9, c2 11 reflects r = 1/10, 5 px, and sin = ±1/2 gives ±2.5; f 5, c 15, c2 5 sends
@@ -801,6 +799,8 @@ TEST(Boundary, ExactTiesRoundToEven)
     }
 }
 
+// The displacement is continuous at the boundary: the sum there and the transmitted wave there
+// are one value once the wave has arrived (not two roundings of r and tau = 1 + r).
 TEST(Boundary, DisplacementIsContinuousThere)
 {
     for (const std::int32_t c2 : {1, 5, 10, 20, 39, 80}) {

@@ -100,18 +100,29 @@ describe('the page', () => {
     await idle(page);
   }));
 
-  test('runs a fixed end to its course, every frame as the tool draws it', () => withPage(async (page) => {
+  // At the fastest playback the program makes a frame each millisecond and the screen shows one
+  // each refresh: every step is made, the newest at each refresh is put, the last one last.
+  test('runs a fixed end to its course, every frame shown as the tool draws it', () => withPage(async (page) => {
     await page.locator('#SB_speed').focus();
     await page.keyboard.press('Home');
     await page.locator('#RG1 input').nth(1).check();
     await idle(page);
+    const madeBefore = await page.evaluate(() => window.wellen.made);
+    await page.evaluate(() => {
+      window.shownSteps = [];
+      document.addEventListener('wellen-frame', () => window.shownSteps.push(window.wellen.drawn.t));
+    });
     const frames = await recordFrames(page);
     await page.locator('#b_lauf').click();
     await idle(page);
     const shown = await frames();
-    assert.equal(shown.length, 40);
-    for (let t = 1; t <= 40; t += 1)
-      assert.equal(shown[t - 1], toolFrame(['--end', 'fixed', '--t', String(t)]), 't ' + t);
+    const steps = await page.evaluate(() => window.shownSteps);
+    assert.equal(await page.evaluate(() => window.wellen.made), madeBefore + 40);
+    assert.equal(shown.length, steps.length);
+    assert.ok(shown.length >= 1 && steps.at(-1) === 40, String(steps));
+    steps.forEach((t, i) => assert.ok(t >= 1 && (i === 0 || t > steps[i - 1]), 'in order: ' + steps));
+    for (const [i, t] of steps.entries())
+      assert.equal(shown[i], toolFrame(['--end', 'fixed', '--t', String(t)]), 't ' + t);
     assert.equal(await text(page, 'b_lauf'), 'Stop');
   }));
 

@@ -721,6 +721,32 @@ describe('the page', () => {
     }
   });
 
+  // The boundary's values are reduced exactly in whole numbers and computed in double precision:
+  // the page's are the tool's, byte for byte, also where one lies exactly halfway between two
+  // whole pixels (there rounded to even: r 50 sin = 2.5 at c 9, c2 11; tau 50 sin = 12.5 at
+  // c 15, c2 5), where an extended-precision sine falls on either side by its format.
+  test('a boundary\'s values in the page are the tool\'s, halfway values too', async () => {
+    for (const [c, c2] of [[9, 11], [15, 5]]) {
+      const { page, context, problems } = await openPage(browser, {},
+                                                         pageUrl + `#f=5&c=${c}&c2=${c2}&ende=uebergang&laenge=334&t=1234`);
+      try {
+        await page.waitForFunction(() => window.wellen.frames >= 2);
+        await idle(page);
+        const [download] = await Promise.all([page.waitForEvent('download'), (async () => {
+          await page.locator('#menubar .menutitle').first().click();
+          await page.locator('#werteSpeichern').click();
+          await page.locator('#csvDialog').waitFor();
+          await page.keyboard.press('Enter');
+        })()]);
+        assert.equal(readFileSync(await download.path()).toString(),
+                     toolOutput(['--f', '5', '--c', String(c), '--c2', String(c2), '--length', '334', '--t', '1234', '--csv', '-']));
+      } finally {
+        await context.close();
+      }
+      assert.deepEqual(problems, []);
+    }
+  });
+
   // A prepared link for a tablet: neither a tap nor a key moves a locked end (a line says so);
   // after a reload (which shows the changed situation the address holds), "Zurück zur
   // Ausgangssituation" and "Neu starten" return to the link's situation.

@@ -30,7 +30,8 @@ const kSteps = [['wellen-script', 'the page\'s script runs'], ['wellen-decoded',
                 ['wellen-set-up', 'the page set up']];
 
 // One run at the fastest playback, c at its least (the longest run over the start length):
-// [first frame after opening, mean time per frame beyond its wait, the start's steps].
+// [first frame after opening, mean time per step beyond its wait (the frames put on the screen
+// included), the start's steps].
 async function measure(engine, width, height, settle) {
   const tab = await engine.open(pathToFileURL(page).href, { width, height });
   await idle(tab);
@@ -45,15 +46,18 @@ async function measure(engine, width, height, settle) {
   await idle(tab);
   await tab.evaluate(() => {
     window.times = [];
-    if (!window.timing) document.addEventListener('wellen-frame', () => window.times.push(performance.now()));
+    // A frame put on the canvas, with the number of frames the program had made by then (at the
+    // fastest playback the screen shows one each refresh, the newest made).
+    if (!window.timing) document.addEventListener('wellen-frame', () => window.times.push([performance.now(), window.wellen.made]));
     window.timing = true;
   });
   await tab.click('#b_lauf');
-  await until(tab, () => !window.wellen.busy && window.times.length > 1, null, 'the run', 60000);
+  await until(tab, () => !window.wellen.busy && window.times.length > 1 && window.times.at(-1)[1] > window.times[0][1], null, 'the run', 60000);
   const times = await tab.evaluate(() => window.times);
   await tab.close();
   // The mean also carries the browser's painting, which falls on some of the frames.
-  return [firstFrame, (times[times.length - 1] - times[0]) / (times.length - 1) - 1, steps];
+  const [[start, madeFirst], [end, madeLast]] = [times[0], times[times.length - 1]];
+  return [firstFrame, (end - start) / (madeLast - madeFirst) - 1, steps];
 }
 
 // The browser's own share of the first frame: when the script of an empty page runs, opened the
@@ -136,7 +140,7 @@ for (const name of chosen) {
   kSteps.forEach(([, said], i) => {
     if (figures.steps[i].every(Number.isFinite)) line('  ' + said, figures.steps[i], 'ms', 1);
   });
-  line('per frame beyond the 1 ms wait, at one device pixel per frame pixel', figures.beyond, 'ms', 3);
+  line('per step beyond the 1 ms wait, at one device pixel per frame pixel', figures.beyond, 'ms', 3);
   line('the same, the run started as soon as the page is idle', figures.atOnce, 'ms', 3);
   // Scaled to the window, drawn as vectors: a laptop's screen, a projector's at density 2, and a
   // phone's column at density 3, where the picture's texts are laid out larger.
@@ -145,7 +149,7 @@ for (const name of chosen) {
     engine = await startEngine(name, { scale });
     for (let run = 0; run < runs; run++) sharp.push((await measure(engine, width, height, true))[1]);
     await engine.close();
-    line(`per frame beyond the wait, ${width} x ${height} at density ${scale} (vectors)`, sharp, 'ms', 3);
+    line(`per step beyond the wait, ${width} x ${height} at density ${scale} (vectors)`, sharp, 'ms', 3);
   }
 }
 for (const file of before ? [before, page] : [page]) console.log(`page size: ${statSync(file).size} bytes (${file})`);

@@ -758,6 +758,47 @@ TEST(SourceReflects, AMediumWithoutLengthMovesWithTheSource)
     }
 }
 
+// Where the exact value lies halfway between two whole pixels, it rounds to even, in the page as
+// on the desktop (the extended-precision sine fell on either side, by the format's rounding):
+// f 5, c 9, c2 11 reflects r = 1/10, 5 px, and sin = ±1/2 gives ±2.5; f 5, c 15, c2 5 sends
+// tau = 1/2 on, 25 px, and ±12.5. Those places are the ones a twelfth of a period away from a
+// zero crossing (12 f w a whole number of 100 c, or of 100 c c2, neither even nor a multiple of 3).
+TEST(Boundary, ExactTiesRoundToEven)
+{
+    struct Case
+    {
+        std::int32_t c, c2, t;
+        Direction direction;
+        bool transmitted;
+        std::int32_t even; // the magnitude there
+    };
+    for (const Case &k :
+         {Case{9, 11, 1234, kNachOben, false, 2}, Case{9, 11, 777, kNachUnten, false, 2},
+          Case{15, 5, 4321, kNachOben, true, 12}, Case{15, 5, 99999, kNachUnten, true, 12}}) {
+        WaveState s = startState(k.t);
+        s.f = 5;
+        s.c = k.c;
+        s.c2 = k.c2;
+        s.laenge = 334; // (at 333 no place of the second medium is a twelfth from a crossing)
+        Rechne(s, kUebergang, k.direction);
+        int ties = 0;
+        const std::int64_t full = 100 * std::int64_t{k.c} * (k.transmitted ? k.c2 : 1);
+        for (int x = k.transmitted ? s.laenge + 1 : 0;
+             x <= (k.transmitted ? kLastPosition : s.laenge); ++x) {
+            const std::int64_t way = k.transmitted ? behindTransmittedFront(s, s.t, x)
+                                                   : std::int64_t{s.c} * s.t - s.laenge - x;
+            const std::int64_t twelfths = 12 * s.f * way;
+            const std::int64_t m = twelfths % full == 0 ? ((twelfths / full) % 12 + 12) % 12 : 0;
+            if (m != 1 && m != 5 && m != 7 && m != 11)
+                continue;
+            const std::int32_t v = k.transmitted ? s.durchgehend[x] : s.reflektiert[x];
+            EXPECT_EQ(std::abs(v), k.even) << "c " << k.c << ", c2 " << k.c2 << ", x " << x;
+            ++ties;
+        }
+        EXPECT_GE(ties, 5);
+    }
+}
+
 // The displacement is continuous at the boundary: the sum there and the transmitted wave there
 // are one value once the wave has arrived (not two roundings of r and tau = 1 + r).
 TEST(Boundary, DisplacementIsContinuousThere)

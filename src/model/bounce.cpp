@@ -22,6 +22,7 @@
 #include <cmath>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <vector>
 
 namespace wellen {
@@ -59,6 +60,15 @@ public:
     {
         return tenths == (whole_ ? kTenthsPerHertz * f_ : f_) && c == c_;
     }
+
+    // A whole way's place in the table, and the table's value there (tabled only).
+    std::int64_t period() const { return period_; }
+    std::int64_t indexOf(std::int64_t way) const
+    {
+        const std::int64_t i = (numerator_ * way) % period_;
+        return i < 0 ? i + period_ : i;
+    }
+    double at(std::int64_t index) const { return table_[static_cast<std::size_t>(index)]; }
 
     double operator()(std::int64_t way) const
     {
@@ -225,6 +235,75 @@ double series(const Situation &s, const Sines &sine, const Damping &damping, Way
     return a0 * numerator / (1.0 - 2.0 * rho * cosPsi + rho * rho);
 }
 
+// One row of the series at the places p = 0, 1, ..., last, whose first term has the path
+// d0 = base + p and the way w0 = w - p: series() above, term for term the same arithmetic, with
+// the table's indexes and the round trips so far carried from place to place instead of found
+// anew (an integer division and up to four remainders a place, and the cosine of a round trip).
+template<typename Plain>
+void seriesRow(Row &row, int last, const Situation &s, const Sines &sine, const Damping &damping,
+               std::int64_t w, std::int64_t base, const Terms &first, double amplitude,
+               const Plain &plain)
+{
+    const std::int64_t P = sine.period();
+    const auto minus = [P](std::int64_t i, std::int64_t d) { return i >= d ? i - d : i - d + P; };
+    const auto plus = [P](std::int64_t i, std::int64_t d) { return i + d < P ? i + d : i + d - P; };
+    const std::int64_t trip = first.trip;
+    const bool several = first.severalTrips && trip > 0;
+    const std::int64_t tripIndex = several ? sine.indexOf(trip) : 0;
+    const std::int64_t placeStep = sine.indexOf(1);
+    const double rho = first.r * damping.perTrip();
+    const double cosPsi = several ? sine.cosine(trip) : 0.0;
+    const double denominator = 1.0 - 2.0 * rho * cosPsi + rho * rho;
+    const bool allInPhase = several && s.daempfung <= 0 && sine.inPhase(trip, first.r < 0);
+    std::int64_t i0 = sine.indexOf(w);
+    // The terms that have arrived beyond the first, and how far the last of them is on.
+    std::int64_t trips = several && w > 0 ? w / trip : 0;
+    std::int64_t beyond = several && w > 0 ? w % trip : 0;
+    std::int64_t keptN = -1;
+    std::int64_t nIndex = 0;
+    for (int p = 0; p <= last; ++p, i0 = minus(i0, placeStep)) {
+        const std::int64_t w0 = w - p;
+        if (p > 0 && several && w0 >= 0) {
+            if (--beyond < 0) {
+                beyond += trip;
+                --trips;
+            }
+        }
+        if (w0 <= 0)
+            trips = 0;
+        if (const std::optional<std::int32_t> v = plain(p, w0)) {
+            row[static_cast<std::size_t>(p)] = *v;
+            continue;
+        }
+        const double a0 = damping.at(static_cast<double>(base + p));
+        double sum = 0.0;
+        if (trips < kTermsAddedOneByOne) {
+            double a = a0;
+            std::int64_t i = i0;
+            for (std::int64_t k = 0; k <= trips; ++k, a *= rho, i = minus(i, tripIndex))
+                sum += a * sine.at(i);
+        } else {
+            const std::int64_t n = trips + 1;
+            if (allInPhase) {
+                sum = a0 * static_cast<double>(n) * sine.at(i0);
+            } else {
+                if (n != keptN) {
+                    keptN = n;
+                    nIndex = sine.indexOf(n * trip);
+                }
+                const double rhoN = signPower(first.r, n) * damping.perTripPower(n);
+                const std::int64_t iN = minus(i0, nIndex);
+                const double numerator = sine.at(i0) - rho * sine.at(plus(i0, tripIndex))
+                                         - rhoN * sine.at(iN)
+                                         + rhoN * rho * sine.at(plus(iN, tripIndex));
+                sum = a0 * numerator / denominator;
+            }
+        }
+        row[static_cast<std::size_t>(p)]
+            = static_cast<std::int32_t>(std::nearbyint(amplitude * sum));
+    }
+}
+
 Terms terms(const Situation &s, EndMode mode, double d0)
 {
     return Terms{d0, 2 * std::int64_t{s.laenge}, mode == kFestesEnde ? 1.0 : -1.0,
@@ -295,23 +374,31 @@ void RechneBeyond(WaveState &s, EndMode mode, Direction direction)
         return exactFirstTerms && (s.laenge <= 0 || w0 < 2 * std::int64_t{s.laenge});
     };
     const int last = mode == kUnendlichLang ? kLastPosition : s.laenge;
-    for (int x = 0; x <= last; ++x) {
-        const std::int64_t w0 = front - x;
-        s.einlaufend[x] = firstOnly(w0)
-                              ? plain.einlaufend[x]
-                              : rounded(sA * series(s, sine, damping, w0, terms(s, mode, x)));
-    }
+    const auto row = [&](Row &values, int lastPlace, std::int64_t w, std::int64_t base,
+                         const Row &plainRow, double amplitude) {
+        if (s.puls) {
+            // A single crest: the few terms whose crest is there, one by one.
+            for (int p = 0; p <= lastPlace; ++p) {
+                const std::int64_t w0 = w - p;
+                values[p] = firstOnly(w0) ? plainRow[p]
+                                          : rounded(amplitude
+                                                    * series(s, sine, damping, w0,
+                                                             terms(s, mode, double(base + p))));
+            }
+            return;
+        }
+        seriesRow(values, lastPlace, s, sine, damping, w, base, terms(s, mode, double(base)),
+                  amplitude, [&](int p, std::int64_t w0) -> std::optional<std::int32_t> {
+                      if (firstOnly(w0))
+                          return plainRow[p];
+                      return std::nullopt;
+                  });
+    };
+    row(s.einlaufend, last, front, 0, plain.einlaufend, sA);
     if (mode == kUnendlichLang)
         return;
-    const double lA = farEnd(mode) * sA;
-    for (int j = 0; j <= s.laenge; ++j) {
-        // At distance j from the end, position laenge - j: the first term's path is laenge + j.
-        const std::int64_t w0 = front - s.laenge - j;
-        s.reflektiert[j]
-            = firstOnly(w0)
-                  ? plain.reflektiert[j]
-                  : rounded(lA * series(s, sine, damping, w0, terms(s, mode, s.laenge + j)));
-    }
+    // At distance j from the end, position laenge - j: the first term's path is laenge + j.
+    row(s.reflektiert, s.laenge, front - s.laenge, s.laenge, plain.reflektiert, farEnd(mode) * sA);
     for (int x = 0; x <= s.laenge; ++x)
         s.summe[x] = s.einlaufend[x] + s.reflektiert[s.laenge - x];
 }

@@ -1,11 +1,13 @@
 #include "model/wave.h"
 
+#include "model/boundary_sines.h"
 #include "model/resonance.h"
 #include "model/sine_table.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <utility>
 
 namespace wellen {
@@ -219,7 +221,7 @@ void Rechne(WaveState &s, EndMode mode, Direction direction, SineTable &table)
     s.ende = mode;
     s.richtung = direction;
     if (mode == kUebergang)
-        return RechneBoundary(s, direction);
+        return RechneBoundary(s, direction, table);
     if (beyondOneReflection(s)) {
         RechneBeyond(s, mode, direction);
         return sourceHoldsItsPlace(s);
@@ -258,39 +260,50 @@ std::int32_t secondWavelength(const Situation &s)
     return wavelength(s.f, s.c2);
 }
 
-void RechneBoundary(WaveState &s, Direction direction)
+void RechneBoundary(WaveState &s, Direction direction, SineTable &table)
 {
-    const long double omega = angularStep(s.f);
-    const long double up = direction == kNachOben ? 1.0L : -1.0L;
-    const long double r = static_cast<long double>(s.c2 - s.c) / (s.c2 + s.c);
-    const long double tau = 2.0L * s.c2 / (s.c + s.c2);
-    const auto rounded = [](long double v) { return static_cast<std::int32_t>(std::nearbyint(v)); };
-    // The incident row as at an end; the reflected one at distance j from the boundary has come
-    // c t - laenge - j behind its front, as there, its amplitude r times.
-    const long double toEnd = static_cast<long double>(s.laenge) / s.c;
-    for (int x = 0; x <= s.laenge; ++x) {
-        s.einlaufend[x] = static_cast<std::int32_t>(up) * evaluate(omega, s, x, 0.0L);
-        const long double q = static_cast<long double>(x) / s.c;
-        s.reflektiert[x] = rounded(
-            up * r * kAmplitude * std::sin(omega * ((static_cast<long double>(s.t) - q) - toEnd)));
+    const std::int32_t up = direction == kNachOben ? 1 : -1;
+    const std::int64_t front = std::int64_t{s.c} * s.t;
+    // The reflected and the transmitted values of the f, c and c2 in use: a run changes only t.
+    struct Kept
+    {
+        std::int32_t f, c, c2;
+        ScaledSines reflected, transmitted;
+    };
+    thread_local std::unique_ptr<Kept> kept;
+    if (!kept || kept->f != s.f || kept->c != s.c || kept->c2 != s.c2) {
+        const std::int64_t cc2 = std::int64_t{s.c} * s.c2;
+        kept = std::make_unique<Kept>(
+            Kept{s.f, s.c, s.c2,
+                 ScaledSines(kAmplitude * std::int64_t{s.c2 - s.c}, s.c2 + s.c, s.f,
+                             std::int64_t{kStepsPerSecond} * s.c),
+                 ScaledSines(2 * kAmplitude * std::int64_t{s.c2}, s.c + s.c2, s.f,
+                             kStepsPerSecond * cc2)});
     }
+    // The incident row as at an end; the reflected one at distance j from the boundary has come
+    // k = c t - laenge - j behind its front, as there, its amplitude r times.
+    fillRow(s.einlaufend, s.laenge, front, up, table, s, 0.0L);
+    ScaledSines &reflected = kept->reflected;
+    std::int64_t index = reflected.indexOf(front - s.laenge);
+    const std::int64_t back = reflected.indexOf(1);
+    for (int j = 0; j <= s.laenge; ++j, index = reflected.before(index, back))
+        s.reflektiert[j] = up * reflected.value(index);
     keepPulse(s, kFestesEnde);
     addRows(s);
-    // Beyond the boundary, the phase from the whole number u c c2.
-    const long double ccTwo = static_cast<long double>(s.c) * s.c2;
-    for (int x = s.laenge; x <= kLastPosition; ++x) {
-        const std::int64_t behind = behindTransmittedFront(s, s.t, x);
+    // Beyond the boundary, the phase from the whole number u c c2, c less at each place on.
+    ScaledSines &transmitted = kept->transmitted;
+    const std::int64_t first = behindTransmittedFront(s, s.t, s.laenge);
+    std::int64_t at = transmitted.indexOf(first);
+    const std::int64_t onwards = transmitted.indexOf(s.c);
+    for (int x = s.laenge; x <= kLastPosition; ++x, at = transmitted.before(at, onwards)) {
+        const std::int64_t behind = first - std::int64_t{x - s.laenge} * s.c;
         const bool inPulse
             = behind >= 0 && behind * s.f < std::int64_t{kStepsPerHalfSecond} * s.c * s.c2;
-        s.durchgehend[x]
-            = s.puls && !inPulse
-                  ? 0
-                  : rounded(up * tau * kAmplitude
-                            * std::sin(omega * (static_cast<long double>(behind) / ccTwo)));
+        s.durchgehend[x] = s.puls && !inPulse ? 0 : up * transmitted.value(at);
     }
     // At the boundary itself the displacement is one: the sum of the two rows there (tau = 1 + r
     // makes the rounded product differ from it by 1 now and then).
-    if (behindTransmittedFront(s, s.t, s.laenge) >= 0)
+    if (first >= 0)
         s.durchgehend[s.laenge] = s.summe[s.laenge];
 }
 

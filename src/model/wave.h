@@ -132,7 +132,8 @@ std::int32_t secondWavelength(const Situation &s);
 /// with u = t - laenge / c - (x - laenge) / c2 (u c c2 a whole number), except at laenge itself,
 /// where it is summe there once the wave has arrived; summe over 0..laenge.
 /// With `puls` each keeps its values only within the half period.
-void RechneBoundary(WaveState &s, Direction direction);
+class SineTable;
+void RechneBoundary(WaveState &s, Direction direction, SineTable &table);
 /// At a boundary, the transmitted wave's time behind its front at place x >= laenge and step t,
 /// times c c2: t c c2 - laenge c2 - (x - laenge) c, a whole number (in 64 bits: t may run far);
 /// the front has arrived where it is not negative.

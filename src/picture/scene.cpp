@@ -475,7 +475,10 @@ int rowOf(std::int32_t displacement, std::int32_t scale)
 {
     if (scale == 1)
         return kRestRow - displacement;
-    return kRestRow - static_cast<int>(std::lround(static_cast<double>(displacement) / scale));
+    // Rounded half away from zero, in whole numbers (as lround of the quotient, without the call).
+    const std::int32_t half = displacement >= 0 ? (2 * displacement + scale) / (2 * scale)
+                                                : -((scale - 2 * displacement) / (2 * scale));
+    return kRestRow - half;
 }
 
 // A curve of the frame from its rows, places first..last.

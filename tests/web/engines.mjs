@@ -106,6 +106,11 @@ async function startChromium({ scale }) {
         },
         screenshot: () => page.screenshot(),
         problems: async () => [...seen, ...await pageProblems(tab)],
+        // The processor slowed down `rate` times, as on a cheap laptop (Chromium alone).
+        throttle: async (rate) => {
+          const session = await context.newCDPSession(page);
+          await session.send('Emulation.setCPUThrottlingRate', { rate });
+        },
         close: () => context.close(),
       };
       return tab;

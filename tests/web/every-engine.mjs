@@ -37,14 +37,14 @@ const digestInPage = (tab) => tab.evaluate(() => {
     return h;
   };
 });
-// ... and of every frame from now on, taken as it is put on the canvas.
+// ... and of every frame from now on, taken as it is put on the canvas, with its step.
 const recordFrames = async (tab) => {
   await digestInPage(tab);
   await tab.evaluate(() => {
     window.testRecorded = [];
     if (window.testRecording) return;
     window.testRecording = true;
-    document.addEventListener('wellen-frame', () => window.testRecorded.push(window.testFnv()));
+    document.addEventListener('wellen-frame', () => window.testRecorded.push([window.wellen.drawn.t, window.testFnv()]));
   });
 };
 const shownFrame = (tab) => tab.evaluate(() => window.testFnv());
@@ -90,18 +90,21 @@ describe('the page in ' + engineName, () => {
       assert.equal(await shownFrame(tab), toolFrame(['--t', '1']));
 
       // The fastest playback, the fixed end, and a run: "Stop" from its start (and, as in the
-      // window, still after its last step), every frame the tool's.
+      // window, still after its last step). The program makes every step's frame; the screen
+      // shows those it can, each the tool's, in order, the last one last.
       await tab.click('#SB_speed');
       await tab.press('Home');
       await tab.click('#RG1 input[value="1"]');
       await idle(tab);
-      await tab.evaluate(() => { window.testRecorded = []; });
+      const madeBefore = await tab.evaluate(() => { window.testRecorded = []; return window.wellen.made; });
       await tab.click('#b_lauf');
       assert.equal(await textOf(tab, '#b_lauf'), 'Stop');
-      await until(tab, () => !window.wellen.busy && window.testRecorded.length > 0, null, 'the run');
+      await until(tab, () => !window.wellen.busy && window.testRecorded.at(-1)?.[0] === 40, null, 'the run');
       const shown = await tab.evaluate(() => window.testRecorded);
-      assert.equal(shown.length, 40);
-      for (const t of [1, 17, 40]) assert.equal(shown[t - 1], toolFrame(['--end', 'fixed', '--t', String(t)]), 't ' + t);
+      assert.equal(await tab.evaluate(() => window.wellen.made), madeBefore + 40);
+      assert.ok(shown.length >= 1 && shown.length <= 40, String(shown.length));
+      shown.forEach(([t], i) => assert.ok(i === 0 ? t >= 1 : t > shown[i - 1][0], 'in order: ' + shown.map(([s]) => s)));
+      for (const [t, frame] of shown) assert.equal(frame, toolFrame(['--end', 'fixed', '--t', String(t)]), 't ' + t);
       assert.equal(await textOf(tab, '#b_lauf'), 'Stop');
     }));
 

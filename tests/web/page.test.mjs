@@ -100,18 +100,29 @@ describe('the page', () => {
     await idle(page);
   }));
 
-  test('runs a fixed end to its course, every frame as the tool draws it', () => withPage(async (page) => {
+  // At the fastest playback the program makes a frame each millisecond and the screen shows one
+  // each refresh: every step is made, the newest at each refresh is put, the last one last.
+  test('runs a fixed end to its course, every frame shown as the tool draws it', () => withPage(async (page) => {
     await page.locator('#SB_speed').focus();
     await page.keyboard.press('Home');
     await page.locator('#RG1 input').nth(1).check();
     await idle(page);
+    const madeBefore = await page.evaluate(() => window.wellen.made);
+    await page.evaluate(() => {
+      window.shownSteps = [];
+      document.addEventListener('wellen-frame', () => window.shownSteps.push(window.wellen.drawn.t));
+    });
     const frames = await recordFrames(page);
     await page.locator('#b_lauf').click();
     await idle(page);
     const shown = await frames();
-    assert.equal(shown.length, 40);
-    for (let t = 1; t <= 40; t += 1)
-      assert.equal(shown[t - 1], toolFrame(['--end', 'fixed', '--t', String(t)]), 't ' + t);
+    const steps = await page.evaluate(() => window.shownSteps);
+    assert.equal(await page.evaluate(() => window.wellen.made), madeBefore + 40);
+    assert.equal(shown.length, steps.length);
+    assert.ok(shown.length >= 1 && steps.at(-1) === 40, String(steps));
+    steps.forEach((t, i) => assert.ok(t >= 1 && (i === 0 || t > steps[i - 1]), 'in order: ' + steps));
+    for (const [i, t] of steps.entries())
+      assert.equal(shown[i], toolFrame(['--end', 'fixed', '--t', String(t)]), 't ' + t);
     assert.equal(await text(page, 'b_lauf'), 'Stop');
   }));
 
@@ -718,6 +729,32 @@ describe('the page', () => {
         await page.waitForFunction(() => /&t=\d+&/.test(location.hash) && location.hash.includes('&t=' + window.wellen.drawn.t + '&'));
         const t = await page.evaluate(() => window.wellen.drawn.t);
         assert.equal(t, (args.includes('--t') ? Number(args[args.indexOf('--t') + 1]) : 0) + 1);
+      } finally {
+        await context.close();
+      }
+      assert.deepEqual(problems, []);
+    }
+  });
+
+  // The boundary's values are reduced exactly in whole numbers and computed in double precision:
+  // the page's are the tool's, byte for byte, also where one lies exactly halfway between two
+  // whole pixels (there rounded to even: r 50 sin = 2.5 at c 9, c2 11; tau 50 sin = 12.5 at
+  // c 15, c2 5), where an extended-precision sine falls on either side by its format.
+  test('a boundary\'s values in the page are the tool\'s, halfway values too', async () => {
+    for (const [c, c2] of [[9, 11], [15, 5]]) {
+      const { page, context, problems } = await openPage(browser, {},
+                                                         pageUrl + `#f=5&c=${c}&c2=${c2}&ende=uebergang&laenge=334&t=1234`);
+      try {
+        await page.waitForFunction(() => window.wellen.frames >= 2);
+        await idle(page);
+        const [download] = await Promise.all([page.waitForEvent('download'), (async () => {
+          await page.locator('#menubar .menutitle').first().click();
+          await page.locator('#werteSpeichern').click();
+          await page.locator('#csvDialog').waitFor();
+          await page.keyboard.press('Enter');
+        })()]);
+        assert.equal(readFileSync(await download.path()).toString(),
+                     toolOutput(['--f', '5', '--c', String(c), '--c2', String(c2), '--length', '334', '--t', '1234', '--csv', '-']));
       } finally {
         await context.close();
       }

@@ -23,8 +23,58 @@ export function pageShowFrame(rgba, description, drawn) {
   pageFrameShown(description, drawn);
 }
 
+// The screen shows a new picture once each time it refreshes (60 times a second, mostly), and at
+// the fastest playback the program makes several frames meanwhile: the frame made while the one
+// put last has not reached the screen yet is put at the next refresh, the newest of them (the
+// steps and everything the program computes of them run on). A refresh that finds nothing new
+// lets the next frame be put at once, as every frame is at a slower playback.
+const screen = { putSinceRefresh: false, waiting: false, asked: false, since: 0, onRefresh: null };
+status.made = 0;
+function askForRefresh() {
+  if (screen.asked) return;
+  screen.asked = true;
+  screen.since = performance.now();
+  requestAnimationFrame(() => {
+    screen.asked = false;
+    screen.since = performance.now();
+    if (!screen.waiting) {
+      screen.putSinceRefresh = false;
+      return;
+    }
+    // Put now by whoever waits for it: a wait of the program's (which puts it and waits on),
+    // or, when no handler runs, the page.
+    askForRefresh();
+    if (screen.onRefresh) screen.onRefresh();
+  });
+}
+// The program has made a frame: 1 where it is to put it now, 0 where it waits for the refresh.
+export function pageMayShow() {
+  status.made++;
+  if (!screen.putSinceRefresh) return 1;
+  screen.waiting = true;
+  askForRefresh();
+  return 0;
+}
+// Whether the refresh asked for is late (a refresh comes every 16.7 ms at 60 Hz). Firefox
+// refreshes the screen only every fifth time while message tasks follow each other without a
+// break, as the waits' last milliseconds do: such a wait then passes as a timer instead, which
+// lets the refresh in.
+export function refreshLate() {
+  return screen.asked && performance.now() - screen.since > 14;
+}
+// A frame made and not put yet; who is to put it at the refresh (null: no one, for now).
+export function frameWaiting() {
+  return screen.waiting;
+}
+export function onRefresh(put) {
+  screen.onRefresh = put;
+}
+
 // A frame is on the canvas, as pixels or as vectors.
 export function pageFrameShown(description, drawn) {
+  screen.putSinceRefresh = true;
+  screen.waiting = false;
+  askForRefresh();
   status.drawn = JSON.parse(drawn);
   $('PB1').setAttribute('aria-label', areaName + ': ' + description);
   status.frames++;

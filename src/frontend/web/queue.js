@@ -4,6 +4,7 @@
 // the form sets and queues what the user does.
 import { $, status } from './page.js';
 import { program } from './program.js';
+import { frameWaiting, onRefresh, refreshLate } from './frame.js';
 
 // The form's input kinds by name, and of the commands that only a front end carries out those
 // the page offers: read from the program when it starts (wellen_page_setup).
@@ -143,9 +144,12 @@ export function pageShowLink(fragment) {
 function pump() {
   if (busy || ended) return;
   while (pendingLinks.length > 0) program.applyPendingLink();
+  if (frameWaiting()) program.showFrame();
   if (queue.length === 0) return;
   busy = true;
   program.runPending().then(() => {
+    // The handler's last frame, if it waited for the screen, is put before anything else.
+    if (frameWaiting()) program.showFrame();
     busy = false;
     pump();
   });
@@ -172,24 +176,59 @@ export function pageNextInput() {
   return null;
 }
 
-// The wait after a frame, to the millisecond. A timer set from a timer fires 4 ms late at the
-// earliest, and each wait is set from the end of the last: the last few milliseconds pass as
-// message tasks instead, which the browser runs at once, input and painting in between.
+// The wait after a frame, to the millisecond, until the moment `until` (performance.now()'s
+// clock): 0 once it has passed, or 1 earlier where the screen refreshes and the program's last
+// frame waits for it, which the program then puts and waits on. A timer set from a timer fires
+// 4 ms late at the earliest, and each wait is set from the end of the last: the last few
+// milliseconds pass as message tasks instead, which the browser runs at once, input and
+// painting in between (and as a timer where a refresh of the screen is late: refreshLate()).
 const ticks = new MessageChannel();
-export function pageWait(milliseconds) {
-  const until = performance.now() + milliseconds;
+// One message at a time is on its way, whichever wait it finds: a wait that the screen's refresh
+// ended leaves its message behind, which must not start a second chain of them.
+let ticking = false;
+let onTick = null;
+ticks.port1.onmessage = () => {
+  ticking = false;
+  const next = onTick;
+  onTick = null;
+  if (next) next();
+};
+function tick(next) {
+  onTick = next;
+  if (ticking) return;
+  ticking = true;
+  ticks.port2.postMessage(0);
+}
+// Outside the waits, a frame that waits for the screen is the page's to put.
+const putWhenIdle = () => {
+  if (!busy && !ended) program.showFrame();
+};
+onRefresh(putWhenIdle);
+export function pageWait(until) {
   return new Promise((resolve) => {
+    let timer = 0;
+    let over = false;
     const check = () => {
+      if (over) return;
       const left = until - performance.now();
       if (left <= 0) {
-        resolve();
+        done(0);
       } else if (left > 8) {
-        setTimeout(check, left - 5);
+        timer = setTimeout(check, left - 5);
+      } else if (refreshLate()) {
+        timer = setTimeout(check, 0);
       } else {
-        ticks.port1.onmessage = check;
-        ticks.port2.postMessage(0);
+        tick(check);
       }
     };
+    const done = (answer) => {
+      over = true;
+      onRefresh(putWhenIdle);
+      clearTimeout(timer);
+      if (onTick === check) onTick = null;
+      resolve(answer);
+    };
+    onRefresh(() => done(1));
     check();
   });
 }

@@ -67,7 +67,13 @@ EM_JS(void, page_close, (), { pageClose(); });
 EM_JS(void, page_show_link, (const char *fragment), { pageShowLink(UTF8ToString(fragment)); });
 EM_JS(void, page_show_option, (const char *input, bool on),
       { pageShowOption(UTF8ToString(input), on); });
-EM_ASYNC_JS(void, page_wait, (int milliseconds), { await pageWait(milliseconds); });
+// Waits until the moment `until` of the page's clock: 0 then, or 1 earlier where the screen
+// refreshes and the last frame made is to be put on it now (the wait goes on after).
+EM_ASYNC_JS(int, page_wait, (double until), { return await pageWait(until); });
+EM_JS(double, page_now, (), { return performance.now(); });
+// A frame is made: 1 where it is put on the canvas now, 0 where it waits for the screen to
+// refresh (the page puts the newest made by then).
+EM_JS(int, page_may_show, (), { return pageMayShow(); });
 // The frame's PNG to the clipboard.
 EM_JS(void, page_copy_png, (const char *bytes, int size),
       { pageCopyPng(HEAPU8.slice(bytes, bytes + size)); });
@@ -226,6 +232,16 @@ public:
     }
     void showFrame() override
     {
+        // At the fastest playback the screen cannot show every frame: a frame made before the
+        // last one put has reached it waits for the next refresh, where only the newest is put.
+        if (page_may_show())
+            present();
+    }
+
+    // The frame made last, on the canvas now: as pixels, or as vectors for the drawing area's
+    // size, with its description and record.
+    void present()
+    {
         showLink();
         showResonance(false);
         showChart();
@@ -317,8 +333,11 @@ public:
     void wait(int milliseconds) override
     {
         sinceResonance_ += milliseconds;
-        // Back to the browser, which shows the frame and queues input meanwhile.
-        page_wait(milliseconds);
+        // Back to the browser, which queues input meanwhile, and at each refresh of the screen
+        // puts the frame that waits for it.
+        const double until = page_now() + milliseconds;
+        while (page_wait(until) != 0)
+            present();
     }
     void processEvents() override
     {
@@ -458,11 +477,11 @@ public:
         case wellen::Input::Presentation:
             presenting_ = true;
             page_present(true);
-            return showFrame();
+            return present();
         case wellen::Input::LeavePresentation:
             presenting_ = false;
             page_present(false);
-            return showFrame();
+            return present();
         case wellen::Input::SaveResonanceCurve:
             return saveResonanceCurve();
         case wellen::Input::SaveChart:
@@ -832,11 +851,12 @@ EMSCRIPTEN_KEEPALIVE int wellen_warm_up(int frames, int vectors)
 }
 
 // Shows the frame again, as pixels or as vectors for the size the drawing area has now; the page
-// calls it after the window's size changed, while no handler runs.
+// calls it after the window's size changed and to put a frame that waited for the screen, while
+// no handler runs.
 EMSCRIPTEN_KEEPALIVE void wellen_show_frame()
 {
     if (frontEnd != nullptr)
-        frontEnd->showFrame();
+        frontEnd->present();
 }
 
 // Whether a press at (x, y) of the picture shown would grab a handle; asked by the presentation

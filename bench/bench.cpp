@@ -86,6 +86,25 @@ void BM_RedrawCycle(benchmark::State &bench)
 }
 BENCHMARK(BM_RedrawCycle);
 
+// The redraw cycle through a whole run (t 1..260) without the particles (0), with them across
+// the medium (1), along it (2), along it without the curves (3): the particles come from the
+// rows already computed, in the same cycle.
+void BM_RedrawParticles(benchmark::State &bench)
+{
+    wellen::WaveState s = heavyState(1);
+    const auto kind = bench.range(0);
+    s.teilchen = kind == 1;
+    s.longitudinal = kind >= 2;
+    s.nurTeilchen = kind == 3;
+    wellen::RasterCanvas canvas;
+    for (auto _ : bench) {
+        s.t = s.t % 260 + 1;
+        wellen::redraw(canvas, s, wellen::kFestesEnde, wellen::kNachOben);
+        benchmark::DoNotOptimize(canvas.pixels());
+    }
+}
+BENCHMARK(BM_RedrawParticles)->ArgName("kind")->DenseRange(0, 3);
+
 // The redraw cycle with the source reflecting too, after 100000 steps: a very short medium
 // (L = 1, hundreds of thousands of round trips) and a long one, undamped and damped. The closed
 // form keeps each frame as cheap as after a few round trips. Compare with BM_RedrawCycle.

@@ -13,6 +13,7 @@
 // With WELLEN_PAGE_BEFORE=OTHER.html (an earlier build's page, say), only the first frame is
 // measured, the two pages opened alternately, 25 times each in each engine (WELLEN_RUNS=N times):
 // a start differs between runs by more than a change makes, on a busy machine.
+// With WELLEN_LINK=FRAGMENT (ende=fest&teilchen=1, say) the runs show that link's situation.
 import { mkdtempSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -21,6 +22,7 @@ import { engineNames, startEngine, until } from '../tests/web/engines.mjs';
 
 const page = process.env.WELLEN_PAGE ?? 'build-web/wellen.html';
 const runs = 5;
+const link = process.env.WELLEN_LINK ? '#' + process.env.WELLEN_LINK : '';
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const idle = (tab) => until(tab, () => window.wellen.frames >= 1 && !window.wellen.busy, null, 'an idle form');
 
@@ -33,7 +35,7 @@ const kSteps = [['wellen-script', 'the page\'s script runs'], ['wellen-decoded',
 // [first frame after opening, mean time per step beyond its wait (the frames put on the screen
 // included), the start's steps].
 async function measure(engine, width, height, settle) {
-  const tab = await engine.open(pathToFileURL(page).href, { width, height });
+  const tab = await engine.open(pathToFileURL(page).href + link, { width, height });
   await idle(tab);
   if (settle) await until(tab, () => performance.now() > 2000 && !window.wellen.warmingUp, null, 'two seconds');
   const firstFrame = await tab.evaluate(() => window.wellen.firstFrameAt);

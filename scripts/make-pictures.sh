@@ -19,6 +19,11 @@ for t in 45 120 600; do
 done
 "$frame" --c2 8 --length 350 --t 35 --png docs/uebergang-dichter.png
 "$frame" --c2 40 --length 250 --t 30 --nodes --png docs/uebergang-duenner.png
+# The particles at a fixed end (the marked one at an antinode, those at the nodes still), and the
+# longitudinal wave at a fixed and at a free end.
+"$frame" --end fixed --t 35 --nodes --particles --marked 350 --png docs/teilchen-festes-ende.png
+"$frame" --end fixed --t 35 --longitudinal --particles --png docs/longitudinal-festes-ende.png
+"$frame" --end free --t 38 --longitudinal --particles --png docs/longitudinal-loses-ende.png
 # A picture for print and the worksheet's two pages (rasterized by poppler).
 "$frame" --end fixed --t 35 --bw --print-png docs/druckbild-festes-ende.png --width 1300
 "$frame" --end fixed --t 35 --worksheet /tmp/wellen-arbeitsblatt.pdf

@@ -7,6 +7,7 @@
 #include "form/menu.h"
 #include "form/printable.h"
 #include "form/texts.h"
+#include "model/place_values.h"
 #include "model/resonance.h"
 #include "texts/fine_frequency.h"
 
@@ -1780,6 +1781,47 @@ TEST_F(FormTest, SaysWhenAChangedSliderReachesThePicture)
     ASSERT_TRUE(s().laeuft);
     ui.user({Input::ScrollF, 16});
     EXPECT_NE(ui.note, "");
+}
+
+// With the particles shown, a press on one marks it and leaves the end where it is; beside it
+// the press sets the end as always. A link's locked end still lets a particle be marked, and
+// Rückgängig takes the marking back. The scene's words say what the marked particle does.
+TEST_F(FormTest, APressOnAParticleMarksIt)
+{
+    ui.user({Input::Mode, itemOf(kFestesEnde)});
+    ui.user({Input::Particles, 1});
+    for (int i = 0; i < 25; ++i)
+        ui.user({Input::Step});
+    // At 200 the standing wave has not formed yet (it reaches back to 300).
+    EXPECT_NE(ui.form.frameDescription().find("Das markierte Teilchen bei x = 200 px schwingt auf "
+                                              "und ab, es wandert nicht mit."),
+              std::string::npos)
+        << ui.form.frameDescription();
+    const int row = kRestRow - valuesAt(s(), 350).auslenkung; // an antinode, at -100
+    ui.user({Input::Press, pressPoint(351, row + 2)});
+    EXPECT_EQ(s().markiert, 350);
+    EXPECT_EQ(s().laenge, 400);
+    EXPECT_NE(ui.form.frameDescription().find("Das markierte Teilchen bei x = 350 px schwingt in "
+                                              "einem Bauch am weitesten auf und ab, es wandert "
+                                              "nicht mit."),
+              std::string::npos)
+        << ui.form.frameDescription();
+    ui.user({Input::Undo});
+    EXPECT_EQ(s().markiert, 0);
+    ui.user({Input::Press, pressPoint(351, 20)});
+    EXPECT_EQ(s().laenge, 351);
+
+    const ReadLink read = readStateFragment("ende=fest&t=25&teilchen=1&sperre=1");
+    ASSERT_TRUE(read.ignored.empty());
+    ui.form.applyLink(read.state);
+    ui.user({Input::Press, pressPoint(300, kRestRow - valuesAt(s(), 300).auslenkung)});
+    EXPECT_EQ(s().markiert, 300);
+    ui.user({Input::Press, pressPoint(300, 20)});
+    EXPECT_EQ(s().laenge, 400);
+    // Without the particles a press anywhere sets the end.
+    ui.form.applyLink(readStateFragment("ende=fest&t=25").state);
+    ui.user({Input::Press, pressPoint(300, kRestRow - valuesAt(s(), 300).auslenkung)});
+    EXPECT_EQ(s().laenge, 300);
 }
 
 } // namespace

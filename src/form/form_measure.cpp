@@ -5,6 +5,7 @@
 #include "form/form.h"
 
 #include "form/texts.h"
+#include "picture/particle_marks.h"
 #include "picture/probe_chart.h"
 #include "picture/scaled_view.h"
 
@@ -64,6 +65,12 @@ void Form::handleMeasure(const Input &input)
     case Input::Press: {
         const int x = pressX(input.value);
         grabbed_ = handleAt(x, pressY(input.value));
+        // Where the particles are shown, a press on one marks it (the end stays, locked or not).
+        if (const auto rest = particleAt(drawn(), x, pressY(input.value));
+            rest && grabbed_ == Handle::None) {
+            s.markiert = *rest;
+            return redraw();
+        }
         if (grabbed_ == Handle::None) {
             // As a press always did: the end of the medium goes there, unless a link locks it.
             if (!refusedByLock({Input::Area, x}))

@@ -41,6 +41,9 @@ struct Input
         /// speed c2; off, the medium ends as the group "Ende" says.
         Boundary,
         ResonanceCurve, ///< "Resonanzkurve": shown beside the picture
+        Particles,      ///< "Teilchen"
+        Longitudinal,   ///< "Longitudinalwelle"
+        ParticlesOnly,  ///< "Nur Teilchen": the particles without the curves
         // Measuring as in the lab (measure.h): switched on, a probe asks for its place.
         Probe1,        ///< "Messpunkt 1 …"
         Probe2,        ///< "Messpunkt 2 …"
@@ -73,6 +76,7 @@ struct Input
         PreviousSituation, ///< "Vorige Situation"
         NextSituation,     ///< "Nächste Situation"
         ClearSequence,     ///< "Abfolge leeren"
+        MarkParticle,      ///< "Markiertes Teilchen …": its rest place
         // Commands that only a front end can carry out: files, the clipboard, its views.
         SavePicture,
         SaveSvg,
@@ -146,6 +150,9 @@ inline constexpr std::pair<Input::Kind, std::string_view> kInputNames[] = {
     {Input::SourceReflects, "SourceReflects"},
     {Input::Boundary, "Boundary"},
     {Input::ResonanceCurve, "ResonanceCurve"},
+    {Input::Particles, "Particles"},
+    {Input::Longitudinal, "Longitudinal"},
+    {Input::ParticlesOnly, "ParticlesOnly"},
     {Input::Probe1, "Probe1"},
     {Input::Probe2, "Probe2"},
     {Input::Ruler, "Ruler"},
@@ -172,6 +179,7 @@ inline constexpr std::pair<Input::Kind, std::string_view> kInputNames[] = {
     {Input::PreviousSituation, "PreviousSituation"},
     {Input::NextSituation, "NextSituation"},
     {Input::ClearSequence, "ClearSequence"},
+    {Input::MarkParticle, "MarkParticle"},
     {Input::SavePicture, "SavePicture"},
     {Input::SaveSvg, "SaveSvg"},
     {Input::CopyPicture, "CopyPicture"},

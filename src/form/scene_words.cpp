@@ -4,6 +4,7 @@
 
 #include "form/form.h"
 
+#include "form/particle_words.h"
 #include "form/texts.h"
 #include "model/place_values.h"
 #include "model/probe_trace.h"
@@ -238,6 +239,7 @@ std::string Form::frameDescription() const
     }
     if (drawn().scale > 1)
         text += "Gezeichnet im Maßstab 1 : " + std::to_string(drawn().scale) + ". ";
+    text += particleWords(drawn());
     if (!w.ausblenden) {
         text += "Wellenlänge " + px(wavelengthTenths(frequencyTenths(w), w.c)) + ".";
         if (mode == kUebergang)

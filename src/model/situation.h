@@ -169,6 +169,17 @@ struct Situation
     /// the drawing area, a key); 2, f, c, the end, the direction and the options stay as the link
     /// set them too, and only the run's commands work (Zeichne, Stop, Schritt, Reset, Zurück).
     std::int32_t sperre = 0;
+    /// "Teilchen": the medium drawn as a chain of particles, each displaced by the medium's
+    /// displacement at its rest place (particles.h).
+    bool teilchen = false;
+    /// "Longitudinalwelle": the same displacement drawn along the medium, its compressions and
+    /// rarefactions shaded.
+    bool longitudinal = false;
+    /// "Nur Teilchen": the particles without the curves.
+    bool nurTeilchen = false;
+    /// "Markiertes Teilchen": the rest place (px) nearest which a particle is marked; 0: the one
+    /// nearest the middle of the medium.
+    std::int32_t markiert = 0;
 
     friend bool operator==(const Situation &, const Situation &) = default;
 };

@@ -1,6 +1,7 @@
 #include "picture/print_picture.h"
 
 #include "picture/glyphs.h"
+#include "picture/particle_marks.h"
 #include "picture/probe_chart.h"
 #include "picture/scene.h"
 #include "texts/fine_frequency.h"
@@ -169,6 +170,8 @@ void addMedium(VectorPicture &picture, const Placement &at, const Scene &scene,
                            scaled(grid, at.scale)});
     }
 
+    addParticles(picture, at, scene, ParticleLayer::Under);
+
     // Rest line with a tick every wavelength (the exact one, 100 c / f), and beyond a boundary
     // every one of the second medium's.
     picture.items.emplace_back(VectorLine{
@@ -237,6 +240,7 @@ void addMedium(VectorPicture &picture, const Placement &at, const Scene &scene,
             curve(*incident, thinner, from, incident->to);
         }
     }
+    addParticles(picture, at, scene, ParticleLayer::Over);
 }
 
 std::string germanNumber(double value, int decimals)
@@ -306,7 +310,7 @@ VectorPicture printPicture(const Scene &scene, PrintOptions options)
         x += 110;
     }
     addMedium(picture, {}, scene, styles, {});
-    for (const TextRole role : {TextRole::Note, TextRole::Stopwatch}) {
+    for (const TextRole role : {TextRole::Note, TextRole::Stopwatch, TextRole::AlongScale}) {
         if (const SceneText *note = textOf(scene, role))
             picture.items.emplace_back(
                 VectorText{double(note->x), note->top + 10.0, note->text, clBlack, 11});

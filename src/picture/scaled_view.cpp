@@ -161,7 +161,8 @@ void addLabels(VectorPicture &picture, const Scene &scene, double top, double te
 bool inCaptionRow(TextRole role)
 {
     return role == TextRole::Step || role == TextRole::Wavelength || role == TextRole::Legend
-           || role == TextRole::Note || role == TextRole::Mode || role == TextRole::Stopwatch;
+           || role == TextRole::Note || role == TextRole::Mode || role == TextRole::Stopwatch
+           || role == TextRole::AlongScale;
 }
 
 bool atFoot(TextRole role)

@@ -3,9 +3,11 @@
 
 #include "picture/scene.h"
 
+#include "model/particles.h"
 #include "model/probe_trace.h"
 #include "model/resonance.h"
 #include "picture/glyphs.h"
+#include "picture/particle_marks.h"
 #include "picture/print_picture.h"
 #include "picture/raster_canvas.h"
 #include "texts/texts.h"
@@ -321,7 +323,10 @@ std::string modeText(const Situation &s)
     return damping;
 }
 
-void describeFrame(const WaveState &state, Scene &scene)
+namespace {
+
+// The frame but for the particles over it.
+void describeMarksAndCurves(const WaveState &state, Scene &scene)
 {
     if (&state != &scene.state)
         scene.state = state;
@@ -347,12 +352,14 @@ void describeFrame(const WaveState &state, Scene &scene)
         = {{200, Wave::Incident, bothReflect ? t::kLegendRightGoing : t::kLegendIncident},
            {280, Wave::Reflected, bothReflect ? t::kLegendLeftGoing : t::kLegendReflected},
            {350, Wave::Sum, t::kLegendSum}};
-    if (bounded && !s.linien) {
+    // With "Nur Teilchen" there are no curves to name.
+    const bool curves = !hidesCurves(s);
+    if (bounded && !s.linien && curves) {
         for (const auto &[x, wave, word] : legend) {
             out.font(waveColour(wave));
             out.text(TextRole::Legend, x, 10, std::string(word), wave);
         }
-    } else if (bounded) {
+    } else if (bounded && curves) {
         // "Linien unterscheiden": each word in a shade that reads well on the cream (the red
         // darker), over a sample of its curve's line.
         for (const auto &[x, wave, word] : legend) {
@@ -367,6 +374,9 @@ void describeFrame(const WaveState &state, Scene &scene)
     // goes on there, so the rest line does too.
     if (boundary)
         describeSecondMedium(out, s);
+
+    // The medium's particles: along it, its density shaded under the rest line.
+    describeParticles(scene, ParticleLayer::Under);
 
     // Rest line with a tick every wavelength, none beyond the end of the line.
     const int lineEnd = bounded && !boundary ? s.laenge : kAreaWidth;
@@ -443,6 +453,8 @@ void describeFrame(const WaveState &state, Scene &scene)
     // front has come back to 2 laenge - c t; their sum from there to the end; beyond a boundary
     // the transmitted wave from the boundary to its front. 64 bits: t may run far past the stop
     // test.
+    if (!curves)
+        return;
     const std::int64_t front = std::int64_t{s.c} * s.t;
     const double exactFront = incidentFront(s, s.t);
     const int lastIncident = bounded ? s.laenge : kLastPosition;
@@ -466,6 +478,15 @@ void describeFrame(const WaveState &state, Scene &scene)
         out.curve(Wave::Transmitted, s.laenge, std::min(transmittedFront(s, s.t), kAreaWidth - 1.0),
                   s.laenge + 1, static_cast<int>(std::min<std::int64_t>(kLastPosition, reached)));
     }
+}
+
+} // namespace
+
+void describeFrame(const WaveState &state, Scene &scene)
+{
+    describeMarksAndCurves(state, scene);
+    // The medium's particles over the curves that go through them.
+    describeParticles(scene, ParticleLayer::Over);
 }
 
 namespace {

@@ -28,6 +28,8 @@ enum class TextRole : std::uint8_t {
     Letter,       ///< K or B under a node or an antinode
     Label,        ///< any other mark's words, which every picture shows where the frame does
     Stopwatch,    ///< top right, under a note: "Stoppuhr: 25 Schritte = 0,25 s"
+    AlongScale,   ///< top right: "Auslenkung längs 1 : 5", the longitudinal picture's scale
+    Density,      ///< "Verdichtung", "Verdünnung" under the longitudinal picture's band
 };
 
 /// A text with its top-left corner at (x, top) of the drawing area, in `colour` on `background`.
@@ -107,9 +109,30 @@ struct SceneLegendLine
     int width;
 };
 
-using SceneMark
-    = std::variant<SceneText, SceneRestLine, SceneTicks, SceneEndBar, SceneSecondMedium,
-                   SceneMarkTick, SceneEnvelope, SceneCurve, SceneLegendLine, SceneLine>;
+/// One particle of the medium: its rest place, and the medium's displacement there from the
+/// rows (whole pixels, as the pixel frame draws it) and from the continuous waves (as the other
+/// pictures draw it), unscaled, upward (or along the medium: to the right) positive.
+struct SceneParticle
+{
+    std::int32_t rest;
+    std::int32_t value;
+    double exact;
+};
+/// The medium's particles (particles.h): displaced across the medium at the curves' scale, or
+/// with `along` along it at 1 : alongScale, the compressions shaded; beads (with "Teilchen")
+/// or, along the medium without it, layers; one of them marked (index `marked`, -1 none).
+struct SceneParticles
+{
+    bool along;
+    bool beads;
+    std::int32_t alongScale;
+    int marked;
+    std::vector<SceneParticle> particles;
+};
+
+using SceneMark = std::variant<SceneText, SceneRestLine, SceneTicks, SceneEndBar, SceneSecondMedium,
+                               SceneMarkTick, SceneEnvelope, SceneCurve, SceneLegendLine, SceneLine,
+                               SceneParticles>;
 
 /// One operation of the pixel frame on the drawing area (the Canvas's, in their order), or one
 /// of its curves, drawn there from the rows.

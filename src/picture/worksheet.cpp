@@ -92,6 +92,8 @@ VectorPicture page(const Situation &s, const WorksheetSteps &steps, bool solutio
                                              secondsText(steps[i])}),
                        clBlack, 10});
         static_cast<Situation &>(*moment) = s;
+        // Without the particles: they would show the sum the students are to draw.
+        moment->teilchen = moment->longitudinal = moment->nurTeilchen = false;
         moment->t = steps[i];
         Rechne(*moment, s.ende, s.richtung);
         describeFrame(*moment, *scene);

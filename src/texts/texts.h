@@ -61,6 +61,19 @@ inline constexpr std::string_view kEigenmodeWithoutSource
 inline constexpr std::string_view kScale = "Maßstab";
 inline constexpr std::string_view kScaleQuestion
     = "Die Auslenkung im Maßstab 1 : n zeichnen. n = 0 lässt den Maßstab den Wellen folgen.";
+/// The medium's particles (particles.h).
+inline constexpr std::string_view kParticles = "Teilchen";
+inline constexpr std::string_view kLongitudinal = "Longitudinalwelle";
+inline constexpr std::string_view kParticlesOnly = "Nur Teilchen";
+inline constexpr std::string_view kMarkParticle = "Markiertes Teilchen";
+inline constexpr std::string_view kMarkParticleQuestion
+    = "Ruhelage des markierten Teilchens in px (es wird das Teilchen dort oder das nächste "
+      "markiert; 0: in der Mitte des Wellenträgers).";
+/// In the longitudinal picture: where the medium is densest and thinnest, and the scale of the
+/// displacement drawn along it.
+inline constexpr std::string_view kCompression = "Verdichtung";
+inline constexpr std::string_view kRarefaction = "Verdünnung";
+inline constexpr std::string_view kAlongScale = "Auslenkung längs 1 : %1";
 inline constexpr std::string_view kBoundary = "Übergang in ein anderes Medium";
 /// Asked for the second medium's speed; the form adds the first medium's c.
 inline constexpr std::string_view kBoundaryQuestion

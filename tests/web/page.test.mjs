@@ -530,6 +530,22 @@ describe('the page', () => {
     await idle(page);
     assert.equal(await shownFrame(page), toolFrame([...state, '--nodes', '--seconds']));
     assert.match(await text(page, 'L_c'), /20 px\/klick = 2000 px\/s/);
+    // The particles by O: a click on the end's particle (which a fixed end holds at rest) marks
+    // it and leaves the length; X turns the wave along the medium.
+    await page.locator('#PB1').focus();
+    await page.keyboard.press('o');
+    await idle(page);
+    const withParticles = [...state, '--nodes', '--seconds', '--particles'];
+    assert.equal(await shownFrame(page), toolFrame(withParticles));
+    const box = await page.locator('#PB1').boundingBox();
+    await page.mouse.click(box.x + 400.5 * box.width / 650, box.y + 130.5 * box.height / 260);
+    await idle(page);
+    assert.equal(await shownFrame(page), toolFrame([...withParticles, '--marked', '400']));
+    assert.match(await page.locator('#PB1').getAttribute('aria-label'),
+                 /Das markierte Teilchen bei x = 400 px steht in einem Knoten still/);
+    await page.keyboard.press('x');
+    await idle(page);
+    assert.equal(await shownFrame(page), toolFrame([...withParticles, '--marked', '400', '--longitudinal']));
     assert.deepEqual(await page.evaluate(() => window.wellen.problems), []);
   }));
 
@@ -1207,6 +1223,30 @@ describe('the page', () => {
       return misses;
     }, { exact, width: size[0] });
     assert.equal(missing, 0);
+    // The particles too: the marked one's orange square where the frame has it, in vectors.
+    await page.locator('#PB1').focus();
+    await page.keyboard.press('o');
+    await idle(page);
+    const marked = [...toolRgba(['--end', 'fixed', '--t', '31', '--particles'])];
+    const orange = (r, g, b) => r > 200 && g > 90 && g < 150 && b < 60;
+    let row = -1;
+    for (let y = 0; y < 260 && row < 0; y++) {
+      const i = (y * 650 + 200) * 4;
+      if (orange(marked[i], marked[i + 1], marked[i + 2])) row = y;
+    }
+    assert.ok(row > 0, 'the frame\'s marked particle');
+    const shownOrange = await page.evaluate(({ row }) => {
+      const canvas = document.getElementById('PB1');
+      const scale = canvas.width / 650;
+      const data = canvas.getContext('2d').getImageData(Math.round(198 * scale), Math.round((row - 2) * scale),
+                                                         Math.round(6 * scale), Math.round(6 * scale)).data;
+      let found = 0;
+      for (let j = 0; j < data.length; j += 4) {
+        if (data[j] > 200 && data[j + 1] > 90 && data[j + 1] < 150 && data[j + 2] < 60) found++;
+      }
+      return found;
+    }, { row });
+    assert.ok(shownOrange > 10, 'orange device pixels ' + shownOrange);
   }, { viewport: { width: 1920, height: 1080 }, deviceScaleFactor: 2 }));
 
   // Every label fits its place with every option on and the longest numbers.

@@ -835,7 +835,9 @@ void ClassroomTest::settingsThatCannotBeUsed()
     QCOMPARE(lstat(kind == "device" ? device.constData() : file.constData(), &st), 0);
     if (kind == "junk") {
         const QByteArray kept = contents(settings.file());
-        QVERIFY2(kept.startsWith("[ansicht]\n") && kept.size() < 300, kept.left(300).constData());
+        // The view options alone (a line each), none of the 10,000 unknown keys.
+        QVERIFY2(kept.startsWith("[ansicht]\n") && kept.size() < 1000, kept.left(300).constData());
+        QVERIFY(!kept.contains("\nk0=0\n"));
         QVERIFY(kept.contains("\nknotenUndBaeuche=true\n"));
         QVERIFY(kept.contains("\nzeitInSekunden=true\n"));
     } else {

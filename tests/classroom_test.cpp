@@ -1331,7 +1331,8 @@ void ClassroomTest::sequenceInTheWindowAndThePresentation()
     QVERIFY(next && next->isVisible());
     // On a 4:3 screen the eight go in two rows rather than with their words too small.
     view->resize(1024, 768);
-    QTRY_COMPARE(view->size(), QSize(1024, 768));
+    // (A wait of its own: Qt 6.8's QTRY_COMPARE narrows its timeout, which -Wconversion refuses.)
+    QVERIFY(QTest::qWaitFor([&] { return view->size() == QSize(1024, 768); }));
     QSet<int> rows;
     for (QPushButton *button : view->controls()->findChildren<QPushButton *>()) {
         const QRect place(button->mapTo(view, QPoint()), button->size());

@@ -15,7 +15,7 @@ struct FileType
 {
     std::string_view extension;
     std::string_view mime;
-    std::string_view filter;
+    Text filter;
 };
 
 inline constexpr FileType kPngFile{".png", "image/png", texts::kPngFilter};
@@ -37,14 +37,14 @@ struct Scene;
 struct FileExport
 {
     FileType type;
-    std::string_view nameSuffix;
-    std::string_view what;
+    Text nameSuffix; ///< a file name's words, in the chosen language too
+    Text what;
     std::string (*bytes)(const Scene &frame);
     /// Where it cannot be made of every situation (a worksheet needs an end): whether it can be
     /// made of the one shown, and why not, as the window and the page say it and as wellen-frame
     /// says it.
     bool (*possible)(const Situation &shown) = nullptr;
-    std::string_view notPossible = {};
+    Text notPossible = {};
     std::string_view toolNotPossible = {};
 };
 

@@ -198,7 +198,7 @@ void Form::showSpeed()
     if (s.sekunden)
         caption = std::string(texts::kSpeedShort) + std::to_string(s.c)
                   + std::string(barSpec(ScrollBarId::SB_c).unit) + " = "
-                  + std::to_string(kStepsPerSecond * s.c) + " px/s";
+                  + std::to_string(kStepsPerSecond * s.c) + T(" px/s");
     front_.setCaption(CaptionId::L_c, caption);
 }
 
@@ -507,14 +507,33 @@ WaveState Form::situationNow() const
     return now;
 }
 
+namespace {
+
+// The end's word in a file name, in the chosen language: "festes-ende".
+std::string fileWord(EndMode mode)
+{
+    switch (itemOf(mode)) {
+    case 1:
+        return TC("file name", "festes-ende");
+    case 2:
+        return TC("file name", "loses-ende");
+    case 3:
+        return TC("file name", "uebergang");
+    default:
+        return TC("file name", "unendlich");
+    }
+}
+
+} // namespace
+
 std::string Form::fileStem() const
 {
-    return "welle-" + std::string(endWords(drawn().state.ende).file) + "-t" + std::to_string(s.t);
+    return TC("file name", "welle-") + fileWord(drawn().state.ende) + "-t" + std::to_string(s.t);
 }
 
 std::string Form::resonanceStem() const
 {
-    return "resonanzkurve-" + std::string(endWords(endMode()).file) + "-l"
+    return TC("file name", "resonanzkurve-") + fileWord(endMode()) + "-l"
            + std::to_string(s.laenge);
 }
 
@@ -622,12 +641,12 @@ void Form::show(const Situation &link, bool everyOption)
 std::string Form::presentationInfo() const
 {
     std::string info
-        = "f = " + hertzText(tenthsNow()) + std::string(barSpec(ScrollBarId::SB_f).unit)
-          + " · c = " + std::to_string(s.c) + std::string(barSpec(ScrollBarId::SB_c).unit);
+        = T("f = ") + hertzText(tenthsNow()) + std::string(barSpec(ScrollBarId::SB_f).unit)
+          + T(" · c = ") + std::to_string(s.c) + std::string(barSpec(ScrollBarId::SB_c).unit);
     if (s.sekunden)
-        info += " = " + std::to_string(kStepsPerSecond * s.c) + " px/s";
+        info += " = " + std::to_string(kStepsPerSecond * s.c) + T(" px/s");
     if (s.c2 > 0)
-        info += " · c₂ = " + std::to_string(s.c2) + std::string(barSpec(ScrollBarId::SB_c).unit);
+        info += T(" · c₂ = ") + std::to_string(s.c2) + std::string(barSpec(ScrollBarId::SB_c).unit);
     if (option(Input::StandingWave))
         info += " · " + std::string(texts::kStandingWaveGoesOn);
     // The mode beyond a single reflection, and the scale the picture is drawn at.
@@ -957,7 +976,7 @@ void Form::switchBoundary(int value)
         return;
     }
     const MenuEntry *entry = menuEntry(Input::Boundary);
-    const std::string question = std::string(entry->question) + " (c = " + std::to_string(s.c)
+    const std::string question = std::string(entry->question) + T(" (c = ") + std::to_string(s.c)
                                  + std::string(barSpec(ScrollBarId::SB_c).unit) + ")";
     const std::optional<int> chosen
         = front_.askNumber(std::string(entry->text), question, entry->minimum, entry->maximum,
@@ -1000,14 +1019,16 @@ void Form::showBoundary()
 std::string Form::boundaryNote() const
 {
     const std::string unit(barSpec(ScrollBarId::SB_c).unit);
-    const char *kind = s.c2 < s.c ? "dichteres" : s.c2 > s.c ? "dünneres" : "gleiches";
+    const std::string kind = s.c2 < s.c   ? T("dichteres")
+                             : s.c2 > s.c ? T("dünneres")
+                                          : T("gleiches");
     if (s.ausblenden) // r and tau are to be found
         return fill(texts::kBoundaryHidden,
                     {kind, std::to_string(s.c2) + unit, std::to_string(s.c) + unit});
-    return "Übergang in ein " + std::string(kind) + " Medium (c₂ = " + std::to_string(s.c2) + unit
-           + ", c = " + std::to_string(s.c) + unit
-           + "): reflektiert r = " + germanNumber(reflectionFactor(s), 2) + ", durchgehend τ = "
-           + germanNumber(transmissionFactor(s), 2) + ". „Ende“ gilt wieder ohne Übergang.";
+    return fill(T("Übergang in ein %1 Medium (c₂ = %2, c = %3): reflektiert r = %4, durchgehend "
+                  "τ = %5. „Ende“ gilt wieder ohne Übergang."),
+                {kind, std::to_string(s.c2) + unit, std::to_string(s.c) + unit,
+                 germanNumber(reflectionFactor(s), 2), germanNumber(transmissionFactor(s), 2)});
 }
 
 void Form::setRunning(bool running)

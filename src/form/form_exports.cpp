@@ -152,7 +152,7 @@ std::string Form::resonanceDescription() const
     std::string eigen;
     for (const Eigenfrequency &e :
          eigenfrequencies(now, kFrequencyRange.minimum, kFrequencyRange.maximum))
-        eigen += (eigen.empty() ? "" : ", ") + germanNumber(e.f, 1) + " Hz";
+        eigen += (eigen.empty() ? "" : ", ") + germanNumber(e.f, 1) + T(" Hz");
     const double f = frequencyHz(now);
     std::string said
         = fill(texts::kResonanceSaid, {eigen, hertzText(frequencyTenths(now)),
@@ -177,7 +177,7 @@ std::string Form::resonancePngName() const
 
 ExportFile Form::printSvg() const
 {
-    return {fileStem() + "-druck" + std::string(kSvgFile.extension), kSvgFile,
+    return {fileStem() + TC("file name", "-druck") + std::string(kSvgFile.extension), kSvgFile,
             vectorSvg(printPicture())};
 }
 
@@ -188,7 +188,7 @@ bool Form::printWidthAllowed(int width)
 
 std::string Form::printPngName() const
 {
-    return fileStem() + "-druck" + std::string(kPngFile.extension);
+    return fileStem() + TC("file name", "-druck") + std::string(kPngFile.extension);
 }
 
 int Form::printPngHeight(int width) const
@@ -215,7 +215,7 @@ std::string Form::worksheetStepsOffered() const
 
 ExportFile Form::worksheet(const WorksheetSteps &steps) const
 {
-    ExportFile file{fileStem() + "-arbeitsblatt" + std::string(kPdfFile.extension), kPdfFile, {}};
+    ExportFile file{fileStem() + TC("file name", "-arbeitsblatt") + std::string(kPdfFile.extension), kPdfFile, {}};
     const std::vector<VectorPicture> pages = worksheetPages(steps);
     if (!pages.empty())
         file.bytes = pdfFile(pages, texts::kWorksheetTitle);

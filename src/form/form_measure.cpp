@@ -241,7 +241,7 @@ int Form::presentationPress(double x, double y) const
 
 std::string Form::chartStem() const
 {
-    return fileStem() + "-yt";
+    return fileStem() + TC("file name", "-yt");
 }
 
 ExportFile Form::chartSvg() const

@@ -73,18 +73,18 @@ constexpr KeyBinding kPresentationKeys[] = {
 // Qt's codes are those of its Qt::Key (key_map.cpp checks them against Qt's own); Return and
 // the keypad's Enter are both Enter. A letter's code is its capital's.
 constexpr KeyName kOwnKeyNames[] = {
-    {Key::ArrowLeft, "ArrowLeft", "Pfeil links", 0x01000012},
-    {Key::ArrowRight, "ArrowRight", "Pfeil rechts", 0x01000014},
-    {Key::ArrowUp, "ArrowUp", "Pfeil hoch", 0x01000013},
-    {Key::ArrowDown, "ArrowDown", "Pfeil runter", 0x01000015},
-    {Key::PageUp, "PageUp", "Bild auf", 0x01000016},
-    {Key::PageDown, "PageDown", "Bild ab", 0x01000017},
-    {Key::Home, "Home", "Pos1", 0x01000010},
-    {Key::Space, " ", "Leertaste", 0x20},
-    {Key::Enter, "Enter", "Eingabe", 0x01000004, 0x01000005},
-    {Key::Escape, "Escape", "Esc", 0x01000000},
-    {Key::F1, "F1", "F1", 0x01000030},
-    {Key::F5, "F5", "F5", 0x01000034},
+    {Key::ArrowLeft, "ArrowLeft", T("Pfeil links"), 0x01000012},
+    {Key::ArrowRight, "ArrowRight", T("Pfeil rechts"), 0x01000014},
+    {Key::ArrowUp, "ArrowUp", T("Pfeil hoch"), 0x01000013},
+    {Key::ArrowDown, "ArrowDown", T("Pfeil runter"), 0x01000015},
+    {Key::PageUp, "PageUp", T("Bild auf"), 0x01000016},
+    {Key::PageDown, "PageDown", T("Bild ab"), 0x01000017},
+    {Key::Home, "Home", T("Pos1"), 0x01000010},
+    {Key::Space, " ", T("Leertaste"), 0x20},
+    {Key::Enter, "Enter", T("Eingabe"), 0x01000004, 0x01000005},
+    {Key::Escape, "Escape", T("Esc"), 0x01000000},
+    {Key::F1, "F1", Text{"F1"}, 0x01000030},
+    {Key::F5, "F5", Text{"F5"}, 0x01000034},
 };
 constexpr const char *kLowerCase[]
     = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m",
@@ -103,7 +103,7 @@ constexpr std::array<KeyName, kKeys> allKeyNames()
     for (const KeyName &name : kOwnKeyNames)
         names[i++] = name;
     for (std::size_t letter = 0; letter < kLetters; ++letter, ++i)
-        names[i] = {static_cast<Key>(i), kLowerCase[letter], kUpperCase[letter],
+        names[i] = {static_cast<Key>(i), kLowerCase[letter], Text{kUpperCase[letter]},
                     0x41 + static_cast<int>(letter)};
     return names;
 }
@@ -144,7 +144,8 @@ const char *keyValue(Key key)
 
 std::string keyText(const KeyBinding &binding)
 {
-    return std::string(binding.ctrl ? "Strg+" : "") + (binding.shift ? "Umschalt+" : "")
+    return std::string(binding.ctrl ? T("Strg+").view() : "")
+           + std::string(binding.shift ? T("Umschalt+").view() : "")
            + kKeyNames[static_cast<std::size_t>(binding.key)].german;
 }
 
@@ -171,7 +172,10 @@ std::string drawingAreaHint()
                       + ": " + std::string(entry.text) + ".";
     }
     for (std::size_t i = 0; i < letters.size(); ++i)
-        options += (i == 0 ? "" : i + 1 == letters.size() ? " und " : ", ") + letters[i];
+        options += std::string(i == 0                    ? std::string_view()
+                               : i + 1 == letters.size() ? T(" und ").view()
+                                                         : ", ")
+                   + letters[i];
     return fill(texts::kDrawingAreaHint, {options, command}) + others;
 }
 

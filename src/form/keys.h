@@ -1,6 +1,7 @@
 #pragma once
 
 #include "form/input.h"
+#include "texts/catalog.h"
 
 #include <cstddef>
 #include <optional>
@@ -63,7 +64,7 @@ struct KeyName
 {
     Key key;
     const char *value;
-    const char *german;
+    Text german; ///< in the chosen language when used: "Pfeil links", "Left"
     int qtKey;
     int qtKeyAlternative = 0;
 };

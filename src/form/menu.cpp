@@ -15,7 +15,7 @@ namespace t = texts;
 // The worksheet for a first lesson, made from the frame shown alone.
 constexpr FileExport kIntroWorksheet{
     kPdfFile,
-    "-arbeitsblatt-einstieg",
+    TC("file name", "-arbeitsblatt-einstieg"),
     t::kWorksheetNotSaved,
     &introWorksheetPdf,
     &introWorksheetPossible,

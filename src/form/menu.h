@@ -27,7 +27,7 @@ struct MenuEntry
     Menu menu;
     int position;          ///< where the entry stands in its menu, lowest first
     const char *name;      ///< the window's action and the page's element: "bildSpeichern"
-    std::string_view text; ///< German, as the menu shows it (without " …")
+    Text text;             ///< as the menu shows it (without " …")
     Input::Kind input;     ///< what the entry gives (an option: switched on 1, off 0)
     bool option = false;   ///< switched on and off, with a check mark; off at start
     bool asks = false;     ///< asks for more before it acts: the menu adds " …"
@@ -47,7 +47,7 @@ struct MenuEntry
     std::int32_t Situation::*number = nullptr;
     std::int32_t minimum = 0;
     std::int32_t maximum = 0;
-    std::string_view question = {}; ///< what the dialog asks
+    Text question = {}; ///< what the dialog asks
     /// For a command that saves a file made from the frame shown alone: what it saves;
     /// wellen-frame writes it with --toolFlag FILE.
     const FileExport *file = nullptr;

@@ -21,7 +21,7 @@ namespace {
 
 std::string px(std::int64_t x)
 {
-    return std::to_string(x) + " px";
+    return std::to_string(x) + T(" px");
 }
 
 // A share of the length in words a listener takes in: "ein Viertel", "die Hälfte", else percent.
@@ -33,13 +33,13 @@ std::string share(std::int64_t part, std::int64_t whole)
         = std::lround(100.0 * static_cast<double>(part) / static_cast<double>(whole));
     switch (percent) {
     case 25:
-        return " (ein Viertel der Länge)";
+        return T(" (ein Viertel der Länge)");
     case 50:
-        return " (die Hälfte der Länge)";
+        return T(" (die Hälfte der Länge)");
     case 75:
-        return " (drei Viertel der Länge)";
+        return T(" (drei Viertel der Länge)");
     default:
-        return " (" + std::to_string(percent) + " % der Länge)";
+        return " (" + std::to_string(percent) + T(" % der Länge)");
     }
 }
 
@@ -47,10 +47,10 @@ std::string places(const std::vector<std::int32_t> &xs)
 {
     std::string text;
     for (std::size_t i = 0; i < xs.size(); ++i) {
-        text += i == 0 ? "" : (i + 1 == xs.size() ? " und " : ", ");
+        text += i == 0 ? std::string_view() : i + 1 == xs.size() ? T(" und ").view() : ", ";
         text += std::to_string(xs[i]);
     }
-    return text + " px";
+    return text + T(" px");
 }
 
 // Between two reflecting ends, how the waves stand, in words: the eigenmode, whether the swing
@@ -62,20 +62,20 @@ std::string swingWords(const WaveState &w)
     // The order is what a class is to find where the answers are hidden.
     const std::string mode = n == 0 ? std::string()
                              : w.ausblenden
-                                 ? std::string("Resonanz")
-                                 : "Resonanz bei der " + std::to_string(n) + ". Eigenschwingung";
+                                 ? std::string(T("Resonanz"))
+                                 : T("Resonanz bei der ") + std::to_string(n) + T(". Eigenschwingung");
     switch (swingOf(w, w.sourceTurnedAt)) {
     case Swing::Growing:
-        return mode + ": die stehende Welle schaukelt sich ohne Dämpfung immer weiter auf";
+        return mode + T(": die stehende Welle schaukelt sich ohne Dämpfung immer weiter auf");
     case Swing::Beats:
-        return "keine Eigenschwingung: ohne Dämpfung überlagern sich die Wellen zu Schwebungen, "
-               "keine stehende Welle";
+        return T("keine Eigenschwingung: ohne Dämpfung überlagern sich die Wellen zu Schwebungen, "
+               "keine stehende Welle");
     case Swing::Settling:
-        return (n > 0 ? mode + ", die Schwingung" : std::string("die Schwingung"))
-               + " schwingt sich noch ein";
+        return (n > 0 ? mode + T(", die Schwingung") : std::string(T("die Schwingung")))
+               + T(" schwingt sich noch ein");
     case Swing::Settled:
-        return (n > 0 ? mode + ": eingeschwungen" : "eingeschwungen, keine Eigenschwingung")
-               + std::string(", eine stehende Welle");
+        return (n > 0 ? mode + T(": eingeschwungen") : T("eingeschwungen, keine Eigenschwingung"))
+               + std::string(T(", eine stehende Welle"));
     case Swing::FirstTrip:
         break;
     }
@@ -113,20 +113,20 @@ static std::string measuresDescription(const WaveState &w)
     std::string text;
     const std::vector<int> probes = probePlaces(w);
     for (std::size_t i = 0; i < probes.size(); ++i)
-        text += " Messpunkt " + std::to_string(i + 1) + " bei " + px(probes[i]) + ".";
+        text += T(" Messpunkt ") + std::to_string(i + 1) + T(" bei ") + px(probes[i]) + ".";
     if (w.massband) {
         const int from = std::min(w.massbandVon, w.massbandBis);
         const int to = std::max(w.massbandVon, w.massbandBis);
-        text += " Maßband von " + px(from) + " bis " + px(to) + ": " + px(to - from);
+        text += T(" Maßband von ") + px(from) + T(" bis ") + px(to) + ": " + px(to - from);
         if (w.massbandLambda && !w.ausblenden)
             text += " = " + germanNumber((to - from) * frequencyHz(w) / (kStepsPerSecond * w.c), 2)
-                    + " Wellenlängen";
+                    + T(" Wellenlängen");
         text += ".";
     }
     if (w.stoppuhr)
-        text += std::string(w.uhrLaeuft ? " Die Stoppuhr läuft: " : " Stoppuhr: ")
-                + std::to_string(w.uhrSchritte) + " Schritte = " + secondsNumber(w.uhrSchritte)
-                + " s.";
+        text += std::string(w.uhrLaeuft ? T(" Die Stoppuhr läuft: ") : T(" Stoppuhr: "))
+                + std::to_string(w.uhrSchritte) + T(" Schritte = ") + secondsNumber(w.uhrSchritte)
+                + T(" s.");
     return text;
 }
 
@@ -137,113 +137,113 @@ std::string Form::frameDescription() const
     const std::int64_t front = std::int64_t{w.c} * w.t;
     const std::int64_t length = w.laenge;
     const double r = reflectionFactor(w);
-    const std::string medium = w.c2 < w.c   ? "ein dichteres"
-                               : w.c2 > w.c ? "ein dünneres"
-                                            : "ein gleiches";
-    std::string text = mode == kFestesEnde  ? "Festes Ende bei " + px(length) + ". "
-                       : mode == kLosesEnde ? "Loses Ende bei " + px(length) + ". "
+    const std::string medium = w.c2 < w.c   ? T("ein dichteres")
+                               : w.c2 > w.c ? T("ein dünneres")
+                                            : T("ein gleiches");
+    std::string text = mode == kFestesEnde  ? T("Festes Ende bei ") + px(length) + ". "
+                       : mode == kLosesEnde ? T("Loses Ende bei ") + px(length) + ". "
                        : mode == kUebergang
-                           ? "Übergang in " + medium + " Medium bei " + px(length)
-                                 + ", dort c₂ = " + std::to_string(w.c2) + " px/klick. "
-                           : "Unendlich langer Wellenträger. ";
+                           ? T("Übergang in ") + medium + T(" Medium bei ") + px(length)
+                                 + T(", dort c₂ = ") + std::to_string(w.c2) + T(" px/klick. ")
+                           : T("Unendlich langer Wellenträger. ");
     if (const std::string words = modeText(w); !words.empty())
         text += words + ". ";
-    text += "Schritt " + std::to_string(w.t);
+    text += T("Schritt ") + std::to_string(w.t);
     if (w.sekunden)
         text += ", " + secondsText(w.t);
     text += ". ";
     // Between two reflecting ends, once the waves have come back to the source: what goes back
     // and forth, how it stands, how far the medium swings, at what scale.
     if (bothEndsReflect(w) && (front > 2 * length || w.sourceTurnedAt >= 0)) {
-        text += "Die Wellen laufen zwischen Erreger und Ende hin und her: blau die nach rechts, "
-                "grün die nach links laufende Welle, rot ihre Summe. ";
+        text += T("Die Wellen laufen zwischen Erreger und Ende hin und her: blau die nach rechts, "
+                "grün die nach links laufende Welle, rot ihre Summe. ");
         text += capitalized(swingWords(w)) + ". ";
-        text += "Der Wellenträger schwingt bis " + px(largestSwing()) + " weit";
+        text += T("Der Wellenträger schwingt bis ") + px(largestSwing()) + T(" weit");
         text += drawn().scale > 1
-                    ? ", gezeichnet im Maßstab 1 : " + std::to_string(drawn().scale) + ". "
+                    ? T(", gezeichnet im Maßstab 1 : ") + std::to_string(drawn().scale) + ". "
                     : ". ";
         if (w.knoten) {
             const StandingWaveMarks marks = standingWaveMarks(w, w.sourceTurnedAt);
             if (marks.from <= w.laenge)
-                text += "Knoten bei " + places(marks.nodes) + "; Bäuche bei "
+                text += T("Knoten bei ") + places(marks.nodes) + T("; Bäuche bei ")
                         + places(marks.antinodes) + ". ";
             else if (!w.puls)
-                text += "Keine Knoten markiert: es steht noch keine stehende Welle. ";
+                text += T("Keine Knoten markiert: es steht noch keine stehende Welle. ");
         }
         if (!w.ausblenden)
-            text += "Wellenlänge " + px(wavelengthTenths(frequencyTenths(w), w.c)) + ".";
+            text += T("Wellenlänge ") + px(wavelengthTenths(frequencyTenths(w), w.c)) + ".";
         return text + measuresDescription(w);
     }
-    const std::string what = w.puls ? "Der Wellenberg" : "Die einlaufende Welle";
+    const std::string what = w.puls ? T("Der Wellenberg") : T("Die einlaufende Welle");
     if (front == 0) {
-        text += w.puls ? "Der Erreger ruht noch. " : "Die Welle hat noch nicht begonnen. ";
+        text += w.puls ? T("Der Erreger ruht noch. ") : T("Die Welle hat noch nicht begonnen. ");
     } else if (mode == kUnendlichLang || front < length) {
-        text += what + (w.puls ? " läuft nach rechts, seine Front bei " : " ist bis ") + px(front)
-                + (w.puls ? "" : " gekommen") + (mode == kUnendlichLang ? "" : share(front, length))
+        text += what + (w.puls ? T(" läuft nach rechts, seine Front bei ") : T(" ist bis ")) + px(front)
+                + (w.puls ? std::string() : T(" gekommen")) + (mode == kUnendlichLang ? "" : share(front, length))
                 + ". ";
     } else {
         text
             += what
-               + (mode == kUebergang ? " hat den Übergang erreicht. " : " hat das Ende erreicht. ");
+               + (mode == kUebergang ? T(" hat den Übergang erreicht. ") : T(" hat das Ende erreicht. "));
     }
     if (mode != kUnendlichLang && front > length) {
         const std::int64_t back = std::max<std::int64_t>(2 * length - front, 0);
-        text += std::string(w.puls ? "Der reflektierte Wellenberg" : "Die reflektierte Welle")
-                + " ist " + px(std::min(front - length, length)) + " zurückgelaufen"
+        text += std::string(w.puls ? T("Der reflektierte Wellenberg") : T("Die reflektierte Welle"))
+                + T(" ist ") + px(std::min(front - length, length)) + T(" zurückgelaufen")
                 + share(std::min(front - length, length), length)
-                + (back == 0 ? ", bis zum Anfang. " : ", bis " + px(back) + ". ");
+                + (back == 0 ? T(", bis zum Anfang. ") : T(", bis ") + px(back) + ". ");
         if (mode == kUebergang) {
             // r and tau are among the answers a class may be asked to find.
             const std::string factors
-                = w.ausblenden ? std::string() : " (r = " + germanNumber(r, 2) + ")";
-            text += r < 0 ? "Am dichteren Medium wird ein Teil mit Phasensprung reflektiert"
-                                + factors + ": ein Berg kommt als flacheres Tal zurück. "
-                    : r > 0 ? "Am dünneren Medium wird ein Teil ohne Phasensprung reflektiert"
-                                  + factors + ": ein Berg kommt als flacherer Berg zurück. "
-                            : "Zwischen gleichen Medien wird nichts reflektiert. ";
+                = w.ausblenden ? std::string() : T(" (r = ") + germanNumber(r, 2) + ")";
+            text += r < 0 ? T("Am dichteren Medium wird ein Teil mit Phasensprung reflektiert")
+                                + factors + T(": ein Berg kommt als flacheres Tal zurück. ")
+                    : r > 0 ? T("Am dünneren Medium wird ein Teil ohne Phasensprung reflektiert")
+                                  + factors + T(": ein Berg kommt als flacherer Berg zurück. ")
+                            : T("Zwischen gleichen Medien wird nichts reflektiert. ");
             const auto reached = static_cast<std::int64_t>(
                 std::min(transmittedFront(w, w.t), double{kLastPosition}));
-            text += std::string(w.puls ? "Der durchgehende Wellenberg" : "Die durchgehende Welle")
+            text += std::string(w.puls ? T("Der durchgehende Wellenberg") : T("Die durchgehende Welle"))
                     + (w.ausblenden ? std::string()
-                                    : " (τ = " + germanNumber(transmissionFactor(w), 2) + ")")
-                    + " ist bis " + px(reached) + " gekommen. ";
+                                    : T(" (τ = ") + germanNumber(transmissionFactor(w), 2) + ")")
+                    + T(" ist bis ") + px(reached) + T(" gekommen. ");
         } else if (mode == kFestesEnde)
-            text += w.puls ? "Am festen Ende bleibt der Wellenträger in Ruhe: der Berg kommt "
-                             "als Tal zurück (Phasensprung). "
-                           : "Am festen Ende bleibt der Wellenträger in Ruhe: die Welle wird mit "
-                             "Phasensprung reflektiert, ein Berg kommt als Tal zurück. ";
+            text += w.puls ? T("Am festen Ende bleibt der Wellenträger in Ruhe: der Berg kommt "
+                             "als Tal zurück (Phasensprung). ")
+                           : T("Am festen Ende bleibt der Wellenträger in Ruhe: die Welle wird mit "
+                             "Phasensprung reflektiert, ein Berg kommt als Tal zurück. ");
         else
-            text += w.puls ? "Das lose Ende schwingt doppelt so weit: der Berg kommt als Berg "
-                             "zurück. "
-                           : "Das lose Ende schwingt doppelt so weit wie die einlaufende Welle: "
-                             "ein Berg kommt als Berg zurück, ohne Phasensprung. ";
+            text += w.puls ? T("Das lose Ende schwingt doppelt so weit: der Berg kommt als Berg "
+                             "zurück. ")
+                           : T("Das lose Ende schwingt doppelt so weit wie die einlaufende Welle: "
+                             "ein Berg kommt als Berg zurück, ohne Phasensprung. ");
         const std::string standing
-            = mode == kUebergang ? "eine teilweise stehende Welle" : "eine stehende Welle";
+            = mode == kUebergang ? T("eine teilweise stehende Welle") : T("eine stehende Welle");
         // A single crest forms none, nor does a boundary that reflects nothing.
         const bool forms = !w.puls && r != 0.0;
         if (forms && back == 0)
-            text += "Über den ganzen Wellenträger hat sich " + standing + " gebildet. ";
+            text += T("Über den ganzen Wellenträger hat sich ") + standing + T(" gebildet. ");
         else if (forms)
-            text += "Von " + px(back) + " bis zum Ende bildet sich " + standing + ". ";
+            text += T("Von ") + px(back) + T(" bis zum Ende bildet sich ") + standing + ". ";
     }
     if (w.knoten && mode != kUnendlichLang) {
         const StandingWaveMarks marks = standingWaveMarks(w, w.sourceTurnedAt);
         if (w.puls)
             text += std::string(texts::kNoStandingWaveNote) + ". ";
         else if (marks.from <= w.laenge && mode == kUebergang)
-            text += "Minima bei " + places(marks.nodes) + "; Maxima bei " + places(marks.antinodes)
+            text += T("Minima bei ") + places(marks.nodes) + T("; Maxima bei ") + places(marks.antinodes)
                     + ". ";
         else if (marks.from <= w.laenge)
-            text += "Knoten bei " + places(marks.nodes) + "; Bäuche bei " + places(marks.antinodes)
+            text += T("Knoten bei ") + places(marks.nodes) + T("; Bäuche bei ") + places(marks.antinodes)
                     + ". ";
     }
     if (drawn().scale > 1)
-        text += "Gezeichnet im Maßstab 1 : " + std::to_string(drawn().scale) + ". ";
+        text += T("Gezeichnet im Maßstab 1 : ") + std::to_string(drawn().scale) + ". ";
     text += particleWords(drawn());
     if (!w.ausblenden) {
-        text += "Wellenlänge " + px(wavelengthTenths(frequencyTenths(w), w.c)) + ".";
+        text += T("Wellenlänge ") + px(wavelengthTenths(frequencyTenths(w), w.c)) + ".";
         if (mode == kUebergang)
-            text += " Im zweiten Medium " + px(secondWavelength(w)) + ".";
+            text += T(" Im zweiten Medium ") + px(secondWavelength(w)) + ".";
     }
     return text + measuresDescription(w);
 }
@@ -255,20 +255,20 @@ std::string Form::milestoneText(Milestone reached) const
     switch (reached) {
     case Milestone::AtTheEnd:
         if (mode == kUebergang && w.ausblenden) // r and tau are to be found
-            return "Die Welle erreicht den Übergang: ein Teil wird reflektiert, ein Teil läuft "
-                   "weiter.";
+            return T("Die Welle erreicht den Übergang: ein Teil wird reflektiert, ein Teil läuft "
+                   "weiter.");
         if (mode == kUebergang)
-            return "Die Welle erreicht den Übergang: r = " + germanNumber(reflectionFactor(w), 2)
-                   + " wird reflektiert, τ = " + germanNumber(transmissionFactor(w), 2)
-                   + " läuft weiter.";
+            return T("Die Welle erreicht den Übergang: r = ") + germanNumber(reflectionFactor(w), 2)
+                   + T(" wird reflektiert, τ = ") + germanNumber(transmissionFactor(w), 2)
+                   + T(" läuft weiter.");
         return mode == kFestesEnde
-                   ? "Die Welle erreicht das feste Ende: Reflexion mit Phasensprung."
-                   : "Die Welle erreicht das lose Ende: Reflexion ohne Phasensprung.";
+                   ? T("Die Welle erreicht das feste Ende: Reflexion mit Phasensprung.")
+                   : T("Die Welle erreicht das lose Ende: Reflexion ohne Phasensprung.");
     case Milestone::BackAtStart:
         if (bothEndsReflect(w))
-            return "Am Erreger wird die Welle wieder reflektiert: die Wellen laufen hin und her.";
-        return w.puls ? "Der reflektierte Wellenberg erreicht den Anfang."
-                      : "Die reflektierte Welle erreicht den Anfang: die stehende Welle steht.";
+            return T("Am Erreger wird die Welle wieder reflektiert: die Wellen laufen hin und her.");
+        return w.puls ? T("Der reflektierte Wellenberg erreicht den Anfang.")
+                      : T("Die reflektierte Welle erreicht den Anfang: die stehende Welle steht.");
     case Milestone::RunOver:
         return fill(texts::kRunOver, {std::to_string(w.t)});
     case Milestone::Travelling:
@@ -297,30 +297,30 @@ std::string Form::progressText() const
     const EndMode mode = w.ende;
     const std::int64_t front = std::int64_t{w.c} * w.t;
     const std::int64_t length = w.laenge;
-    std::string text = "Schritt " + std::to_string(w.t) + ": ";
-    const std::string what = w.puls ? "der Wellenberg" : "die Welle";
+    std::string text = T("Schritt ") + std::to_string(w.t) + ": ";
+    const std::string what = w.puls ? T("der Wellenberg") : T("die Welle");
     if (bothEndsReflect(w) && (front > 2 * length || w.sourceTurnedAt >= 0))
-        text += swingWords(w) + "; größte Auslenkung " + px(largestSwing());
+        text += swingWords(w) + T("; größte Auslenkung ") + px(largestSwing());
     else if (front == 0)
-        text += w.puls ? "der Erreger ruht noch" : "die Welle hat noch nicht begonnen";
+        text += w.puls ? T("der Erreger ruht noch") : T("die Welle hat noch nicht begonnen");
     else if (mode == kUnendlichLang || front <= length)
-        text += what + " ist bis " + px(front) + " gekommen";
+        text += what + T(" ist bis ") + px(front) + T(" gekommen");
     else if (front < 2 * length)
-        text += std::string(w.puls ? "der reflektierte Wellenberg" : "die reflektierte Welle")
-                + " ist bis " + px(2 * length - front) + " zurückgelaufen";
+        text += std::string(w.puls ? T("der reflektierte Wellenberg") : T("die reflektierte Welle"))
+                + T(" ist bis ") + px(2 * length - front) + T(" zurückgelaufen");
     else if (w.puls)
-        text += "der reflektierte Wellenberg hat den Anfang erreicht";
+        text += T("der reflektierte Wellenberg hat den Anfang erreicht");
     else if (mode == kUebergang && reflectionFactor(w) == 0.0)
-        text += "nichts wird reflektiert";
+        text += T("nichts wird reflektiert");
     else
-        text += mode == kUebergang ? "die teilweise stehende Welle steht über den ganzen "
-                                     "Wellenträger"
-                                   : "die stehende Welle steht über den ganzen Wellenträger";
+        text += mode == kUebergang ? T("die teilweise stehende Welle steht über den ganzen "
+                                     "Wellenträger")
+                                   : T("die stehende Welle steht über den ganzen Wellenträger");
     if (mode == kUebergang && front > length)
-        text += ", die durchgehende ist bis "
+        text += T(", die durchgehende ist bis ")
                 + px(static_cast<std::int64_t>(
                     std::min(transmittedFront(w, w.t), double{kLastPosition})))
-                + " gekommen";
+                + T(" gekommen");
     return text + ".";
 }
 

@@ -95,7 +95,7 @@ ReadLink readStateFragment(std::string_view fragment, const Situation &start)
         if (part.empty())
             continue;
         if (++parts > kMostParts) {
-            read.ignored.push_back("der Rest");
+            read.ignored.push_back(T("der Rest"));
             break;
         }
         const std::size_t eq = part.find('=');
@@ -198,18 +198,19 @@ ReadLink readStateFragment(std::string_view fragment, const Situation &start)
     const bool boundary = state.ende == kUebergang;
     if (boundary && state.c2 == 0) {
         state.c2 = std::max(1, state.c / 2);
-        read.ignored.push_back("ende=uebergang ohne c2 → c2=" + std::to_string(state.c2));
+        read.ignored.push_back(fill(T("ende=uebergang ohne c2 → c2=%1"), {std::to_string(state.c2)}));
     } else if (!boundary && state.c2 != 0) {
-        read.ignored.push_back("c2=" + std::to_string(state.c2) + " (nur mit ende=uebergang)");
+        read.ignored.push_back(
+            fill(T("c2=%1 (nur mit ende=uebergang)"), {std::to_string(state.c2)}));
         state.c2 = 0;
     }
     if (boundary && state.erreger) {
         state.erreger = false;
-        read.ignored.push_back("erreger=1 (nicht mit ende=uebergang)");
+        read.ignored.push_back(T("erreger=1 (nicht mit ende=uebergang)"));
     }
     if (boundary && state.daempfung > 0) {
-        read.ignored.push_back("daempfung=" + std::to_string(state.daempfung)
-                               + " (nicht mit ende=uebergang)");
+        read.ignored.push_back(
+            fill(T("daempfung=%1 (nicht mit ende=uebergang)"), {std::to_string(state.daempfung)}));
         state.daempfung = 0;
     }
     // Tenths of a hertz only where something can resonate.

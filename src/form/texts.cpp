@@ -13,29 +13,29 @@ constexpr std::array<BarSpec, 3> kBars{{
      kFrequencyRange.maximum,
      10,
      kFrequencyRange.start,
-     "Frequenz : ",
-     " Hz",
-     "Frequenz: ",
-     "Frequenz",
-     "Frequenz der Erregerschwingung in Hertz",
+     T("Frequenz : "),
+     T(" Hz"),
+     T("Frequenz: "),
+     T("Frequenz"),
+     T("Frequenz der Erregerschwingung in Hertz"),
      {},
-     " Hz"},
+     T(" Hz")},
     {kSpeedRange.minimum,
      kSpeedRange.maximum,
      10,
      kSpeedRange.start,
-     "Ausbreitungsgeschwindigkeit : ",
-     " px/klick",
-     "Ausbreitungsgeschwindigkeit: ",
-     "Ausbreitungsgeschwindigkeit",
-     "Weg der Welle pro Schritt in Pixeln",
+     T("Ausbreitungsgeschwindigkeit : "),
+     T(" px/klick"),
+     T("Ausbreitungsgeschwindigkeit: "),
+     T("Ausbreitungsgeschwindigkeit"),
+     T("Weg der Welle pro Schritt in Pixeln"),
      {},
-     " px je Schritt",
-     " = %1 px/s",
-     ", %1 px je Sekunde"},
-    {kPauseRange.minimum, kPauseRange.maximum, 1, kPauseRange.start, "", " ms Pause je Bild",
-     "Wiedergabegeschw.: ", "Wiedergabegeschwindigkeit", "Pause nach jedem Bild in Millisekunden",
-     "; größere Werte spielen langsamer ab", " ms Pause"},
+     T(" px je Schritt"),
+     T(" = %1 px/s"),
+     T(", %1 px je Sekunde")},
+    {kPauseRange.minimum, kPauseRange.maximum, 1, kPauseRange.start, {}, T(" ms Pause je Bild"),
+     T("Wiedergabegeschw.: "), T("Wiedergabegeschwindigkeit"), T("Pause nach jedem Bild in Millisekunden"),
+     T("; größere Werte spielen langsamer ab"), T(" ms Pause")},
 }};
 
 } // namespace
@@ -79,7 +79,7 @@ std::string barValueText(ScrollBarId bar, int value)
 std::string barDescription(ScrollBarId bar)
 {
     const BarSpec &setting = barSpec(bar);
-    return std::string(setting.description) + ", von " + std::to_string(setting.minimum) + " bis "
+    return std::string(setting.description) + T(", von ") + std::to_string(setting.minimum) + T(" bis ")
            + std::to_string(setting.maximum) + std::string(setting.descriptionEnd);
 }
 

@@ -19,17 +19,17 @@ struct BarSpec
     int maximum;
     int layoutPosition;
     int start;
-    std::string_view caption;     ///< the label's text before the value ("" for SB_speed)
-    std::string_view unit;        ///< after the value, in the label and the tooltip
-    std::string_view tooltip;     ///< before the value in the tooltip
-    std::string_view name;        ///< accessible name
-    std::string_view description; ///< accessible description; the range follows it
-    std::string_view descriptionEnd = {};
-    std::string_view valueUnit = {}; ///< after the value where a screen reader reads it
+    Text caption;     ///< the label's text before the value ("" for SB_speed)
+    Text unit;        ///< after the value, in the label and the tooltip
+    Text tooltip;     ///< before the value in the tooltip
+    Text name;        ///< accessible name
+    Text description; ///< accessible description; the range follows it
+    Text descriptionEnd = {};
+    Text valueUnit = {}; ///< after the value where a screen reader reads it
     /// For c: the value per second after it ("%1" the value times 100), in the tooltip and where
     /// a screen reader reads it, so that c = λ · f can be checked with the numbers on the screen.
-    std::string_view perSecond = {};
-    std::string_view valuePerSecond = {};
+    Text perSecond = {};
+    Text valuePerSecond = {};
 };
 
 /// SB_f, SB_c and SB_speed.

@@ -2,6 +2,7 @@
 
 #include "output/gif_writer.h"
 #include "picture/frame.h"
+#include "texts/catalog.h"
 
 #include <algorithm>
 #include <memory>
@@ -61,7 +62,7 @@ std::string writeRunGif(const ByteSink &sink, const WaveState &start, int pause,
         },
         history);
     if (stopped)
-        return "abgebrochen";
+        return T("abgebrochen");
     const std::vector<Rgb> exact = {clCream, clGray, clBlack, clBlue, clGreen, clRed};
     GifWriter gif(sink, exact, histogram);
     forEachRunFrame(
@@ -73,7 +74,7 @@ std::string writeRunGif(const ByteSink &sink, const WaveState &start, int pause,
         },
         history);
     if (stopped)
-        return "abgebrochen";
+        return T("abgebrochen");
     return gif.finish() ? std::string() : gif.error();
 }
 

@@ -180,7 +180,7 @@ public:
                                                     std::to_string(half / 2), clBlack, 7});
         }
         page_.items.emplace_back(VectorText{x0 + cms * kPointsPerCm + (cms >= 10 ? 6.5 : 4.5),
-                                            top + 12.5, "cm", clBlack, 7});
+                                            top + 12.5, T("cm"), clBlack, 7});
         y_ = top + 14;
     }
 
@@ -300,7 +300,7 @@ VectorPicture page(const Situation &s, bool solution)
         = crests(s, at.wave, 0, std::min<double>(s.laenge, s.c * at.wave));
     if (solution && peaks.size() >= 2)
         sheet.dimension(wave, peaks[peaks.size() - 2], peaks.back(), 72,
-                        "λ = " + cm(lambda, perCm) + " cm");
+                        fill(T("λ = %1 cm"), {cm(lambda, perCm)}));
     sheet.scale(wave);
     if (solution) {
         sheet.text(fill(texts::kIntroMeasured, {cm(lambda, perCm)}));

@@ -245,9 +245,7 @@ void addMedium(VectorPicture &picture, const Placement &at, const Scene &scene,
 
 std::string germanNumber(double value, int decimals)
 {
-    std::string text = decimalText(value, decimals);
-    std::replace(text.begin(), text.end(), '.', ',');
-    return text;
+    return localNumber(decimalText(value, decimals));
 }
 
 std::string parameterText(const Situation &s)

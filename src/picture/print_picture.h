@@ -76,7 +76,8 @@ bool curvesCoincide(const Situation &s, double t);
 std::string parameterText(const Situation &s);
 /// The time of a picture: "t = 25 (0,25 s)".
 std::string timeText(double t);
-/// A number in German notation with at most `decimals` decimals: "62,5", "200".
+/// A number as the chosen language writes it, with at most `decimals` decimals: "62,5" in German,
+/// "62.5" in English, "200".
 std::string germanNumber(double value, int decimals);
 
 /// Height of the caption band below the print picture.

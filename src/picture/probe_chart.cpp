@@ -76,8 +76,8 @@ int labelEvery(double tickGap, std::size_t longest, double k)
 
 std::string stepsOrSeconds(double steps, bool seconds)
 {
-    return seconds ? germanNumber(steps / kStepsPerSecond, 2) + " s"
-                   : germanNumber(steps, 1) + " Schritte";
+    return seconds ? germanNumber(steps / kStepsPerSecond, 2) + T(" s")
+                   : germanNumber(steps, 1) + T(" Schritte");
 }
 
 // The line styles of the frame: with "Linien unterscheiden" the reflected wave dashed and the

@@ -29,7 +29,7 @@ std::string secondsText(std::int32_t steps)
 std::string secondsNumber(std::int32_t steps)
 {
     const std::int32_t hundredths = steps % kStepsPerSecond;
-    return std::to_string(steps / kStepsPerSecond) + (hundredths < 10 ? ",0" : ",")
+    return std::to_string(steps / kStepsPerSecond) + decimalMark() + (hundredths < 10 ? "0" : "")
            + std::to_string(hundredths);
 }
 

@@ -33,26 +33,26 @@ std::string_view failureReason(int error)
 {
     switch (error) {
     case ENOSPC:
-        return "Der Datenträger ist voll.";
+        return T("Der Datenträger ist voll.");
 #ifdef EDQUOT // (Windows has no quotas of this kind)
     case EDQUOT:
-        return "Der zugeteilte Speicherplatz ist aufgebraucht.";
+        return T("Der zugeteilte Speicherplatz ist aufgebraucht.");
 #endif
     case EACCES:
     case EPERM:
-        return "Keine Berechtigung, hier zu schreiben.";
+        return T("Keine Berechtigung, hier zu schreiben.");
     case ENOENT:
-        return "Den Ordner gibt es nicht.";
+        return T("Den Ordner gibt es nicht.");
     case ENOTDIR:
-        return "Ein Teil des Pfads ist kein Ordner.";
+        return T("Ein Teil des Pfads ist kein Ordner.");
     case EROFS:
-        return "Der Datenträger ist schreibgeschützt.";
+        return T("Der Datenträger ist schreibgeschützt.");
     case EFBIG:
-        return "Die Datei ist zu groß für diesen Datenträger.";
+        return T("Die Datei ist zu groß für diesen Datenträger.");
     case ENAMETOOLONG:
-        return "Der Name ist zu lang.";
+        return T("Der Name ist zu lang.");
     case EISDIR:
-        return "Das ist ein Ordner.";
+        return T("Das ist ein Ordner.");
     default:
         return {};
     }

@@ -215,7 +215,9 @@ std::string Form::worksheetStepsOffered() const
 
 ExportFile Form::worksheet(const WorksheetSteps &steps) const
 {
-    ExportFile file{fileStem() + TC("file name", "-arbeitsblatt") + std::string(kPdfFile.extension), kPdfFile, {}};
+    ExportFile file{fileStem() + TC("file name", "-arbeitsblatt") + std::string(kPdfFile.extension),
+                    kPdfFile,
+                    {}};
     const std::vector<VectorPicture> pages = worksheetPages(steps);
     if (!pages.empty())
         file.bytes = pdfFile(pages, texts::kWorksheetTitle);

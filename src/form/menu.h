@@ -25,12 +25,12 @@ inline constexpr Menu kMenus[] = {Menu::File, Menu::View, Menu::Sequence, Menu::
 struct MenuEntry
 {
     Menu menu;
-    int position;          ///< where the entry stands in its menu, lowest first
-    const char *name;      ///< the window's action and the page's element: "bildSpeichern"
-    Text text;             ///< as the menu shows it (without " …")
-    Input::Kind input;     ///< what the entry gives (an option: switched on 1, off 0)
-    bool option = false;   ///< switched on and off, with a check mark; off at start
-    bool asks = false;     ///< asks for more before it acts: the menu adds " …"
+    int position;        ///< where the entry stands in its menu, lowest first
+    const char *name;    ///< the window's action and the page's element: "bildSpeichern"
+    Text text;           ///< as the menu shows it (without " …")
+    Input::Kind input;   ///< what the entry gives (an option: switched on 1, off 0)
+    bool option = false; ///< switched on and off, with a check mark; off at start
+    bool asks = false;   ///< asks for more before it acts: the menu adds " …"
     bool separatorBefore = false;
     /// For an option switched on and off: its flag in the situation.
     bool Situation::*flag = nullptr;

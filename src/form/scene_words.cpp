@@ -39,7 +39,7 @@ std::string share(std::int64_t part, std::int64_t whole)
     case 75:
         return T(" (drei Viertel der Länge)");
     default:
-        return " (" + std::to_string(percent) + T(" % der Länge)");
+        return fill(T(" (%1 % der Länge)"), {std::to_string(percent)});
     }
 }
 
@@ -60,16 +60,16 @@ std::string swingWords(const WaveState &w)
     Situation asked = w;
     const int n = eigenmodeAt(asked);
     // The order is what a class is to find where the answers are hidden.
-    const std::string mode = n == 0 ? std::string()
-                             : w.ausblenden
-                                 ? std::string(T("Resonanz"))
-                                 : T("Resonanz bei der ") + std::to_string(n) + T(". Eigenschwingung");
+    const std::string mode
+        = n == 0         ? std::string()
+          : w.ausblenden ? std::string(T("Resonanz"))
+                         : fill(T("Resonanz bei der %1. Eigenschwingung"), {std::to_string(n)});
     switch (swingOf(w, w.sourceTurnedAt)) {
     case Swing::Growing:
         return mode + T(": die stehende Welle schaukelt sich ohne Dämpfung immer weiter auf");
     case Swing::Beats:
         return T("keine Eigenschwingung: ohne Dämpfung überlagern sich die Wellen zu Schwebungen, "
-               "keine stehende Welle");
+                 "keine stehende Welle");
     case Swing::Settling:
         return (n > 0 ? mode + T(", die Schwingung") : std::string(T("die Schwingung")))
                + T(" schwingt sich noch ein");
@@ -113,11 +113,11 @@ static std::string measuresDescription(const WaveState &w)
     std::string text;
     const std::vector<int> probes = probePlaces(w);
     for (std::size_t i = 0; i < probes.size(); ++i)
-        text += T(" Messpunkt ") + std::to_string(i + 1) + T(" bei ") + px(probes[i]) + ".";
+        text += fill(T(" Messpunkt %1 bei %2."), {std::to_string(i + 1), px(probes[i])});
     if (w.massband) {
         const int from = std::min(w.massbandVon, w.massbandBis);
         const int to = std::max(w.massbandVon, w.massbandBis);
-        text += T(" Maßband von ") + px(from) + T(" bis ") + px(to) + ": " + px(to - from);
+        text += fill(T(" Maßband von %1 bis %2: %3"), {px(from), px(to), px(to - from)});
         if (w.massbandLambda && !w.ausblenden)
             text += " = " + germanNumber((to - from) * frequencyHz(w) / (kStepsPerSecond * w.c), 2)
                     + T(" Wellenlängen");
@@ -143,8 +143,8 @@ std::string Form::frameDescription() const
     std::string text = mode == kFestesEnde  ? T("Festes Ende bei ") + px(length) + ". "
                        : mode == kLosesEnde ? T("Loses Ende bei ") + px(length) + ". "
                        : mode == kUebergang
-                           ? T("Übergang in ") + medium + T(" Medium bei ") + px(length)
-                                 + T(", dort c₂ = ") + std::to_string(w.c2) + T(" px/klick. ")
+                           ? fill(T("Übergang in %1 Medium bei %2, dort c₂ = %3 px/klick. "),
+                                  {medium, px(length), std::to_string(w.c2)})
                            : T("Unendlich langer Wellenträger. ");
     if (const std::string words = modeText(w); !words.empty())
         text += words + ". ";
@@ -156,9 +156,9 @@ std::string Form::frameDescription() const
     // and forth, how it stands, how far the medium swings, at what scale.
     if (bothEndsReflect(w) && (front > 2 * length || w.sourceTurnedAt >= 0)) {
         text += T("Die Wellen laufen zwischen Erreger und Ende hin und her: blau die nach rechts, "
-                "grün die nach links laufende Welle, rot ihre Summe. ");
+                  "grün die nach links laufende Welle, rot ihre Summe. ");
         text += capitalized(swingWords(w)) + ". ";
-        text += T("Der Wellenträger schwingt bis ") + px(largestSwing()) + T(" weit");
+        text += fill(T("Der Wellenträger schwingt bis %1 weit"), {px(largestSwing())});
         text += drawn().scale > 1
                     ? T(", gezeichnet im Maßstab 1 : ") + std::to_string(drawn().scale) + ". "
                     : ". ";
@@ -174,24 +174,25 @@ std::string Form::frameDescription() const
             text += T("Wellenlänge ") + px(wavelengthTenths(frequencyTenths(w), w.c)) + ".";
         return text + measuresDescription(w);
     }
-    const std::string what = w.puls ? T("Der Wellenberg") : T("Die einlaufende Welle");
     if (front == 0) {
         text += w.puls ? T("Der Erreger ruht noch. ") : T("Die Welle hat noch nicht begonnen. ");
     } else if (mode == kUnendlichLang || front < length) {
-        text += what + (w.puls ? T(" läuft nach rechts, seine Front bei ") : T(" ist bis ")) + px(front)
-                + (w.puls ? std::string() : T(" gekommen")) + (mode == kUnendlichLang ? "" : share(front, length))
-                + ". ";
+        text += fill(w.puls ? T("Der Wellenberg läuft nach rechts, seine Front bei %1%2. ")
+                            : T("Die einlaufende Welle ist bis %1 gekommen%2. "),
+                     {px(front), mode == kUnendlichLang ? std::string() : share(front, length)});
     } else {
-        text
-            += what
-               + (mode == kUebergang ? T(" hat den Übergang erreicht. ") : T(" hat das Ende erreicht. "));
+        text += std::string(w.puls ? T("Der Wellenberg") : T("Die einlaufende Welle"))
+                + (mode == kUebergang ? T(" hat den Übergang erreicht. ")
+                                      : T(" hat das Ende erreicht. "));
     }
     if (mode != kUnendlichLang && front > length) {
         const std::int64_t back = std::max<std::int64_t>(2 * length - front, 0);
-        text += std::string(w.puls ? T("Der reflektierte Wellenberg") : T("Die reflektierte Welle"))
-                + T(" ist ") + px(std::min(front - length, length)) + T(" zurückgelaufen")
-                + share(std::min(front - length, length), length)
-                + (back == 0 ? T(", bis zum Anfang. ") : T(", bis ") + px(back) + ". ");
+        text += fill(T("%1 ist %2 zurückgelaufen%3"),
+                     {w.puls ? T("Der reflektierte Wellenberg") : T("Die reflektierte Welle"),
+                      px(std::min(front - length, length)),
+                      share(std::min(front - length, length), length)})
+                + (back == 0 ? std::string(T(", bis zum Anfang. "))
+                             : fill(T(", bis %1. "), {px(back)}));
         if (mode == kUebergang) {
             // r and tau are among the answers a class may be asked to find.
             const std::string factors
@@ -203,39 +204,41 @@ std::string Form::frameDescription() const
                             : T("Zwischen gleichen Medien wird nichts reflektiert. ");
             const auto reached = static_cast<std::int64_t>(
                 std::min(transmittedFront(w, w.t), double{kLastPosition}));
-            text += std::string(w.puls ? T("Der durchgehende Wellenberg") : T("Die durchgehende Welle"))
-                    + (w.ausblenden ? std::string()
-                                    : T(" (τ = ") + germanNumber(transmissionFactor(w), 2) + ")")
-                    + T(" ist bis ") + px(reached) + T(" gekommen. ");
+            text += fill(T("%1%2 ist bis %3 gekommen. "),
+                         {w.puls ? T("Der durchgehende Wellenberg") : T("Die durchgehende Welle"),
+                          w.ausblenden ? std::string()
+                                       : T(" (τ = ") + germanNumber(transmissionFactor(w), 2) + ")",
+                          px(reached)});
         } else if (mode == kFestesEnde)
             text += w.puls ? T("Am festen Ende bleibt der Wellenträger in Ruhe: der Berg kommt "
-                             "als Tal zurück (Phasensprung). ")
+                               "als Tal zurück (Phasensprung). ")
                            : T("Am festen Ende bleibt der Wellenträger in Ruhe: die Welle wird mit "
-                             "Phasensprung reflektiert, ein Berg kommt als Tal zurück. ");
+                               "Phasensprung reflektiert, ein Berg kommt als Tal zurück. ");
         else
             text += w.puls ? T("Das lose Ende schwingt doppelt so weit: der Berg kommt als Berg "
-                             "zurück. ")
+                               "zurück. ")
                            : T("Das lose Ende schwingt doppelt so weit wie die einlaufende Welle: "
-                             "ein Berg kommt als Berg zurück, ohne Phasensprung. ");
+                               "ein Berg kommt als Berg zurück, ohne Phasensprung. ");
         const std::string standing
             = mode == kUebergang ? T("eine teilweise stehende Welle") : T("eine stehende Welle");
         // A single crest forms none, nor does a boundary that reflects nothing.
         const bool forms = !w.puls && r != 0.0;
         if (forms && back == 0)
-            text += T("Über den ganzen Wellenträger hat sich ") + standing + T(" gebildet. ");
+            text += capitalized(
+                fill(T("Über den ganzen Wellenträger hat sich %1 gebildet. "), {standing}));
         else if (forms)
-            text += T("Von ") + px(back) + T(" bis zum Ende bildet sich ") + standing + ". ";
+            text += fill(T("Von %1 bis zum Ende bildet sich %2. "), {px(back), standing});
     }
     if (w.knoten && mode != kUnendlichLang) {
         const StandingWaveMarks marks = standingWaveMarks(w, w.sourceTurnedAt);
         if (w.puls)
             text += std::string(texts::kNoStandingWaveNote) + ". ";
         else if (marks.from <= w.laenge && mode == kUebergang)
-            text += T("Minima bei ") + places(marks.nodes) + T("; Maxima bei ") + places(marks.antinodes)
-                    + ". ";
+            text += T("Minima bei ") + places(marks.nodes) + T("; Maxima bei ")
+                    + places(marks.antinodes) + ". ";
         else if (marks.from <= w.laenge)
-            text += T("Knoten bei ") + places(marks.nodes) + T("; Bäuche bei ") + places(marks.antinodes)
-                    + ". ";
+            text += T("Knoten bei ") + places(marks.nodes) + T("; Bäuche bei ")
+                    + places(marks.antinodes) + ". ";
     }
     if (drawn().scale > 1)
         text += T("Gezeichnet im Maßstab 1 : ") + std::to_string(drawn().scale) + ". ";
@@ -256,17 +259,19 @@ std::string Form::milestoneText(Milestone reached) const
     case Milestone::AtTheEnd:
         if (mode == kUebergang && w.ausblenden) // r and tau are to be found
             return T("Die Welle erreicht den Übergang: ein Teil wird reflektiert, ein Teil läuft "
-                   "weiter.");
+                     "weiter.");
         if (mode == kUebergang)
-            return T("Die Welle erreicht den Übergang: r = ") + germanNumber(reflectionFactor(w), 2)
-                   + T(" wird reflektiert, τ = ") + germanNumber(transmissionFactor(w), 2)
-                   + T(" läuft weiter.");
+            return fill(
+                T("Die Welle erreicht den Übergang: r = %1 wird reflektiert, τ = %2 läuft "
+                  "weiter."),
+                {germanNumber(reflectionFactor(w), 2), germanNumber(transmissionFactor(w), 2)});
         return mode == kFestesEnde
                    ? T("Die Welle erreicht das feste Ende: Reflexion mit Phasensprung.")
                    : T("Die Welle erreicht das lose Ende: Reflexion ohne Phasensprung.");
     case Milestone::BackAtStart:
         if (bothEndsReflect(w))
-            return T("Am Erreger wird die Welle wieder reflektiert: die Wellen laufen hin und her.");
+            return T(
+                "Am Erreger wird die Welle wieder reflektiert: die Wellen laufen hin und her.");
         return w.puls ? T("Der reflektierte Wellenberg erreicht den Anfang.")
                       : T("Die reflektierte Welle erreicht den Anfang: die stehende Welle steht.");
     case Milestone::RunOver:
@@ -304,23 +309,23 @@ std::string Form::progressText() const
     else if (front == 0)
         text += w.puls ? T("der Erreger ruht noch") : T("die Welle hat noch nicht begonnen");
     else if (mode == kUnendlichLang || front <= length)
-        text += what + T(" ist bis ") + px(front) + T(" gekommen");
+        text += fill(T("%1 ist bis %2 gekommen"), {what, px(front)});
     else if (front < 2 * length)
-        text += std::string(w.puls ? T("der reflektierte Wellenberg") : T("die reflektierte Welle"))
-                + T(" ist bis ") + px(2 * length - front) + T(" zurückgelaufen");
+        text += fill(T("%1 ist bis %2 zurückgelaufen"),
+                     {w.puls ? T("der reflektierte Wellenberg") : T("die reflektierte Welle"),
+                      px(2 * length - front)});
     else if (w.puls)
         text += T("der reflektierte Wellenberg hat den Anfang erreicht");
     else if (mode == kUebergang && reflectionFactor(w) == 0.0)
         text += T("nichts wird reflektiert");
     else
         text += mode == kUebergang ? T("die teilweise stehende Welle steht über den ganzen "
-                                     "Wellenträger")
+                                       "Wellenträger")
                                    : T("die stehende Welle steht über den ganzen Wellenträger");
     if (mode == kUebergang && front > length)
-        text += T(", die durchgehende ist bis ")
-                + px(static_cast<std::int64_t>(
-                    std::min(transmittedFront(w, w.t), double{kLastPosition})))
-                + T(" gekommen");
+        text += fill(T(", die durchgehende ist bis %1 gekommen"),
+                     {px(static_cast<std::int64_t>(
+                         std::min(transmittedFront(w, w.t), double{kLastPosition})))});
     return text + ".";
 }
 

@@ -198,7 +198,8 @@ ReadLink readStateFragment(std::string_view fragment, const Situation &start)
     const bool boundary = state.ende == kUebergang;
     if (boundary && state.c2 == 0) {
         state.c2 = std::max(1, state.c / 2);
-        read.ignored.push_back(fill(T("ende=uebergang ohne c2 → c2=%1"), {std::to_string(state.c2)}));
+        read.ignored.push_back(
+            fill(T("ende=uebergang ohne c2 → c2=%1"), {std::to_string(state.c2)}));
     } else if (!boundary && state.c2 != 0) {
         read.ignored.push_back(
             fill(T("c2=%1 (nur mit ende=uebergang)"), {std::to_string(state.c2)}));

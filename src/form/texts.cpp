@@ -33,9 +33,17 @@ constexpr std::array<BarSpec, 3> kBars{{
      T(" px je Schritt"),
      T(" = %1 px/s"),
      T(", %1 px je Sekunde")},
-    {kPauseRange.minimum, kPauseRange.maximum, 1, kPauseRange.start, {}, T(" ms Pause je Bild"),
-     T("Wiedergabegeschw.: "), T("Wiedergabegeschwindigkeit"), T("Pause nach jedem Bild in Millisekunden"),
-     T("; größere Werte spielen langsamer ab"), T(" ms Pause")},
+    {kPauseRange.minimum,
+     kPauseRange.maximum,
+     1,
+     kPauseRange.start,
+     {},
+     T(" ms Pause je Bild"),
+     T("Wiedergabegeschw.: "),
+     T("Wiedergabegeschwindigkeit"),
+     T("Pause nach jedem Bild in Millisekunden"),
+     T("; größere Werte spielen langsamer ab"),
+     T(" ms Pause")},
 }};
 
 } // namespace
@@ -79,8 +87,9 @@ std::string barValueText(ScrollBarId bar, int value)
 std::string barDescription(ScrollBarId bar)
 {
     const BarSpec &setting = barSpec(bar);
-    return std::string(setting.description) + T(", von ") + std::to_string(setting.minimum) + T(" bis ")
-           + std::to_string(setting.maximum) + std::string(setting.descriptionEnd);
+    return fill(T("%1, von %2 bis %3%4"),
+                {setting.description, std::to_string(setting.minimum),
+                 std::to_string(setting.maximum), setting.descriptionEnd});
 }
 
 } // namespace wellen

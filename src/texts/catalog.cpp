@@ -92,23 +92,40 @@ std::size_t characters(std::string_view line)
 std::string_view accented(char c)
 {
     switch (c) {
-    case 'a': return "á";
-    case 'e': return "é";
-    case 'i': return "í";
-    case 'o': return "ó";
-    case 'u': return "ú";
-    case 'y': return "ý";
-    case 'c': return "ç";
-    case 'n': return "ñ";
-    case 'A': return "Á";
-    case 'E': return "É";
-    case 'I': return "Í";
-    case 'O': return "Ó";
-    case 'U': return "Ú";
-    case 'Y': return "Ý";
-    case 'C': return "Ç";
-    case 'N': return "Ñ";
-    default: return {};
+    case 'a':
+        return "á";
+    case 'e':
+        return "é";
+    case 'i':
+        return "í";
+    case 'o':
+        return "ó";
+    case 'u':
+        return "ú";
+    case 'y':
+        return "ý";
+    case 'c':
+        return "ç";
+    case 'n':
+        return "ñ";
+    case 'A':
+        return "Á";
+    case 'E':
+        return "É";
+    case 'I':
+        return "Í";
+    case 'O':
+        return "Ó";
+    case 'U':
+        return "Ú";
+    case 'Y':
+        return "Ý";
+    case 'C':
+        return "Ç";
+    case 'N':
+        return "Ñ";
+    default:
+        return {};
     }
 }
 
@@ -189,8 +206,7 @@ std::string_view bestLanguage(const std::vector<std::string> &preferred)
 {
     for (const std::string &name : preferred) {
         // "en-GB", "en_GB.UTF-8", "en": the language is what stands before the region.
-        const std::string_view code
-            = std::string_view(name).substr(0, name.find_first_of("-_.@"));
+        const std::string_view code = std::string_view(name).substr(0, name.find_first_of("-_.@"));
         if (code == kGerman)
             return kGerman;
         if (const Catalog *catalog = catalogOf(code))
@@ -246,9 +262,9 @@ std::string pseudoText(std::string_view german)
                 else
                     out += letter;
             }
-            out.append(static_cast<std::size_t>(
-                           std::ceil(0.4 * static_cast<double>(characters(line)))),
-                       '~');
+            out.append(
+                static_cast<std::size_t>(std::ceil(0.4 * static_cast<double>(characters(line)))),
+                '~');
             out += "»";
         }
         if (end < german.size())

@@ -27,7 +27,10 @@ struct Text
     const char *end() const { return data() + size(); }
 
     /// The same words as a string, in the chosen language.
-    friend bool operator==(const Text &text, std::string_view words) { return text.view() == words; }
+    friend bool operator==(const Text &text, std::string_view words)
+    {
+        return text.view() == words;
+    }
 };
 
 std::ostream &operator<<(std::ostream &out, const Text &text);

@@ -52,7 +52,7 @@ PoFile parsePo(std::string_view text)
 {
     PoFile file;
     PoEntry entry;
-    bool started = false;    // a msgid has been read for this entry
+    bool started = false;        // a msgid has been read for this entry
     std::string *into = nullptr; // where a continued string goes
     const auto finish = [&] {
         if (started) {
@@ -61,8 +61,8 @@ PoFile parsePo(std::string_view text)
                 const std::size_t at = entry.translation.find("Language:");
                 if (at != std::string::npos) {
                     const std::size_t end = entry.translation.find('\n', at);
-                    file.language = std::string(trimmed(std::string_view(entry.translation)
-                                                            .substr(at + 9, end - at - 9)));
+                    file.language = std::string(
+                        trimmed(std::string_view(entry.translation).substr(at + 9, end - at - 9)));
                 }
             } else {
                 file.entries.push_back(std::move(entry));

@@ -16,8 +16,7 @@ namespace wellen {
 namespace texts {
 
 inline constexpr Text kWindowTitle = T("Ausbreitung und Reflexion von Wellen");
-inline constexpr Text kPresentationTitle
-    = T("Ausbreitung und Reflexion von Wellen – Präsentation");
+inline constexpr Text kPresentationTitle = T("Ausbreitung und Reflexion von Wellen – Präsentation");
 /// The window's font: Liberation Sans (Arial's metrics) where present, else Arial.
 inline constexpr std::array<std::string_view, 2> kFontFamilies{"Liberation Sans", "Arial"};
 
@@ -34,7 +33,7 @@ inline constexpr Text kReset = T("Reset");
 inline constexpr Text kGroupEnd = TC("group", "Ende");
 inline constexpr Text kGroupEndName = T("Ende des Wellenträgers");
 inline constexpr std::array<Text, 3> kEndItems{T("unendlich lang"), T("festes Ende"),
-                                                           T("loses Ende")};
+                                               T("loses Ende")};
 inline constexpr Text kGroupDirection = T("Auslenkung");
 inline constexpr std::array<Text, 2> kDirectionItems{T("nach oben"), T("nach unten")};
 inline constexpr Text kStandingWave = T("Stehende Welle weiterlaufen lassen");
@@ -80,10 +79,10 @@ inline constexpr Text kBoundary = T("Übergang in ein anderes Medium");
 /// Asked for the second medium's speed; the form adds the first medium's c.
 inline constexpr Text kBoundaryQuestion
     = T("Ausbreitungsgeschwindigkeit c₂ im zweiten Medium in px/klick: kleiner als c ist ein "
-      "dichteres Medium, größer ein dünneres.");
+        "dichteres Medium, größer ein dünneres.");
 /// The boundary and the reflecting source (with its damping) exclude each other.
-inline constexpr Text kBoundaryExcludesSource
-    = T("Übergang in ein anderes Medium: Reflexion am Erreger und Dämpfung sind dafür ausgeschaltet.");
+inline constexpr Text kBoundaryExcludesSource = T(
+    "Übergang in ein anderes Medium: Reflexion am Erreger und Dämpfung sind dafür ausgeschaltet.");
 inline constexpr Text kSourceExcludesBoundary
     = T("Der Übergang in ein anderes Medium ist dafür ausgeschaltet.");
 /// Said when an end is needed (an eigenmode, the infinite medium).
@@ -93,14 +92,14 @@ inline constexpr Text kEigenmodeNeedsEnd
 inline constexpr Text kLastStepQuestion = T("Bis zu welchem Schritt?");
 inline constexpr Text kEigenmodeTooLong
     = T("Schon die erste Eigenschwingung ist länger als die Zeichenfläche: bitte f erhöhen oder c "
-      "verringern.");
+        "verringern.");
 inline constexpr Text kSourceNeedsEnd
     = T("Reflexion am Erreger: auf dem unendlich langen Wellenträger kommt nichts zurück.");
 inline constexpr Text kDrawingArea = T("Zeichenfläche");
 /// %1: the letters that switch the view's options, %2: the letter that finds an eigenmode.
 inline constexpr Text kDrawingAreaHint
     = T("Ein Klick oder Strg+Pfeil hoch und runter setzt das Ende; %1 schalten die Ansicht um, %2 "
-      "findet eine Eigenschwingung.");
+        "findet eine Eigenschwingung.");
 
 /// Accessible descriptions (read by screen readers).
 inline constexpr Text kLaufDescription
@@ -137,14 +136,14 @@ inline constexpr Text kSaveWorksheet = T("Arbeitsblatt");
 inline constexpr Text kShareLink = T("Link teilen");
 /// Asked before a picture for print is saved as PNG.
 inline constexpr Text kWidthQuestion = T("Breite des Bildes in Pixeln?");
-inline constexpr Text kWorksheetNeedsEnd
-    = T("Ein Arbeitsblatt zeigt die Reflexion: bitte zuerst „festes Ende“ oder „loses Ende“ wählen.");
+inline constexpr Text kWorksheetNeedsEnd = T(
+    "Ein Arbeitsblatt zeigt die Reflexion: bitte zuerst „festes Ende“ oder „loses Ende“ wählen.");
 inline constexpr Text kWorksheetNoBoundary
     = T("Ein Arbeitsblatt zeigt die Reflexion an einem Ende: bitte den „Übergang in ein anderes "
-      "Medium“ ausschalten.");
+        "Medium“ ausschalten.");
 inline constexpr Text kWorksheetSingleReflection
     = T("Ein Arbeitsblatt zeigt eine einzelne Reflexion: bitte „Reflexion auch am Erreger“ "
-      "ausschalten.");
+        "ausschalten.");
 /// Asked before a worksheet is saved; the answer is four steps, the moments offered first.
 inline constexpr Text kStepsQuestion
     = T("Vier Momente als Schritte, durch Kommas getrennt (z. B. 20,22,25,27):");
@@ -159,7 +158,7 @@ inline constexpr Text kRestore = T("Zurück zur Ausgangssituation");
 inline constexpr Text kUndo = T("Rückgängig");
 inline constexpr Text kUndoDescription
     = T("Nimmt die letzte Änderung zurück: Ende, Auslenkung, Frequenz, Geschwindigkeit, Länge, "
-      "Ansicht");
+        "Ansicht");
 inline constexpr Text kUndone = T("Rückgängig: %1");
 inline constexpr Text kNothingToUndo = T("Nichts mehr rückgängig zu machen.");
 inline constexpr Text kOptionOn = T("%1 ein");
@@ -173,9 +172,9 @@ inline constexpr Text kFrequencyAndSpeed = T("Frequenz und Ausbreitungsgeschwind
 inline constexpr Text kEndLocked
     = T("Die Länge ist im Link festgelegt: ein Klick ins Bild setzt das Ende hier nicht.");
 /// Said when a link's stronger lock keeps f, c, the end and the options.
-inline constexpr Text kSituationLocked
-    = T("Die Situation ist im Link festgelegt: Frequenz, Geschwindigkeit, Ende und Ansicht bleiben, "
-      "wie sie sind.");
+inline constexpr Text kSituationLocked = T(
+    "Die Situation ist im Link festgelegt: Frequenz, Geschwindigkeit, Ende und Ansicht bleiben, "
+    "wie sie sind.");
 inline constexpr Text kPresentation = T("Präsentation");
 /// The presentation's controls for a finger or a pointer, which appear on a touch or a move.
 inline constexpr Text kPresentationControls = T("Bedienung der Präsentation");
@@ -241,21 +240,19 @@ inline constexpr Text kCsvGerman = T("CSV mit Semikolon (deutsche Tabellenkalkul
 inline constexpr Text kPdfFilter = T("PDF-Dokument (*.pdf)");
 /// Said when saving fails, then the file and the reason (failureReason).
 inline constexpr Text kPictureNotSaved = T("Das Bild konnte nicht gespeichert werden:");
-inline constexpr Text kAnimationNotSaved
-    = T("Die Animation konnte nicht gespeichert werden:");
+inline constexpr Text kAnimationNotSaved = T("Die Animation konnte nicht gespeichert werden:");
 inline constexpr Text kValuesNotSaved = T("Die Werte konnten nicht gespeichert werden:");
-inline constexpr Text kWorksheetNotSaved
-    = T("Das Arbeitsblatt konnte nicht gespeichert werden:");
+inline constexpr Text kWorksheetNotSaved = T("Das Arbeitsblatt konnte nicht gespeichert werden:");
 /// The page's reason when the browser cannot draw the picture for print as PNG.
 inline constexpr Text kNotDrawnInBrowser
     = T("Der Browser konnte es in dieser Breite nicht zeichnen; eine kleinere Breite oder die "
-      "SVG-Grafik wählen.");
+        "SVG-Grafik wählen.");
 /// The window's settings file, said on standard error when it cannot be used; the file's name
 /// goes between kSettingsFile and the rest.
 inline constexpr Text kSettingsFile = T("Einstellungen");
 inline constexpr Text kSettingsNotRegularFile
     = T("sind keine gewöhnliche Datei (ein Gerät, eine Pipe, ein Ordner): weder gelesen noch "
-      "überschrieben; es gelten die Voreinstellungen");
+        "überschrieben; es gelten die Voreinstellungen");
 inline constexpr Text kSettingsTooLarge
     = T("sind größer als 64 kB und werden übergangen; es gelten die Voreinstellungen");
 inline constexpr Text kSettingsUnreadable
@@ -270,19 +267,19 @@ inline constexpr Text kSvgPicture = T("SVG-Grafik für den Druck");
 /// "Über wellen": the version goes before it.
 inline constexpr Text kAboutText
     = T("Ausbreitung und Reflexion von Wellen: eine Welle läuft über einen Wellenträger und wird "
-      "an seinem festen oder losen Ende reflektiert.");
+        "an seinem festen oder losen Ende reflektiert.");
 inline constexpr Text kLicenceText
     = T("Lizenz: GNU General Public License, Version 3 oder später (GPL-3.0-or-later). Die Schrift "
-      "im Bild stammt aus Liberation Sans (SIL Open Font License 1.1).");
+        "im Bild stammt aus Liberation Sans (SIL Open Font License 1.1).");
 
 /// The presentation's line below the picture: f, c, and the standing wave when it goes on.
 inline constexpr Text kStandingWaveGoesOn = T("stehende Welle läuft weiter");
 
 /// The page only: what search engines and link previews show, and what it says once ended (a
 /// page cannot close its browser).
-inline constexpr Text kPageDescription
-    = T("Ausbreitung und Reflexion einer Welle am festen und losen Ende. Lizenz: GNU GPL, Version 3 "
-      "oder später.");
+inline constexpr Text kPageDescription = T(
+    "Ausbreitung und Reflexion einer Welle am festen und losen Ende. Lizenz: GNU GPL, Version 3 "
+    "oder später.");
 /// Before a key's name in a hint: "Taste W".
 inline constexpr Text kKey = T("Taste");
 inline constexpr Text kEnded = T("Das Programm wurde beendet.");
@@ -309,13 +306,11 @@ inline constexpr Text kTimeInSeconds = T("t = %1 s");
 inline constexpr Text kDenserMedium = T("dichteres Medium");
 inline constexpr Text kThinnerMedium = T("dünneres Medium");
 inline constexpr Text kSameMedium = T("gleiches Medium");
-inline constexpr Text kSecondMediumCaption
-    = T("c2 = %1 px/klick   Lamda2 = c2 / f = %2 px");
+inline constexpr Text kSecondMediumCaption = T("c2 = %1 px/klick   Lamda2 = c2 / f = %2 px");
 inline constexpr Text kSecondMediumHidden = T("c2 = %1 px/klick");
 /// Said in the frame, and wherever nodes and antinodes are marked, when a single crest is shown
 /// with them: it forms no standing wave.
-inline constexpr Text kNoStandingWaveNote
-    = T("Einzelner Wellenberg: keine stehende Welle");
+inline constexpr Text kNoStandingWaveNote = T("Einzelner Wellenberg: keine stehende Welle");
 inline constexpr Text kScaleNote = T("Maßstab 1 : %1");
 inline constexpr Text kNodeLetter = T("K");
 inline constexpr Text kAntinodeLetter = T("B");
@@ -344,11 +339,11 @@ inline constexpr Text kTheResonanceCurve = T("Die Resonanzkurve");
 /// What a screen reader hears of the curve: the eigenfrequencies, the swing now and reached.
 inline constexpr Text kResonanceSaid
     = T("Resonanzkurve: Eigenfrequenzen %1. Bei f = %2 Hz schwingt der größte Bauch eingeschwungen "
-      "%3 px weit aus.");
+        "%3 px weit aus.");
 inline constexpr Text kResonanceReachedSaid = T(" Im Lauf erreicht: %1 px.");
 inline constexpr Text kResonanceTitle
     = T("Resonanzkurve: größte Amplitude der stehenden Welle über f (L = %1 px, c = %2 px/klick, "
-      "Dämpfung %3 %, %4)");
+        "Dämpfung %3 %, %4)");
 inline constexpr Text kFixedEndWords = T("festes Ende");
 inline constexpr Text kFreeEndWords = T("loses Ende");
 inline constexpr Text kFrequencyAxis = T("f in Hz");
@@ -360,7 +355,7 @@ inline constexpr Text kUndamped
     = T("ungedämpft: an den Eigenfrequenzen wächst die Amplitude ohne Grenze");
 inline constexpr Text kResonanceNeedsSource
     = T("Die Resonanzkurve gilt, wenn auch der Erreger reflektiert: bitte „Reflexion auch am "
-      "Erreger“ und ein festes oder loses Ende wählen.");
+        "Erreger“ und ein festes oder loses Ende wählen.");
 
 /// The worksheet.
 inline constexpr Text kWorksheetTitle = T("Arbeitsblatt zur Reflexion von Wellen");
@@ -385,38 +380,36 @@ inline constexpr Text kMoment = T("Bild %1:  Schritt %2,  %3");
 /// A line break in a text is a new line on the page. Where a pair is given, the first is for a
 /// first displacement upward (a crest), the second for one downward (a trough).
 inline constexpr Text kSaveIntroWorksheet = T("Arbeitsblatt (Einstieg)");
-inline constexpr Text kIntroWorksheetTitle
-    = T("Arbeitsblatt zur Reflexion von Wellen (Einstieg)");
-inline constexpr Text kIntroWorksheetNeedsEnd
-    = T("Das Arbeitsblatt zeigt die Reflexion: bitte zuerst „festes Ende“ oder „loses Ende“ wählen.");
+inline constexpr Text kIntroWorksheetTitle = T("Arbeitsblatt zur Reflexion von Wellen (Einstieg)");
+inline constexpr Text kIntroWorksheetNeedsEnd = T(
+    "Das Arbeitsblatt zeigt die Reflexion: bitte zuerst „festes Ende“ oder „loses Ende“ wählen.");
 inline constexpr Text kIntroStart
     = T("Der Erreger links bewegt den Wellenträger auf und ab. Die Welle läuft nach rechts bis zum "
-      "%1\nund wird dort zurückgeworfen (reflektiert). Längen misst du an der Skala unter den "
-      "Bildern (in cm).");
+        "%1\nund wird dort zurückgeworfen (reflektiert). Längen misst du an der Skala unter den "
+        "Bildern (in cm).");
 inline constexpr std::array<Text, 2> kIntroAtTheEnd{T("festen Ende"), T("losen Ende")};
 inline constexpr Text kIntroWaveHeading = T("1. Die Welle läuft");
-inline constexpr Text kIntroWaveCaption
-    = T("Bild 1: Die Welle hat gerade das Ende erreicht.");
+inline constexpr Text kIntroWaveCaption = T("Bild 1: Die Welle hat gerade das Ende erreicht.");
 inline constexpr Text kIntroMeasure
     = T("a) Miss an der Skala die Wellenlänge λ, den Abstand von einem Wellenberg zum nächsten:"
-      "    λ = ________ cm");
+        "    λ = ________ cm");
 inline constexpr Text kIntroSpeed
     = T("b) Der Erreger schwingt %1-mal in jeder Sekunde: f = %1 Hz. Wie weit läuft die Welle im "
-      "Bild in einer Sekunde?\n    c = λ · f = ________ cm/s");
+        "Bild in einer Sekunde?\n    c = λ · f = ________ cm/s");
 inline constexpr std::array<Text, 2> kIntroCrestHeading{T("2. Ein einzelner Wellenberg"),
-                                                                    T("2. Ein einzelnes Wellental")};
+                                                        T("2. Ein einzelnes Wellental")};
 inline constexpr std::array<Text, 2> kIntroCrestCaption{
     T("Bild 2: Der Wellenberg läuft nach rechts zum Ende. Zeichne in den gestrichelten Rahmen ein, "
-    "wie er\nnach der Reflexion aussieht, wenn er auf dem Rückweg dort ankommt."),
+      "wie er\nnach der Reflexion aussieht, wenn er auf dem Rückweg dort ankommt."),
     T("Bild 2: Das Wellental läuft nach rechts zum Ende. Zeichne in den gestrichelten Rahmen ein, "
-    "wie es\nnach der Reflexion aussieht, wenn es auf dem Rückweg dort ankommt.")};
+      "wie es\nnach der Reflexion aussieht, wenn es auf dem Rückweg dort ankommt.")};
 inline constexpr std::array<Text, 2> kIntroCrestReturns{
     T("Der Berg kommt als ______________ zurück."), T("Das Tal kommt als ______________ zurück.")};
 inline constexpr Text kIntroLater = T("später");
 inline constexpr Text kIntroStandingHeading = T("3. Hin und zurück: die stehende Welle");
 inline constexpr Text kIntroStandingCaption
     = T("Bild 3: hinlaufende und zurücklaufende Welle zusammen (ihre Summe), vier Momente kurz "
-      "nacheinander\n(die Auslenkung halb so groß gezeichnet).");
+        "nacheinander\n(die Auslenkung halb so groß gezeichnet).");
 inline constexpr Text kIntroRest
     = T("a) Wo bleibt der Wellenträger in Ruhe? Markiere diese Stellen in Bild 3 mit einem Kreuz.");
 inline constexpr Text kIntroNodeDistance
@@ -424,8 +417,7 @@ inline constexpr Text kIntroNodeDistance
 inline constexpr Text kIntroEnd = T("c) Das Ende des Wellenträgers");
 inline constexpr Text kIntroEndRests = T("bleibt in Ruhe.");
 inline constexpr Text kIntroEndSwings = T("schwingt am stärksten.");
-inline constexpr Text kIntroMeasured
-    = T("a) λ = %1 cm, von einem Wellenberg zum nächsten.");
+inline constexpr Text kIntroMeasured = T("a) λ = %1 cm, von einem Wellenberg zum nächsten.");
 inline constexpr Text kIntroSpeedSolved = T("b) c = λ · f = %1 cm · %2 Hz = %3 cm/s");
 /// The crest's return: [crest, trough] at a fixed end, then at a free one.
 inline constexpr std::array<Text, 4> kIntroCrestSolved{
@@ -435,7 +427,7 @@ inline constexpr std::array<Text, 4> kIntroCrestSolved{
     T("Das Tal kommt als Tal zurück: Am losen Ende gibt es keinen Phasensprung.")};
 inline constexpr Text kIntroRestSolved
     = T("a) An den Knoten (K) bleibt der Wellenträger in Ruhe; an den Bäuchen (B) schwingt er am "
-      "stärksten.");
+        "stärksten.");
 inline constexpr Text kIntroNodeDistanceSolved
     = T("b) Zwei Knoten liegen %1 cm auseinander: eine halbe Wellenlänge, λ/2.");
 inline constexpr std::array<Text, 2> kIntroEndSolved{
@@ -444,15 +436,15 @@ inline constexpr std::array<Text, 2> kIntroEndSolved{
 /// For the teacher, on the solution page: the program's numbers and steps, to show each picture.
 inline constexpr Text kIntroForTeacher
     = T("Für die Lehrkraft: im Programm f = %1 Hz, c = %2 px/klick (%3 px/s), Länge %4 px, %5; in "
-      "den Bildern 1 cm = %6 px.");
+        "den Bildern 1 cm = %6 px.");
 inline constexpr Text kIntroTeacherSteps
     = T("Bild 1 ist Schritt %1, Bild 2 mit „Einzelner Wellenberg“ Schritt %2 und %3, Bild 3 mit "
-      "„Stehende Welle weiterlaufen lassen“ die Schritte %4.");
+        "„Stehende Welle weiterlaufen lassen“ die Schritte %4.");
 /// "Link teilen …": the situation's link as text and as a QR code, for the page's address.
 namespace share {
 inline constexpr Text kIntro
     = T("Dieser Link öffnet die Seite in der gezeigten Situation. Zum Scannen mit Handy oder "
-      "Tablet:");
+        "Tablet:");
 inline constexpr Text kLinkLabel = T("Link");
 inline constexpr Text kCopy = T("Link kopieren");
 inline constexpr Text kCopied = T("Der Link ist in der Zwischenablage.");
@@ -462,24 +454,23 @@ inline constexpr Text kQrName = T("QR-Code des Links");
 /// Shown, from a file or in the window, until the teacher has set the page's address.
 inline constexpr Text kNeedsAddress
     = T("Noch keine Adresse der Seite festgelegt. Ein Link öffnet die Seite auf anderen Geräten "
-      "nur unter der Adresse, unter der die Schule sie im Netz bereitstellt (etwa "
-      "https://schule.example/wellen/). Einmal festgelegt, wird sie gemerkt.");
+        "nur unter der Adresse, unter der die Schule sie im Netz bereitstellt (etwa "
+        "https://schule.example/wellen/). Einmal festgelegt, wird sie gemerkt.");
 inline constexpr Text kAddressQuestion
     = T("Adresse, unter der die Seite im Netz steht (https://…):");
 inline constexpr Text kServedHere = T("die Adresse, unter der diese Seite geöffnet ist");
 inline constexpr Text kTooLong = T("Der Link ist zu lang für einen QR-Code.");
 } // namespace share
 inline constexpr Text kShareNoAddress = T("Es ist keine Adresse eingegeben.");
-inline constexpr Text kShareNotWeb
-    = T("Die Adresse muss mit https:// oder http:// beginnen.");
+inline constexpr Text kShareNotWeb = T("Die Adresse muss mit https:// oder http:// beginnen.");
 inline constexpr Text kShareBadAddress
     = T("Das ist keine Adresse einer Seite im Netz (ohne Leerzeichen, mit einem Servernamen).");
 /// Measuring as in the lab: the probes and their y-t chart, the ruler, the stopwatch, and the
 /// answers hidden. The frame's own texts are Latin-1 (its glyphs), the chart's any.
 inline constexpr Text kProbe1 = T("Messpunkt 1");
 inline constexpr Text kProbe2 = T("Messpunkt 2");
-inline constexpr Text kProbeQuestion
-    = T("An welchem Ort x (in px) liegt der Messpunkt? Sein y-t-Diagramm erscheint unter dem Bild.");
+inline constexpr Text kProbeQuestion = T(
+    "An welchem Ort x (in px) liegt der Messpunkt? Sein y-t-Diagramm erscheint unter dem Bild.");
 inline constexpr Text kRuler = T("Maßband zeigen");
 inline constexpr Text kRulerInLambda = T("Maßband auch in Wellenlängen");
 inline constexpr Text kStopwatch = T("Stoppuhr zeigen");
@@ -505,8 +496,7 @@ inline constexpr Text kChartSecondsAxis = T("t in s");
 inline constexpr Text kChartPeriod = T("T = 1/f = %1");
 inline constexpr Text kChartPhase = T("Δφ = 2π · Δx/λ = %1 (Δx = %2 px = %3 λ)");
 inline constexpr Text kChartScale = T("Maßstab 1 : %1, wie im Bild");
-inline constexpr Text kChartEmpty
-    = T("Noch kein Messpunkt: Ansicht > Messpunkt 1 … oder Taste M.");
+inline constexpr Text kChartEmpty = T("Noch kein Messpunkt: Ansicht > Messpunkt 1 … oder Taste M.");
 /// What a screen reader hears of a probe, on request.
 inline constexpr Text kProbeSaid
     = T("Messpunkt %1 bei x = %2 px: jetzt %3, größte Auslenkung im Diagramm %4 px.");

@@ -14,8 +14,8 @@ if [ "${1:-}" = --pot ]; then
 fi
 mapfile -t sources < <(find src apps \( -name '*.cpp' -o -name '*.h' \) | LC_ALL=C sort)
 xgettext --language=C++ --from-code=UTF-8 --keyword=T --keyword=TC:1c,2 --add-comments=/ \
-  --package-name=wellen --sort-by-file --no-wrap -o "$pot" "${sources[@]}"
+  --package-name=wellen --sort-by-file --add-location=file --no-wrap -o "$pot" "${sources[@]}"
 [ "$only_pot" = 1 ] && exit 0
 for po in data/po/*.po; do
-  msgmerge --quiet --update --backup=none --no-wrap "$po" "$pot"
+  msgmerge --quiet --update --backup=none --add-location=file --no-wrap "$po" "$pot"
 done

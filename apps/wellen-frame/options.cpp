@@ -10,6 +10,7 @@
 #include "output/staged_files.h"
 #include "picture/print_picture.h"
 #include "picture/worksheet.h"
+#include "texts/catalog.h"
 
 #include <sys/stat.h>
 
@@ -221,6 +222,15 @@ std::string wordsText(const WordOption &o)
 }
 
 // What an option accepts, for the message when its value is missing.
+// The languages --lang takes: those the program speaks, then the pseudo-language.
+std::string languageList()
+{
+    std::string list;
+    for (std::string_view code : languages())
+        list += std::string(code) + " | ";
+    return list + "qps";
+}
+
 std::string acceptedText(std::string_view name)
 {
     if (auto it = kIntOptions.find(name); it != kIntOptions.end())
@@ -235,6 +245,8 @@ std::string acceptedText(std::string_view name)
         return "a situation as the page's link writes it, e.g. 'f=15&ende=fest&t=25'";
     if (name == "sequence")
         return "a file of situations, one link a line";
+    if (name == "lang")
+        return languageList();
     return name == "csv" ? "a file name, or '-' for standard output" : "a file name";
 }
 
@@ -289,6 +301,13 @@ void setOption(Options &options, std::string_view name, const std::string &value
         options.steps = parseSteps(value);
         return;
     }
+    if (name == "lang") {
+        // Chosen at once, so that what the rest of the command line says is in it too.
+        if (!setLanguage(value))
+            throw UsageError{"--lang must be " + languageList() + ", got " + echoed(value)};
+        options.language = value;
+        return;
+    }
     if (name == "state") {
         if (value.empty())
             throw UsageError{"--state needs " + acceptedText(name)};
@@ -320,7 +339,7 @@ bool isKnown(std::string_view name)
 {
     return kIntOptions.contains(name) || kWordOptions.contains(name) || fileOption(name) != nullptr
            || exportOption(name) != nullptr || flagOption(name) != nullptr || name == "steps"
-           || name == "state" || name == "sequence";
+           || name == "state" || name == "sequence" || name == "lang";
 }
 
 // --state sets what the options given beside it do not.
@@ -722,6 +741,10 @@ std::string usageText()
                                  "standing\nwave going on)");
     option("--pause MS", "wait per frame of the GIF in milliseconds, " + ranged(kPauseRange)
                              + " (default " + start(kPauseRange) + ")");
+    option("--lang CODE",
+           "language of the pictures, worksheets and messages: " + languageList()
+               + "\n(qps: every text marked and lengthened, for testing)",
+           "de");
     option("--help", "this text");
     option("--version", "the version of wellen-frame");
     // The closing paragraph, its lines filled up to 82 columns.

@@ -37,8 +37,9 @@ struct Options
     /// The files of the menu's table made from the frame alone (MenuEntry::file), by their
     /// tool flag.
     std::map<std::string, std::string, std::less<>> exports;
-    std::vector<int> steps; ///< empty: the worksheet's own four moments
-    std::string state;      ///< a situation as the page's link writes it; empty: none
+    std::vector<int> steps;      ///< empty: the worksheet's own four moments
+    std::string state;           ///< a situation as the page's link writes it; empty: none
+    std::string language = "de"; ///< of the pictures, worksheets and messages (--lang)
     /// A lesson's sequence of situations (a file of one link a line; empty: none), and what is
     /// written of each of its situations: these options with the line as --state and the
     /// situation's number in each file's name ("bild-01.png").

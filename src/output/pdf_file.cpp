@@ -36,8 +36,14 @@ unsigned char winAnsi(char32_t code)
         return 0x84;
     case U'…':
         return 0x85;
+    case U'‘':
+        return 0x91;
+    case U'’':
+        return 0x92;
     case U'“':
         return 0x93;
+    case U'”':
+        return 0x94;
     case U'–':
         return 0x96;
     case U'—':

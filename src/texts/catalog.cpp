@@ -168,13 +168,14 @@ std::vector<std::string_view> languages()
 
 std::string_view languageName(std::string_view code)
 {
-    constexpr std::string_view kOwnName = "Deutsch";
+    /// The language's own name, in the menu "Sprache / Language".
+    constexpr Text kOwnName = TC("language name", "Deutsch");
     if (code == kPseudo)
         return "Pseudo";
     const Catalog *catalog = catalogOf(code);
     if (!catalog)
-        return kOwnName;
-    const auto name = catalog->entries.find(poKey("language name", kOwnName));
+        return kOwnName.german;
+    const auto name = catalog->entries.find(poKey(kOwnName.context, kOwnName.german));
     return name == catalog->entries.end() ? std::string_view(catalog->code)
                                           : std::string_view(name->second);
 }
@@ -228,7 +229,8 @@ std::string_view translated(std::string_view german, std::string_view context)
 
 char decimalMark()
 {
-    const std::string_view mark = translated(",", kDecimalMarkContext);
+    /// The decimal mark of numbers written for people (not of the values files).
+    const std::string_view mark = TC("decimal mark", ",");
     return mark.size() == 1 ? mark.front() : ',';
 }
 

@@ -36,6 +36,7 @@ if [ "$profile" = fresh ]; then
 elif [ "$for_tests" = 1 ]; then
   packages+=(
     clang-format-19             # the code style check: one version decides
+    gettext                     # the catalogs checked against the sources
     libgtest-dev libgmock-dev   # GoogleTest
     libbenchmark-dev            # Google Benchmark
     xvfb xauth x11-utils        # real-window tests: virtual X server, xvfb-run, xwininfo

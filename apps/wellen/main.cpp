@@ -4,16 +4,22 @@
 #include "frontend/qt/tform1.h"
 #include "frontend/qt/translations.h"
 #include "output/staged_files.h"
+#include "texts/catalog.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QScreen>
+#include <QSettings>
+#include <QTimer>
 
 #include <fontconfig/fontconfig.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <thread>
@@ -30,6 +36,8 @@ festen oder losen Ende reflektiert wird. Bedienung: Hilfe > Bedienung (F1) im Pr
                    z. B. 'f=15&c=20&laenge=300&ende=fest&richtung=unten&t=25', oder mit
                    der Abfolge eines Links (abfolge=…)
   --sequence DATEI beginnt mit der Abfolge dieser Datei (Abfolge > Abfolge speichern …)
+  --lang SPRACHE   in dieser Sprache (de, en; qps zum Prüfen), nur für diesen Start;
+                   sonst die zuletzt im Menü „Sprache / Language“ gewählte
 Einzelbilder, Animationen und Werte ohne Fenster: wellen-frame --help.
 )";
 
@@ -43,6 +51,9 @@ int refuseSequence(std::string_view option, const std::vector<std::string> &erro
     return 2;
 }
 
+// Where the language chosen in the menu is kept between starts.
+const char *const kLanguageKey = "sprache";
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -53,6 +64,7 @@ int main(int argc, char **argv)
     // A lesson's sequence, as its link's fragment: read here, so that a bad line is refused
     // before any window opens.
     std::optional<std::string> sequence;
+    std::string language;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--sequence" || arg.starts_with("--sequence=")) {
@@ -103,6 +115,15 @@ int main(int argc, char **argv)
             }
             link = read.state;
         }
+        if (arg == "--lang" || arg.starts_with("--lang=")) {
+            language = arg == "--lang" ? (i + 1 < argc ? argv[++i] : "") : arg.substr(7);
+            if (!wellen::setLanguage(language)) {
+                std::cerr << "wellen: --lang: de, en oder qps, nicht „"
+                          << wellen::printable(language) << "“\n";
+                return 2;
+            }
+            wellen::setLanguage("de");
+        }
         if (arg == "--version") {
             std::cout << "wellen " << WELLEN_VERSION << '\n';
             return 0;
@@ -144,23 +165,76 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("wellen"));
     QApplication::setApplicationVersion(QStringLiteral(WELLEN_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("wellen"));
-    if (!installGermanTranslations())
+    // The language chosen last in the menu, else the system's where the program speaks it, else
+    // German; --lang for this start only.
+    // Its own file beside the view options' (wellen.conf is written whole with those alone).
+    QSettings settings(QStringLiteral("wellen"), QStringLiteral("sprache"));
+    if (!language.empty()) {
+        wellen::setLanguage(language);
+    } else if (const QString kept = settings.value(QLatin1String(kLanguageKey)).toString();
+               kept.isEmpty() || !wellen::setLanguage(kept.toStdString())) {
+        std::vector<std::string> preferred;
+        for (const QString &name : QLocale::system().uiLanguages())
+            preferred.push_back(name.toStdString());
+        wellen::setLanguage(wellen::bestLanguage(preferred));
+    }
+    if (wellen::language() == "de" && !installGermanTranslations())
         std::cerr << "wellen: Qt's German texts are missing (qt6-translations-l10n); dialogs "
                      "show English buttons\n";
-    TForm1 form;
+    auto form = std::make_unique<TForm1>();
     // The view options as the teacher left them; the wave's parameters start as always.
-    form.rememberViewOptions();
+    form->rememberViewOptions();
     if (link)
-        form.form().applyLink(*link);
+        form->form().applyLink(*link);
     if (sequence)
-        form.form().openSequenceLink(*sequence);
+        form->form().openSequenceLink(*sequence);
     // The controls reach to x 758 and y 510, so the window opens maximized. Without a window
     // manager (a bare X server, a kiosk) nobody acts on that request: take the screen's free
     // area ourselves, which a window manager then maximizes as usual.
-    form.setGeometry(form.screen()->availableGeometry());
-    form.showMaximized();
+    form->setGeometry(form->screen()->availableGeometry());
+    form->showMaximized();
     // Keyboard input goes to the window from the start, with the focus shown on its first
     // control; without a window manager nobody else would give it the input focus.
-    form.activateWindow();
+    form->activateWindow();
+
+    // Another language: the window is opened afresh in it, with the situation shown, once no
+    // input (a run) is being handled in the old one any more; the choice is kept.
+    std::function<void(const std::string &)> choose;
+    std::function<void()> reopen;
+    std::string chosen;
+    reopen = [&] {
+        if (form->form().handling()) {
+            if (form->form().state().laeuft)
+                form->form().handle({wellen::Input::Lauf});
+            QTimer::singleShot(20, reopen);
+            return;
+        }
+        if (!wellen::setLanguage(chosen))
+            return;
+        settings.setValue(QLatin1String(kLanguageKey), QString::fromStdString(chosen));
+        const wellen::Situation now = form->form().situationNow();
+        const QRect geometry = form->geometry();
+        const bool maximized = form->isMaximized();
+        auto fresh = std::make_unique<TForm1>();
+        fresh->rememberViewOptions();
+        fresh->form().applyLink(now, false);
+        fresh->setChooseLanguage(choose);
+        fresh->setGeometry(geometry);
+        if (maximized)
+            fresh->showMaximized();
+        else
+            fresh->show();
+        fresh->activateWindow();
+        TForm1 *old = form.release();
+        old->setChooseLanguage(nullptr);
+        old->hide();
+        old->deleteLater();
+        form = std::move(fresh);
+    };
+    choose = [&](const std::string &code) {
+        chosen = code;
+        QTimer::singleShot(0, reopen);
+    };
+    form->setChooseLanguage(choose);
     return app.exec();
 }

@@ -43,6 +43,14 @@ void Form::handle(const Input &input)
     if (refusedByLock(input))
         return;
     const std::int32_t stepBefore = s.t;
+    struct Handling
+    {
+        int &depth;
+        explicit Handling(int &d)
+            : depth(++d)
+        { }
+        ~Handling() { --depth; }
+    } handling(handling_);
     dispatch(input);
     keepChange(input.kind, stepBefore);
 }

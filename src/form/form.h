@@ -61,6 +61,9 @@ public:
     /// can carry out. Every front end delivers its input through here; what it changes of the
     /// situation is kept for "Rückgängig".
     void handle(const Input &input);
+    /// Whether an input is being handled now, a run perhaps among them: the front end's event
+    /// processing is then nested in it, and the form must stay.
+    bool handling() const { return handling_ > 0; }
 
     // The handlers of the layout. FormCreate runs once, when the front end has built its
     // controls and before the window is shown.
@@ -338,6 +341,7 @@ private:
     /// The frame last drawn; on the heap, as a wave state is over 10 kB.
     std::unique_ptr<Scene> scene_ = std::make_unique<Scene>();
     bool closed_ = false;
+    int handling_ = 0;            ///< inputs being handled, one inside another
     std::string note_;            ///< said below the picture now
     bool eigenmodeShown_ = false; ///< it is the eigenmode's line, which follows the medium
     Situation start_ = wellen::startSituation();

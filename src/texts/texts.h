@@ -226,6 +226,8 @@ inline constexpr Text kSequenceLinkBroken = T("Der Link der Abfolge ist beschäd
 inline constexpr Text kLetterKeysOff = T("Buchstabentasten ausschalten");
 inline constexpr Text kHelp = T("Bedienung");
 inline constexpr Text kAbout = T("Über wellen");
+/// The menu of the languages, named in German and English alike.
+inline constexpr Text kLanguageMenu = T("Sprache / Language");
 
 /// Files: the formats offered, and what is said when saving fails or goes on.
 inline constexpr Text kPngFilter = T("PNG-Bild (*.png)");

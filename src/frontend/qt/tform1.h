@@ -88,6 +88,13 @@ public:
     /// Tells the user that something failed and why. A message box unless replaced.
     void setReportError(std::function<void(const QString &title, const QString &text)> report);
 
+    /// What choosing a language in the menu "Sprache / Language" does (the program opens its
+    /// window afresh in it); none: nothing.
+    void setChooseLanguage(std::function<void(const std::string &code)> choose)
+    {
+        chooseLanguage_ = std::move(choose);
+    }
+
     /// The menu entry with the given object name ("bildSpeichern", "praesentation", ...).
     QAction *action(const char *name) const;
     /// The presentation view, once it has been opened.
@@ -151,6 +158,7 @@ private:
     void updatePresentationInfo();
     void storeViewOptions();
     void buildMenu();
+    void buildLanguageMenu();
     void bindKeys();
     void reportFailure(const QString &title, const QString &notSaved, const QString &file,
                        const wellen::StagedFiles::Failure &failure);
@@ -195,6 +203,7 @@ private:
     QWidget *help_ = nullptr;
     class ShareDialog *share_ = nullptr;
     std::function<void(int)> wait_;
+    std::function<void(const std::string &)> chooseLanguage_;
     AskSaveFile askSaveFile_;
     AskPlace askPlace_;
     AskWidth askWidth_;

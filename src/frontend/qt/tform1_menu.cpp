@@ -12,8 +12,10 @@
 #include "frontend/qt/presentation_view.h"
 #include "frontend/qt/qt_text.h"
 #include "frontend/qt/share_dialog.h"
+#include "texts/catalog.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
@@ -31,6 +33,27 @@ namespace texts = wellen::texts;
 
 // Every command of the menu also runs during a run, nested in its event processing; a modal
 // dialog holds the run until it closes.
+// "Sprache / Language", named in both so that whoever cannot read the one finds it: one entry
+// per language in its own words, the one chosen checked.
+void TForm1::buildLanguageMenu()
+{
+    QMenu *menu = menu_->addMenu(text(wellen::texts::kLanguageMenu));
+    menu->setObjectName(QStringLiteral("sprache"));
+    auto *group = new QActionGroup(menu);
+    for (const std::string_view code : wellen::languages()) {
+        QAction *a = menu->addAction(QString::fromUtf8(wellen::languageName(code).data(),
+                                                       wellen::languageName(code).size()));
+        a->setObjectName(QStringLiteral("sprache-") + QString::fromUtf8(code.data(), code.size()));
+        a->setCheckable(true);
+        a->setChecked(code == wellen::language());
+        group->addAction(a);
+        connect(a, &QAction::triggered, this, [this, code = std::string(code)] {
+            if (chooseLanguage_ && code != wellen::language())
+                chooseLanguage_(code);
+        });
+    }
+}
+
 void TForm1::buildMenu()
 {
     installAccessibleMenus();
@@ -38,6 +61,8 @@ void TForm1::buildMenu()
     static_cast<QVBoxLayout *>(layout())->setMenuBar(menu_);
     QString letters; // Alt and a letter open a menu: its first letter that no menu before it has
     for (const wellen::Menu which : wellen::kMenus) {
+        if (which == wellen::Menu::Help)
+            buildLanguageMenu();
         QString title = text(wellen::menuTitle(which));
         qsizetype at = 0;
         while (at + 1 < title.size() && letters.contains(title[at].toLower()))

@@ -394,6 +394,14 @@ void ClassroomTest::operatingNotesAreTheReadmes()
     const QString readme = QString::fromUtf8(contents(QStringLiteral(WELLEN_README_PATH)));
     QVERIFY(readme.contains("## Bedienung\n"));
     QVERIFY2(readme.contains(text), "README.md's Bedienung differs from data/bedienung.md");
+    // And in English, as the README's "How to use (English)".
+    QFile english(QStringLiteral(":/bedienung.en.md"));
+    QVERIFY(english.open(QIODevice::ReadOnly));
+    const QString englishText = QString::fromUtf8(english.readAll());
+    QVERIFY(englishText.contains("Right, Page Down"));
+    QVERIFY(readme.contains("## How to use (English)\n"));
+    QVERIFY2(readme.contains(englishText),
+             "README.md's How to use (English) differs from data/bedienung.en.md");
 }
 
 // The presentation view on a form stepped to t 10 with a fixed end.

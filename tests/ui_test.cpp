@@ -6,6 +6,7 @@
 #include "mouse_events.h"
 #include "picture/frame.h"
 #include "picture/raster_canvas.h"
+#include "texts/catalog.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -88,6 +89,7 @@ class UiTest : public QObject
     Q_OBJECT
 
 private slots:
+    void inEnglish();
     void layout_data();
     void layout();
     void startState();
@@ -637,6 +639,43 @@ void UiTest::accessibleInterfaceOfTheWindow()
     auto *browser = w.form.findChild<QTextBrowser *>();
     QVERIFY(browser);
     QCOMPARE(of(browser)->text(QAccessible::Name), QStringLiteral("Bedienung"));
+}
+
+// The window in English: its controls, their accessible names and the help; the menu "Sprache /
+// Language" has each language in its own words, the one chosen checked, and hands on a choice.
+void UiTest::inEnglish()
+{
+    QVERIFY(wellen::setLanguage("en"));
+    {
+        Window w;
+        QCOMPARE(w.form.b_lauf->text(), QStringLiteral("Draw"));
+        QCOMPARE(w.form.b_ende->text(), QStringLiteral("Quit"));
+        QCOMPARE(w.form.b_step->text(), QStringLiteral("Step"));
+        QCOMPARE(w.form.PB1->accessibleName(), QStringLiteral("Drawing area"));
+        QVERIFY2(w.form.SB_f->accessibleName().startsWith(QStringLiteral("Frequency")),
+                 qPrintable(w.form.SB_f->accessibleName()));
+        auto *menu = w.form.findChild<QMenu *>(QStringLiteral("sprache"));
+        QVERIFY(menu);
+        QCOMPARE(menu->title(), QStringLiteral("Sprache / Language"));
+        auto *german = w.form.findChild<QAction *>(QStringLiteral("sprache-de"));
+        auto *english = w.form.findChild<QAction *>(QStringLiteral("sprache-en"));
+        QVERIFY(german && english);
+        QCOMPARE(german->text(), QStringLiteral("Deutsch"));
+        QCOMPARE(english->text(), QStringLiteral("English"));
+        QVERIFY(english->isChecked() && !german->isChecked());
+        std::vector<std::string> chosen;
+        w.form.setChooseLanguage([&](const std::string &code) { chosen.push_back(code); });
+        english->trigger();
+        german->trigger();
+        QCOMPARE(chosen, std::vector<std::string>{"de"});
+        w.form.action("bedienung")->trigger();
+        auto *browser = w.form.findChild<QTextBrowser *>();
+        QVERIFY(browser);
+        QCOMPARE(QAccessible::queryAccessibleInterface(browser)->text(QAccessible::Name),
+                 QStringLiteral("How to use"));
+        QVERIFY(browser->toPlainText().contains(QStringLiteral("First steps")));
+    }
+    wellen::setLanguage("de");
 }
 
 // However a bar moves, each position it passes reaches the form as a change of its own, as in

@@ -215,7 +215,12 @@ void TForm1::showHelp()
         dialog->setWindowTitle(text(texts::kHelp));
         auto *browser = new QTextBrowser(dialog);
         browser->setAccessibleName(text(texts::kHelp));
-        QFile notes(QStringLiteral(":/bedienung.md"));
+        // In the language chosen where they are written in it (bedienung.en.md), else German.
+        const std::string_view code = wellen::language();
+        QFile notes(QStringLiteral(":/bedienung.") + QString::fromUtf8(code.data(), code.size())
+                    + QStringLiteral(".md"));
+        if (!notes.exists())
+            notes.setFileName(QStringLiteral(":/bedienung.md"));
         notes.open(QIODevice::ReadOnly);
         browser->setMarkdown(QString::fromUtf8(notes.readAll()));
         auto *layout = new QVBoxLayout(dialog);

@@ -216,9 +216,9 @@ ReadLink readStateFragment(std::string_view fragment, const Situation &start)
     }
     // Tenths of a hertz only where something can resonate.
     if (state.zehntel != 0 && !tunesFinely(state)) {
-        read.ignored.push_back("f=" + hertzText(kTenthsPerHertz * state.f + state.zehntel, '.')
-                               + " → " + std::to_string(state.f)
-                               + " (Zehntel nur mit erreger=1 und " + "ende=fest oder ende=lose)");
+        read.ignored.push_back(fill(
+            T("f=%1 → %2 (Zehntel nur mit erreger=1 und ende=fest oder ende=lose)"),
+            {hertzText(kTenthsPerHertz * state.f + state.zehntel, '.'), std::to_string(state.f)}));
         state.zehntel = 0;
     }
     // A reflecting source without a damping named gets the one it starts with in the program.

@@ -648,9 +648,9 @@ void Form::show(const Situation &link, bool everyOption)
 
 std::string Form::presentationInfo() const
 {
-    std::string info
-        = T("f = ") + hertzText(tenthsNow()) + std::string(barSpec(ScrollBarId::SB_f).unit)
-          + T(" · c = ") + std::to_string(s.c) + std::string(barSpec(ScrollBarId::SB_c).unit);
+    std::string info = T("f = ") + hertzText(tenthsNow())
+                       + std::string(barSpec(ScrollBarId::SB_f).unit) + T(" · c = ")
+                       + std::to_string(s.c) + std::string(barSpec(ScrollBarId::SB_c).unit);
     if (s.sekunden)
         info += " = " + std::to_string(kStepsPerSecond * s.c) + T(" px/s");
     if (s.c2 > 0)

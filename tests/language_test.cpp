@@ -2,6 +2,7 @@
 // catalog, German as it always was, and every catalog complete with the places of its numbers.
 
 #include "fake_front_end.h"
+#include "form/state_link.h"
 #include "form/texts.h"
 #include "picture/scene.h"
 #include "texts/catalog.h"
@@ -59,6 +60,17 @@ TEST_F(Language, ChoosingAndStarting)
     };
     for (const auto &c : cases)
         EXPECT_EQ(bestLanguage(c.preferred), c.chosen) << testing::PrintToString(c.preferred);
+}
+
+// A link's language is the page's choice and no part of the situation: nothing of it is said as
+// left out, and the situation is read as without it.
+TEST_F(Language, ALinksLanguageIsNoPartOfTheSituation)
+{
+    const ReadLink read = readStateFragment("#sprache=en&f=15&ende=fest");
+    EXPECT_TRUE(read.ignored.empty()) << read.ignored.front();
+    EXPECT_EQ(read.state.f, 15);
+    EXPECT_EQ(read.state.ende, kFestesEnde);
+    EXPECT_EQ(stateFragment(read.state), stateFragment(readStateFragment("#f=15&ende=fest").state));
 }
 
 // The window in English: its captions, the scene description, file names, a note with numbers

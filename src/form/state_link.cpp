@@ -102,6 +102,10 @@ ReadLink readStateFragment(std::string_view fragment, const Situation &start)
         const std::string_view key = part.substr(0, eq);
         const std::string_view value
             = eq == std::string_view::npos ? std::string_view() : part.substr(eq + 1);
+        // The page's language (sprache=en): chosen by the page before it reads the situation,
+        // and no part of the situation.
+        if (key == "sprache")
+            continue;
         if (std::find(known.begin(), known.end(), key) != known.end()) {
             if (std::find(seen.begin(), seen.end(), key) == seen.end())
                 seen.push_back(key);

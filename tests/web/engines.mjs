@@ -82,7 +82,7 @@ async function startChromium({ scale }) {
   return {
     name: 'chromium',
     async open(url, { width, height }) {
-      const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: scale });
+      const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: scale, locale: 'de-DE' });
       const page = await context.newPage();
       const seen = [];
       const note = (what) => seen.push(what.slice(0, 300));

@@ -22,7 +22,8 @@ export async function launch() {
 // shows the frame's exact pixels, which the tests compare with wellen-frame's.
 // `prepare`, if given, runs in the page before its own script (as a browser's difference).
 export async function openPage(browser, contextOptions = {}, url = pageUrl, prepare = null) {
-  const context = await browser.newContext({ viewport: { width: 774, height: 566 },
+  // German, as the page's own language, unless a test asks for another.
+  const context = await browser.newContext({ viewport: { width: 774, height: 566 }, locale: 'de-DE',
                                              ...contextOptions });
   // The tests' one helper inside the page: SHA-256 of pixel data, as hex.
   await context.addInitScript(() => {

@@ -327,7 +327,9 @@ describe('the page', () => {
     assert.ok(room[0] >= 4 && room[1] >= 4, `room beside the help's words: ${room}`);
     await page.keyboard.press('Escape');
     assert.equal(await page.locator('#helpDialog').isVisible(), false);
+    // From the first menu to the left: the last, "Sprache / Language", then Hilfe.
     await page.keyboard.press('F10');
+    await page.keyboard.press('ArrowLeft');
     await page.keyboard.press('ArrowLeft');
     await page.keyboard.press('ArrowUp');
     await page.keyboard.press('Enter');
@@ -776,6 +778,49 @@ describe('the page', () => {
       }
       assert.deepEqual(problems, []);
     }
+  });
+
+  // English by the browser's preferred language, by a link's sprache=en and from the menu, which
+  // opens the page again in the other language with the situation shown and is remembered; the
+  // program's own texts (the picture, the scene's description) follow.
+  test('in English by the browser, a link and the menu; German again, remembered', async () => {
+    const shown = (page) => page.evaluate(() => ({
+      lang: document.documentElement.lang, title: document.title, lauf: document.getElementById('b_lauf').textContent,
+      menu: [...document.querySelectorAll('#menubar .menutitle')].pop().textContent,
+    }));
+    {
+      const { page, context, problems } = await openPage(browser, { locale: 'en-GB' });
+      try {
+        assert.deepEqual(await shown(page), { lang: 'en', title: 'Propagation and Reflection of Waves', lauf: 'Draw',
+                                              menu: 'Sprache / Language' });
+        assert.equal(await page.locator('#sprache-en').getAttribute('aria-checked'), 'true');
+        assert.equal(await page.locator('template').count(), 0, 'the English form replaced the German one');
+      } finally {
+        await context.close();
+      }
+      assert.deepEqual(problems, []);
+    }
+    const { page, context, problems } = await openPage(browser, {}, pageUrl + '#sprache=en&f=15&ende=fest&t=25');
+    try {
+      await idle(page);
+      assert.equal((await shown(page)).lauf, 'Draw');
+      assert.equal(await page.locator('#linkNote').isHidden(), true, 'sprache is no part of the situation');
+      assert.equal(await shownFrame(page), toolFrame(['--lang', 'en', '--f', '15', '--end', 'fixed', '--t', '25']));
+      await page.locator('#menubar .menutitle').last().click();
+      await page.locator('#sprache-de').click();
+      await page.waitForFunction(() => window.wellen && window.wellen.language === 'de' && window.wellen.frames >= 1);
+      await idle(page);
+      const german = await shown(page);
+      assert.equal(german.lang, 'de');
+      assert.equal(german.lauf, 'Zeichne');
+      assert.equal(await shownFrame(page), toolFrame(['--f', '15', '--end', 'fixed', '--t', '25']));
+      await page.reload();
+      await page.waitForFunction(() => window.wellen && window.wellen.frames >= 1 && !window.wellen.busy);
+      assert.equal((await shown(page)).lang, 'de', 'remembered');
+    } finally {
+      await context.close();
+    }
+    assert.deepEqual(problems, []);
   });
 
   // A prepared link for a tablet: neither a tap nor a key moves a locked end (a line says so);

@@ -83,7 +83,7 @@ test('from the file: the address set once, the link and its code at every size',
 
 test('served: the page\'s own address, nothing to set', async () => {
   const server = await servePage(new URL(pageUrl).pathname);
-  const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, locale: 'de-DE' });
   try {
     const page = await context.newPage();
     await page.goto(server.url + '#ende=lose&t=20');

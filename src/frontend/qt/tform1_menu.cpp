@@ -61,8 +61,6 @@ void TForm1::buildMenu()
     static_cast<QVBoxLayout *>(layout())->setMenuBar(menu_);
     QString letters; // Alt and a letter open a menu: its first letter that no menu before it has
     for (const wellen::Menu which : wellen::kMenus) {
-        if (which == wellen::Menu::Help)
-            buildLanguageMenu();
         QString title = text(wellen::menuTitle(which));
         qsizetype at = 0;
         while (at + 1 < title.size() && letters.contains(title[at].toLower()))
@@ -93,6 +91,7 @@ void TForm1::buildMenu()
             });
         }
     }
+    buildLanguageMenu();
     // F10 opens the first menu, as it does on other desktops and in the page (Qt has only Alt);
     // F10 in an open menu closes it.
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,

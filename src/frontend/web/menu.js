@@ -4,6 +4,7 @@
 // action of the same name (the form's table, menu.h); "Bild speichern …" first asks for the format.
 import { Input, post } from './queue.js';
 import { pageShowDialog, setUpDialogs } from './dialogs.js';
+import { switchLanguage } from './language.js';
 
 export function menuIsOpen() {
   return document.querySelector('#menubar .items:not([hidden])') !== null;
@@ -35,7 +36,9 @@ export function setUpMenu() {
   const choose = (item) => {
     close();
     giveBack();
-    if (item.dataset.input === 'SavePicture') {
+    if (item.dataset.language) {
+      switchLanguage(item.dataset.language);
+    } else if (item.dataset.input === 'SavePicture') {
       pageShowDialog('pictureDialog');
     } else if (item.dataset.toggle) {
       // An option of the form: the entry shows it, the form is told.

@@ -6,6 +6,7 @@
 #include "form/sequence.h"
 #include "form/texts.h"
 #include "picture/print_picture.h"
+#include "texts/catalog.h"
 
 #include <cstdio>
 #include <string>
@@ -66,6 +67,25 @@ std::string keysOf(wellen::Input::Kind input)
     return keys;
 }
 
+// "Sprache / Language", named in both languages: each language in its own words, the one of this
+// page checked.
+std::string languageMenuHtml()
+{
+    std::string out
+        = "    <div class=\"menu\">\n      <button class=\"menutitle\" role=\"menuitem\" "
+          "tabindex=\"-1\" aria-haspopup=\"menu\" aria-expanded=\"false\">"
+          + html(wellen::texts::kLanguageMenu)
+          + "</button>\n      <div class=\"items\" role=\"menu\" hidden>\n";
+    for (const std::string_view code : wellen::languages()) {
+        const std::string id(code);
+        out += "        <button role=\"menuitemradio\" tabindex=\"-1\" aria-checked=\""
+               + std::string(code == wellen::language() ? "true" : "false") + "\" id=\"sprache-"
+               + id + "\" lang=\"" + id + "\" data-language=\"" + id + "\">"
+               + html(wellen::languageName(code)) + "<kbd></kbd></button>\n";
+    }
+    return out + "      </div>\n    </div>\n";
+}
+
 // The menus as the form's table has them: a title button and its entries, each the input of the
 // window's action of the same name; an option is a menu item with a check mark.
 std::string menuHtml()
@@ -91,7 +111,7 @@ std::string menuHtml()
         }
         out += "      </div>\n    </div>\n";
     }
-    return out;
+    return out + languageMenuHtml();
 }
 
 bool first = true;
@@ -126,9 +146,15 @@ void putBar(const char *id, const char *label, wellen::ScrollBarId bar)
 
 } // namespace
 
-int main()
+// node page_texts.js [LANGUAGE]: the texts in that language (German without one).
+int main(int argc, char **argv)
 {
+    if (argc > 1 && !wellen::setLanguage(argv[1])) {
+        std::fprintf(stderr, "page_texts: no language %s\n", argv[1]);
+        return 2;
+    }
     namespace texts = wellen::texts;
+    put("language", wellen::language());
     put("title", texts::kWindowTitle);
     put("pageDescription", texts::kPageDescription);
     std::string fonts;

@@ -9,6 +9,8 @@ export const program = {
   setup: () => JSON.parse(Module.ccall('wellen_page_setup', 'string', [], [])),
   // Hands the queued input to the form; resolves when no handler runs any more.
   runPending: () => Module.ccall('wellen_run_pending', null, [], [], { async: true }),
+  // The language of every text the program makes ("de", "en"), before it starts.
+  setLanguage: (code) => Module.ccall('wellen_set_language', 'number', ['string'], [code]),
   start: () => Module.ccall('wellen_start', null, [], [], { async: true }),
   // Shows the situation of the link the page holds (pageTakeLink); what it did not take, in one
   // line.

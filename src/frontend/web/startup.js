@@ -12,6 +12,7 @@ import { setUpPresentationControls } from './presentation.js';
 import { offerOffline } from './offline.js';
 import { setUpShare } from './share.js';
 import { setUpSequence } from './sequence.js';
+import { pageLanguage, showLanguage } from './language.js';
 
 // The WebAssembly is inside this file, deflated and in base64: read from there, without a fetch,
 // which the page's security policy forbids. The script stands in the page's head, so that the
@@ -32,6 +33,7 @@ const formRead = new Promise((resolve) => {
   else document.addEventListener('DOMContentLoaded', () => resolve(), { once: true });
 }).then(() => {
   performance.mark('wellen-read');
+  showLanguage();
   // A touch screen gets targets a finger can hit.
   document.documentElement.classList.toggle('touch', matchMedia('(pointer: coarse)').matches || navigator.maxTouchPoints > 0);
   fit();
@@ -110,6 +112,7 @@ Module.onRuntimeInitialized = () => {
 };
 
 function setUp() {
+  program.setLanguage(pageLanguage());
   const setup = program.setup();
   Object.assign(Input, setup.inputs);
   pageCommands.push(...setup.commands);

@@ -18,6 +18,7 @@
 #include "picture/vector_picture.h"
 #include "picture/worksheet.h"
 #include "share/share_link.h"
+#include "texts/catalog.h"
 #include "texts/fine_frequency.h"
 
 #include "browser_vectors.h"
@@ -781,6 +782,13 @@ WebFrontEnd *frontEnd = nullptr;
 } // namespace
 
 extern "C" {
+
+// Chooses the language of every text ("de", "en"); the page calls it before wellen_start. 0 for
+// one the program does not speak (German stays).
+EMSCRIPTEN_KEEPALIVE int wellen_set_language(const char *code)
+{
+    return wellen::setLanguage(code) ? 1 : 0;
+}
 
 // Creates the form and runs FormCreate; the page calls it once, as it would run the window.
 EMSCRIPTEN_KEEPALIVE void wellen_start()

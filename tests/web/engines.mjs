@@ -5,7 +5,7 @@
 // double-click, press keys, touch, take a screenshot, and list the problems seen (page errors, console
 // errors, anything the page's security policy blocked, requests for anything but the page).
 import { spawn } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -122,6 +122,8 @@ async function startChromium({ scale }) {
 // ---- Firefox ESR over WebDriver BiDi -------------------------------------------------------
 async function startFirefox({ scale }) {
   const profile = mkdtempSync(join(tmpdir(), 'wellen-firefox-'));
+  // German preferred, as a German school's browser: the page starts in the browser's language.
+  writeFileSync(join(profile, 'user.js'), 'user_pref("intl.accept_languages", "de-DE, de");\n');
   const child = spawn(process.env.FIREFOX ?? '/usr/bin/firefox-esr',
                       ['--headless', '--no-remote', '--profile', profile, '--remote-debugging-port=0',
                        'about:blank'], { stdio: ['ignore', 'ignore', 'pipe'] });
@@ -214,9 +216,10 @@ async function startFirefox({ scale }) {
 
 async function startWebKit({ scale }) {
   const port = 40000 + Math.floor(Math.random() * 20000);
-  // GDK_SCALE makes the MiniBrowser a screen of that density.
+  // GDK_SCALE makes the MiniBrowser a screen of that density; LANGUAGE its preferred language
+  // German, as a German school's browser.
   const driver = spawn(process.env.WEBKIT_WEBDRIVER ?? '/usr/bin/WebKitWebDriver', [`--port=${port}`],
-                       { stdio: 'ignore', env: { ...process.env, GDK_SCALE: String(scale) } });
+                       { stdio: 'ignore', env: { ...process.env, GDK_SCALE: String(scale), LANGUAGE: 'de' } });
   const base = `http://127.0.0.1:${port}`;
   const call = async (method, path, body) => {
     const response = await fetch(base + path, {

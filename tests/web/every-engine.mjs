@@ -76,6 +76,27 @@ describe('the page in ' + engineName, () => {
       }
     };
 
+    // The page in English from a link: its lang, its texts and the program's picture words.
+    if (origin === 'http') {
+      test(origin + ': in English by a link (sprache=en), the tool\'s English frame', async () => {
+        const tab = await engine.open(server.url + '#sprache=en&ende=fest&t=20', { width: 774, height: 566 });
+        try {
+          await idle(tab);
+          await recordFrames(tab);
+          assert.deepEqual(await tab.evaluate(() => [document.documentElement.lang, document.title]),
+                           ['en', 'Propagation and Reflection of Waves']);
+          assert.equal(await textOf(tab, '#b_lauf'), 'Draw');
+          assert.equal(await shownFrame(tab), toolFrame(['--lang', 'en', '--end', 'fixed', '--t', '20']));
+          assert.deepEqual([...await tab.problems(), ...server.problems], []);
+        } finally {
+          // The link's language is kept as the page's choice: the next tabs of this browser are
+          // German again.
+          await tab.evaluate(() => localStorage.removeItem('wellen-sprache'));
+          await tab.close();
+        }
+      });
+    }
+
     test(origin + ': the form, its start frame, a step and a run to its end', () => withTab(async (tab) => {
       assert.equal(await tab.evaluate(() => document.title), 'Ausbreitung und Reflexion von Wellen');
       assert.equal(await textOf(tab, '#L_c'), 'Ausbreitungsgeschwindigkeit : 20 px/klick');

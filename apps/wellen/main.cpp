@@ -211,6 +211,7 @@ int main(int argc, char **argv)
         }
         if (!wellen::setLanguage(chosen))
             return;
+        useQtTranslationsOf(chosen == "de"); // Qt's own buttons too
         settings.setValue(QLatin1String(kLanguageKey), QString::fromStdString(chosen));
         const wellen::Situation now = form->form().situationNow();
         const QRect geometry = form->geometry();

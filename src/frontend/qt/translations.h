@@ -5,3 +5,7 @@
 /// is German. Returns false when Qt's translations are not installed; the dialogs then keep
 /// Qt's English texts.
 bool installGermanTranslations();
+
+/// Qt's own texts and the default locale in the program's language: German's as above, Qt's
+/// English ones (and the C locale) for any other. False where German's are not installed.
+bool useQtTranslationsOf(bool german);

@@ -214,10 +214,14 @@ int main(int argc, char **argv)
         useQtTranslationsOf(chosen == "de"); // Qt's own buttons too
         settings.setValue(QLatin1String(kLanguageKey), QString::fromStdString(chosen));
         const wellen::Situation now = form->form().situationNow();
+        const std::string lesson = form->form().sequenceLink();
         const QRect geometry = form->geometry();
         const bool maximized = form->isMaximized();
         auto fresh = std::make_unique<TForm1>();
         fresh->rememberViewOptions();
+        // The lesson's sequence goes along, at the situation it showed; then the one shown now.
+        if (!lesson.empty())
+            fresh->form().openSequenceLink(lesson);
         fresh->form().applyLink(now, false);
         fresh->setChooseLanguage(choose);
         fresh->setGeometry(geometry);

@@ -83,7 +83,7 @@ bool Form::offerSequence()
 
 ExportFile Form::sequenceFile() const
 {
-    return {"abfolge" + std::string(kSequenceFile.extension), kSequenceFile,
+    return {TC("file name", "abfolge") + kSequenceFile.extension, kSequenceFile,
             sequenceText(sequence_.entries())};
 }
 

@@ -212,11 +212,10 @@ inline constexpr Text kSequenceLinkQuestion
 /// What is wrong with a sequence's file or link; %1 is the line.
 inline constexpr Text kLineNoLink
     = T("Zeile %1: „%2“ ist kein Link. Eine Zeile beginnt mit dem Link (z. B. ende=fest&t=30), "
-      "dahinter steht nach einem Leerzeichen der Titel.");
+        "dahinter steht nach einem Leerzeichen der Titel.");
 inline constexpr Text kLineNotTaken = T("Zeile %1: %2");
 inline constexpr Text kLineRepeated = T("Zeile %1: „%2“ steht mehr als einmal darin.");
-inline constexpr Text kTitleNotText
-    = T("Zeile %1: Der Titel enthält Zeichen, die kein Text sind.");
+inline constexpr Text kTitleNotText = T("Zeile %1: Der Titel enthält Zeichen, die kein Text sind.");
 inline constexpr Text kTitleTooLong = T("Zeile %1: Der Titel ist länger als %2 Zeichen.");
 inline constexpr Text kTooManySituations = T("Mehr als %1 Situationen.");
 inline constexpr Text kNoSituation = T("Keine Situation darin.");

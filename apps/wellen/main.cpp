@@ -5,6 +5,7 @@
 #include "frontend/qt/translations.h"
 #include "output/staged_files.h"
 #include "texts/catalog.h"
+#include "texts/texts.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -28,25 +29,41 @@
 
 namespace {
 
-constexpr std::string_view kUsage
-    = R"(Aufruf: wellen [--state ZUSTAND] [--sequence DATEI] [--help] [--version]
-Zeigt in einem Fenster, wie eine Welle über einen Wellenträger läuft und an seinem
-festen oder losen Ende reflektiert wird. Bedienung: Hilfe > Bedienung (F1) im Programm.
-  --state ZUSTAND  beginnt mit dieser Situation, geschrieben wie im Link der Webseite,
-                   z. B. 'f=15&c=20&laenge=300&ende=fest&richtung=unten&t=25', oder mit
-                   der Abfolge eines Links (abfolge=…)
-  --sequence DATEI beginnt mit der Abfolge dieser Datei (Abfolge > Abfolge speichern …)
-  --lang SPRACHE   in dieser Sprache (de, en; qps zum Prüfen), nur für diesen Start;
-                   sonst die zuletzt im Menü „Sprache / Language“ gewählte
-Einzelbilder, Animationen und Werte ohne Fenster: wellen-frame --help.
-)";
+using wellen::T;
+
+// The terminal's words, in the language of the window that would open.
+constexpr wellen::Text kUsage
+    = T("Aufruf: wellen [--state ZUSTAND] [--sequence DATEI] [--help] [--version]\n"
+        "Zeigt in einem Fenster, wie eine Welle über einen Wellenträger läuft und an seinem\n"
+        "festen oder losen Ende reflektiert wird. Bedienung: Hilfe > Bedienung (F1) im Programm.\n"
+        "  --state ZUSTAND  beginnt mit dieser Situation, geschrieben wie im Link der Webseite,\n"
+        "                   z. B. 'f=15&c=20&laenge=300&ende=fest&richtung=unten&t=25', oder mit\n"
+        "                   der Abfolge eines Links (abfolge=…)\n"
+        "  --sequence DATEI beginnt mit der Abfolge dieser Datei (Abfolge > Abfolge speichern …)\n"
+        "  --lang SPRACHE   in dieser Sprache (de, en; qps zum Prüfen), nur für diesen Start;\n"
+        "                   sonst die zuletzt im Menü „Sprache / Language“ gewählte\n"
+        "Einzelbilder, Animationen und Werte ohne Fenster: wellen-frame --help.\n");
+constexpr wellen::Text kSequenceNeedsFile = T("--sequence braucht eine Datei, z. B. abfolge.txt");
+/// %1: the file's name.
+constexpr wellen::Text kSequenceUnreadable = T("--sequence: „%1“ lässt sich nicht lesen");
+constexpr wellen::Text kSequenceOption = T("--sequence „%1“");
+/// %1: how many faults more than the one said.
+constexpr wellen::Text kMoreFaults = T(" (und %1 weitere)");
+constexpr wellen::Text kStateNeedsState
+    = T("--state braucht einen Zustand, z. B. 'f=15&ende=fest'");
+constexpr wellen::Text kStateRepeated = T("--state: „%1“ steht mehr als einmal darin");
+constexpr wellen::Text kBadLanguage = T("--lang: de, en oder qps, nicht „%1“");
+/// %1: " (DISPLAY=…)" where that is set, else nothing.
+constexpr wellen::Text kNoScreen
+    = T("kein Bildschirm erreichbar%1; ohne Bildschirm: xvfb-run wellen, oder wellen-frame für "
+        "Bilder und Dateien");
 
 // A sequence's faults, in one line for the terminal.
 int refuseSequence(std::string_view option, const std::vector<std::string> &errors)
 {
     std::cerr << "wellen: " << option << ": " << errors.front();
     if (errors.size() > 1)
-        std::cerr << " (und " << errors.size() - 1 << " weitere)";
+        std::cerr << wellen::fill(kMoreFaults, {std::to_string(errors.size() - 1)});
     std::cerr << '\n';
     return 2;
 }
@@ -64,12 +81,37 @@ int main(int argc, char **argv)
     // A lesson's sequence, as its link's fragment: read here, so that a bad line is refused
     // before any window opens.
     std::optional<std::string> sequence;
-    std::string language;
+    // The language of the terminal's lines and of the window: --lang for this start, else the one
+    // chosen last in the menu, else the system's where the program speaks it, else German.
+    // Its own file beside the view options' (wellen.conf is written whole with those alone).
+    QSettings settings(QStringLiteral("wellen"), QStringLiteral("sprache"));
+    std::optional<std::string> language;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
+        if (arg == "--lang" || arg.starts_with("--lang="))
+            language = arg == "--lang" ? (i + 1 < argc ? argv[++i] : "") : arg.substr(7);
+    }
+    if (const QString kept = settings.value(QLatin1String(kLanguageKey)).toString();
+        kept.isEmpty() || !wellen::setLanguage(kept.toStdString())) {
+        std::vector<std::string> preferred;
+        for (const QString &name : QLocale::system().uiLanguages())
+            preferred.push_back(name.toStdString());
+        wellen::setLanguage(wellen::bestLanguage(preferred));
+    }
+    if (language && !wellen::setLanguage(*language)) {
+        std::cerr << "wellen: " << wellen::fill(kBadLanguage, {wellen::printable(*language)})
+                  << '\n';
+        return 2;
+    }
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--lang") {
+            ++i;
+            continue;
+        }
         if (arg == "--sequence" || arg.starts_with("--sequence=")) {
             if (arg == "--sequence" && i + 1 == argc) {
-                std::cerr << "wellen: --sequence braucht eine Datei, z. B. abfolge.txt\n";
+                std::cerr << "wellen: " << kSequenceNeedsFile << '\n';
                 return 2;
             }
             const std::string file(arg == "--sequence" ? std::string_view(argv[++i])
@@ -79,19 +121,20 @@ int main(int argc, char **argv)
             in.read(text.data(), static_cast<std::streamsize>(text.size()));
             text.resize(static_cast<std::size_t>(in.gcount()));
             if (!in && !in.eof()) {
-                std::cerr << "wellen: --sequence: „" << wellen::printable(file)
-                          << "“ lässt sich nicht lesen\n";
+                std::cerr << "wellen: "
+                          << wellen::fill(kSequenceUnreadable, {wellen::printable(file)}) << '\n';
                 return 2;
             }
             const wellen::ReadSequence read = wellen::readSequence(text);
             if (!read.errors.empty())
-                return refuseSequence("--sequence „" + wellen::printable(file) + "“", read.errors);
+                return refuseSequence(wellen::fill(kSequenceOption, {wellen::printable(file)}),
+                                      read.errors);
             sequence = wellen::sequenceFragment(read.entries, 0);
             continue;
         }
         if (arg == "--state" || arg.starts_with("--state=")) {
             if (arg == "--state" && i + 1 == argc) {
-                std::cerr << "wellen: --state braucht einen Zustand, z. B. 'f=15&ende=fest'\n";
+                std::cerr << "wellen: " << kStateNeedsState << '\n';
                 return 2;
             }
             const std::string_view given
@@ -109,20 +152,11 @@ int main(int argc, char **argv)
                 return 2;
             }
             if (!read.repeated.empty()) {
-                std::cerr << "wellen: --state: „" << read.repeated.front()
-                          << "“ steht mehr als einmal darin\n";
+                std::cerr << "wellen: " << wellen::fill(kStateRepeated, {read.repeated.front()})
+                          << '\n';
                 return 2;
             }
             link = read.state;
-        }
-        if (arg == "--lang" || arg.starts_with("--lang=")) {
-            language = arg == "--lang" ? (i + 1 < argc ? argv[++i] : "") : arg.substr(7);
-            if (!wellen::setLanguage(language)) {
-                std::cerr << "wellen: --lang: de, en oder qps, nicht „"
-                          << wellen::printable(language) << "“\n";
-                return 2;
-            }
-            wellen::setLanguage("de");
         }
         if (arg == "--version") {
             std::cout << "wellen " << WELLEN_VERSION << '\n';
@@ -150,10 +184,11 @@ int main(int argc, char **argv)
                 return;
             }
             const char *display = std::getenv("DISPLAY");
-            std::cerr << "wellen: kein Bildschirm erreichbar"
-                      << (display ? " (DISPLAY=" + wellen::printable(display, 40) + ")" : "")
-                      << "; ohne Bildschirm: xvfb-run wellen, oder wellen-frame für Bilder und "
-                         "Dateien\n";
+            std::cerr << "wellen: "
+                      << wellen::fill(
+                             kNoScreen,
+                             {display ? " (DISPLAY=" + wellen::printable(display, 40) + ")" : ""})
+                      << '\n';
             std::_Exit(1);
         });
     QApplication app(argc, argv);
@@ -165,19 +200,6 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("wellen"));
     QApplication::setApplicationVersion(QStringLiteral(WELLEN_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("wellen"));
-    // The language chosen last in the menu, else the system's where the program speaks it, else
-    // German; --lang for this start only.
-    // Its own file beside the view options' (wellen.conf is written whole with those alone).
-    QSettings settings(QStringLiteral("wellen"), QStringLiteral("sprache"));
-    if (!language.empty()) {
-        wellen::setLanguage(language);
-    } else if (const QString kept = settings.value(QLatin1String(kLanguageKey)).toString();
-               kept.isEmpty() || !wellen::setLanguage(kept.toStdString())) {
-        std::vector<std::string> preferred;
-        for (const QString &name : QLocale::system().uiLanguages())
-            preferred.push_back(name.toStdString());
-        wellen::setLanguage(wellen::bestLanguage(preferred));
-    }
     if (wellen::language() == "de" && !installGermanTranslations())
         std::cerr << "wellen: Qt's German texts are missing (qt6-translations-l10n); dialogs "
                      "show English buttons\n";

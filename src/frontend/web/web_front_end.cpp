@@ -411,8 +411,10 @@ public:
             return;
         }
         wellen::ReadLink read = wellen::readStateFragment(text);
-        if (buffer[0] == '1' && (read.ignored.empty() || read.ignored.back() != "der Rest"))
-            read.ignored.push_back("der Rest");
+        // The address was cut: the rest of it, as the link's reader names what it did not take.
+        const std::string rest(wellen::T("der Rest"));
+        if (buffer[0] == '1' && (read.ignored.empty() || read.ignored.back() != rest))
+            read.ignored.push_back(rest);
         form.applyLink(read.state, buffer[1] != 'c');
         page_show_link_note(wellen::ignoredLine(read.ignored).c_str());
     }

@@ -1254,7 +1254,8 @@ void ClassroomTest::lettersWhereverTheFocusIs()
     QCOMPARE(QApplication::focusWidget(), w.form.PB1);
     QCOMPARE(w.state.laenge, 400);
 
-    // Alt and a letter open each menu, a letter of its own (Ansicht and Abfolge share their first).
+    // Alt and a letter open each menu, a letter of its own (Ansicht and Abfolge share their first),
+    // the language's too.
     QStringList mnemonics;
     for (QAction *menu : w.form.findChild<QMenuBar *>()->actions()) {
         const qsizetype at = menu->text().indexOf(QLatin1Char('&'));
@@ -1263,7 +1264,7 @@ void ClassroomTest::lettersWhereverTheFocusIs()
                  qPrintable(menu->text()));
         mnemonics << menu->text().mid(at + 1, 1).toLower();
     }
-    QCOMPARE(mnemonics, (QStringList{"d", "a", "b", "h"}));
+    QCOMPARE(mnemonics, (QStringList{"d", "a", "b", "h", "s"}));
 }
 
 // A lesson's sequence in the window: three situations remembered under the titles typed, saved,

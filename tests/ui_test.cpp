@@ -656,7 +656,8 @@ void UiTest::inEnglish()
                  qPrintable(w.form.SB_f->accessibleName()));
         auto *menu = w.form.findChild<QMenu *>(QStringLiteral("sprache"));
         QVERIFY(menu);
-        QCOMPARE(menu->title(), QStringLiteral("Sprache / Language"));
+        // Alt and its first letter no menu before it has: P, as S is Sequence's.
+        QCOMPARE(menu->title(), QStringLiteral("S&prache / Language"));
         auto *german = w.form.findChild<QAction *>(QStringLiteral("sprache-de"));
         auto *english = w.form.findChild<QAction *>(QStringLiteral("sprache-en"));
         QVERIFY(german && english);

@@ -158,7 +158,7 @@ private:
     void updatePresentationInfo();
     void storeViewOptions();
     void buildMenu();
-    void buildLanguageMenu();
+    void buildLanguageMenu(const QString &title);
     void bindKeys();
     void reportFailure(const QString &title, const QString &notSaved, const QString &file,
                        const wellen::StagedFiles::Failure &failure);

@@ -35,9 +35,9 @@ namespace texts = wellen::texts;
 // dialog holds the run until it closes.
 // "Sprache / Language", named in both so that whoever cannot read the one finds it: one entry
 // per language in its own words, the one chosen checked.
-void TForm1::buildLanguageMenu()
+void TForm1::buildLanguageMenu(const QString &title)
 {
-    QMenu *menu = menu_->addMenu(text(wellen::texts::kLanguageMenu));
+    QMenu *menu = menu_->addMenu(title);
     menu->setObjectName(QStringLiteral("sprache"));
     auto *group = new QActionGroup(menu);
     for (const std::string_view code : wellen::languages()) {
@@ -60,13 +60,15 @@ void TForm1::buildMenu()
     menu_ = new QMenuBar(this);
     static_cast<QVBoxLayout *>(layout())->setMenuBar(menu_);
     QString letters; // Alt and a letter open a menu: its first letter that no menu before it has
-    for (const wellen::Menu which : wellen::kMenus) {
-        QString title = text(wellen::menuTitle(which));
+    const auto withLetter = [&letters](QString title) {
         qsizetype at = 0;
         while (at + 1 < title.size() && letters.contains(title[at].toLower()))
             ++at;
         letters += title[at].toLower();
-        QMenu *menu = menu_->addMenu(title.insert(at, QLatin1Char('&')));
+        return title.insert(at, QLatin1Char('&'));
+    };
+    for (const wellen::Menu which : wellen::kMenus) {
+        QMenu *menu = menu_->addMenu(withLetter(text(wellen::menuTitle(which))));
         for (const wellen::MenuEntry *entry : wellen::entriesOf(which)) {
             if (entry->separatorBefore)
                 menu->addSeparator();
@@ -91,7 +93,7 @@ void TForm1::buildMenu()
             });
         }
     }
-    buildLanguageMenu();
+    buildLanguageMenu(withLetter(text(wellen::texts::kLanguageMenu)));
     // F10 opens the first menu, as it does on other desktops and in the page (Qt has only Alt);
     // F10 in an open menu closes it.
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,

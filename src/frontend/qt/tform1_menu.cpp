@@ -59,10 +59,13 @@ void TForm1::buildMenu()
     installAccessibleMenus();
     menu_ = new QMenuBar(this);
     static_cast<QVBoxLayout *>(layout())->setMenuBar(menu_);
-    QString letters; // Alt and a letter open a menu: its first letter that no menu before it has
+    // Alt and a letter open a menu: its first letter that no menu before it has (a mark such as
+    // the pseudo-language's « is no letter).
+    QString letters;
     const auto withLetter = [&letters](QString title) {
         qsizetype at = 0;
-        while (at + 1 < title.size() && letters.contains(title[at].toLower()))
+        while (at + 1 < title.size()
+               && (!title[at].isLetter() || letters.contains(title[at].toLower())))
             ++at;
         letters += title[at].toLower();
         return title.insert(at, QLatin1Char('&'));

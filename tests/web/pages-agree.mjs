@@ -1,11 +1,13 @@
 // Pages built by different Emscripten versions (Debian 12's and 13's) are the same program: each
-// runs the same situations and shows the same frames, pixel for pixel.
+// runs the same situations and shows the same frames, pixel for pixel. The screen shows a frame at
+// each refresh, the newest made by then: the runs go at 50 ms a step, so that (nearly) every step
+// is shown, and the frames are compared step by step where both pages showed the step.
 //   WELLEN_PAGES="a.html b.html ..." node --test tests/web/pages-agree.mjs
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
 import { pathToFileURL } from 'node:url';
-import { idle, launch, openPage, recordFrames } from './harness.mjs';
+import { idle, launch, openPage } from './harness.mjs';
 
 const pages = (process.env.WELLEN_PAGES ?? '').split(/\s+/).filter((p) => p !== '');
 
@@ -17,9 +19,21 @@ after(async () => { await browser?.close(); });
 async function framesOf(file) {
   const { page, context, problems } = await openPage(browser, {}, pathToFileURL(file).href);
   const runs = [];
+  // Each frame put on the screen, with its step.
+  const recordFrames = async () => {
+    await page.evaluate(() => {
+      window.recorded = [];
+      document.addEventListener('wellen-frame', () => {
+        const t = window.wellen.drawn.t;
+        window.recorded.push(window.testDigest(window.testPixels()).then((digest) => [t, digest]));
+      });
+    });
+    return async () => page.evaluate(() => Promise.all(window.recorded));
+  };
   try {
     await page.locator('#SB_speed').focus();
     await page.keyboard.press('Home');
+    for (let i = 0; i < 49; i++) await page.keyboard.press('ArrowRight');
     for (const [end, direction] of [[0, 0], [1, 0], [2, 1], [1, 1]]) {
       await page.locator('#RG1 input').nth(end).check();
       await page.locator('#RG2 input').nth(direction).check();
@@ -51,6 +65,16 @@ test('pages built by each Emscripten draw the same frames', async () => {
   const first = await framesOf(pages[0]);
   assert.ok(first.every((run) => run.length > 0), 'every run shows frames');
   for (const file of pages.slice(1)) {
-    assert.deepEqual(await framesOf(file), first, `${file} against ${pages[0]}`);
+    const other = await framesOf(file);
+    assert.equal(other.length, first.length, file);
+    for (const [i, run] of other.entries()) {
+      const theirs = new Map(first[i]);
+      const both = run.filter(([t]) => theirs.has(t));
+      // The run's last step is always shown; of the others, most.
+      assert.equal(run.at(-1)[0], first[i].at(-1)[0], `${file}: run ${i} ends where it ends`);
+      assert.ok(both.length * 2 >= Math.min(run.length, first[i].length), `${file}: run ${i}`);
+      for (const [t, digest] of both)
+        assert.equal(digest, theirs.get(t), `${file} against ${pages[0]}: run ${i}, step ${t}`);
+    }
   }
 });
